@@ -1,0 +1,63 @@
+// The program's only window on the machine: keyboard, screen, clock and printer, offered the way
+// the PC's BIOS offered them. Everything above this interface is plain, portable logic.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pylonix {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenCells = kScreenRows * kScreenColumns;
+
+// The text screen: for cell n (80 x (row - 1) + column - 1) its character code (code page 437)
+// is byte 2n and its attribute byte 2n + 1, as in the PC's text-mode memory.
+using VideoBuffer = std::array<std::uint8_t, 2 * kScreenCells>;
+
+// One key as the keyboard delivers it: an ordinary key has a non-zero character code; an
+// extended key (function keys, arrows) has character 0 and its scan code.
+struct KeyPress {
+  std::uint8_t character = 0;
+  std::uint8_t scan = 0;
+};
+
+struct CalendarDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// One Delay unit lasts this long. Every pause of the program is a count of these units:
+// 110 between two polls of the main loop, 2,000 (half a second) after a short message.
+inline constexpr int kDelayUnitMicroseconds = 250;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Keyboard.
+  virtual bool KeyWaiting() = 0;
+  virtual KeyPress ReadKey() = 0;  // blocks until a key arrives
+  virtual void FlushKeys() = 0;    // discards keys typed ahead
+  // Blocks until a key is waiting or `units` Delay units have passed, without spinning.
+  // Returns whether a key is waiting.
+  virtual bool WaitForKey(int units) = 0;
+
+  // Screen: show the buffer and the hardware cursor (1-based column and row).
+  virtual void Present(const VideoBuffer& cells, int cursor_column, int cursor_row) = 0;
+  virtual bool Monochrome() const = 0;
+
+  // Time.
+  virtual CalendarDate Today() = 0;
+  virtual int Seconds() = 0;          // the seconds field of the clock, 0..59
+  virtual void Sleep(int units) = 0;  // a pause of `units` Delay units
+
+  // Printer: the first printer. PrintCharacter returns false on a time-out. A report is one
+  // job: EndPrintJob hands what was printed to the printer and returns false when that failed.
+  virtual bool PrinterPresent() = 0;
+  virtual bool PrintCharacter(std::uint8_t character) = 0;
+  virtual bool EndPrintJob() = 0;
+};
+
+}  // namespace pylonix

@@ -1,0 +1,176 @@
+// The in-memory store of four seasons: the exact image of the statistics file's records, reached
+// only through 1-based accessors that keep every index inside the store, whatever a damaged file
+// put into it.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace pylonix {
+
+inline constexpr int kSeasons = 4;
+inline constexpr int kTeamSlots = 40;
+inline constexpr int kWeekSlots = 30;
+
+inline constexpr std::uint8_t kSpreadUnset = 63;    // the whole Spread byte of a fresh entry
+inline constexpr std::uint8_t kScoreUnset = 100;    // no result
+inline constexpr std::uint8_t kDivisionReserved = 99;  // the club did not play that season
+inline constexpr std::uint16_t kGameWordErased = 0xF000;
+inline constexpr std::string_view kNoTeam = "NO_TEAM";
+
+// A length byte and up to 17 characters of code page 437. A damaged length reads as 17.
+struct NameField {
+  static constexpr std::size_t kCapacity = 17;
+  std::uint8_t length = 0;
+  char chars[kCapacity] = {};
+
+  std::string_view View() const {
+    return {chars, std::min<std::size_t>(length, kCapacity)};
+  }
+  void Set(std::string_view text) {
+    const std::size_t n = std::min(text.size(), kCapacity);
+    std::memcpy(chars, text.data(), n);
+    length = static_cast<std::uint8_t>(n);
+  }
+};
+static_assert(sizeof(NameField) == 18);
+
+// One team's game of one week, seen from that team's side.
+struct WeekEntry {
+  std::uint8_t game_word_low = 0;
+  std::uint8_t game_word_high = 0;
+  std::uint8_t Spread = kSpreadUnset;
+  std::uint8_t PointsFor = kScoreUnset;
+  std::uint8_t PointsAgainst = kScoreUnset;
+  std::uint8_t spare = 0;
+
+  std::uint16_t GameWord() const {
+    return static_cast<std::uint16_t>(game_word_low | (game_word_high << 8));
+  }
+  void SetGameWord(std::uint16_t word) {
+    game_word_low = static_cast<std::uint8_t>(word & 0xFF);
+    game_word_high = static_cast<std::uint8_t>(word >> 8);
+  }
+
+  // The opponent's slot 1..40, or 0 for no game. The field holds six bits; a value above 40
+  // (only a damaged file has one) reads as no game, so no caller can index past the store.
+  int Opponent() const {
+    const int raw = GameWord() & 0x3F;
+    return raw <= 40 ? raw : 0;
+  }
+  int RawOpponent() const { return GameWord() & 0x3F; }
+  bool Away() const { return (GameWord() >> 6) & 1; }
+  int Day() const { return (GameWord() >> 7) & 0x1F; }
+  int Month() const { return (GameWord() >> 12) & 0x0F; }
+
+  void SetOpponent(int slot) { SetBits(0, 0x3F, slot); }
+  void SetAway(bool away) { SetBits(6, 0x1, away ? 1 : 0); }
+  void SetDay(int day) { SetBits(7, 0x1F, day); }
+  void SetMonth(int month) { SetBits(12, 0x0F, month); }
+
+  int SpreadPoints() const { return Spread & 0x3F; }
+  bool SpreadHalf() const { return (Spread >> 6) & 1; }
+  bool Favourite() const { return (Spread >> 7) & 1; }
+
+  bool HasResult() const { return PointsFor != kScoreUnset && PointsAgainst != kScoreUnset; }
+
+ private:
+  void SetBits(int shift, int mask, int value) {
+    const std::uint16_t word = GameWord();
+    SetGameWord(static_cast<std::uint16_t>((word & ~(mask << shift)) | ((value & mask) << shift)));
+  }
+};
+static_assert(sizeof(WeekEntry) == 6);
+
+// One slot of a season; also one record of the statistics file.
+struct TeamRecord {
+  NameField Nickname;
+  NameField Location;
+  std::array<WeekEntry, kWeekSlots> Games;
+
+  // Week 1..30; any other week number reaches a scratch entry outside the record's image.
+  WeekEntry& Week(int week) { return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(); }
+  const WeekEntry& Week(int week) const {
+    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch();
+  }
+
+  // The division byte lives in the fourth byte of week 30's storage (offset 213).
+  std::uint8_t Division() const { return Games[kWeekSlots - 1].PointsFor; }
+  void SetDivision(std::uint8_t division) { Games[kWeekSlots - 1].PointsFor = division; }
+  bool Reserved() const { return Division() == kDivisionReserved; }
+  bool IsNoTeam() const { return Location.View() == kNoTeam; }
+
+ private:
+  static WeekEntry& scratch() {
+    static thread_local WeekEntry entry;
+    entry = WeekEntry{};
+    return entry;
+  }
+};
+static_assert(sizeof(TeamRecord) == 216);
+static_assert(offsetof(TeamRecord, Games) == 36);
+
+struct SeasonBlock {
+  std::int16_t Year = 0;
+  // Stored as read; a damaged file can hold anything here. WeekCount() never exceeds 30.
+  std::int16_t week_count = 0;
+  std::array<TeamRecord, kTeamSlots> Teams;
+
+  int WeekCount() const { return std::clamp<int>(week_count, 0, kWeekSlots); }
+  void SetWeekCount(int weeks) { week_count = static_cast<std::int16_t>(weeks); }
+};
+static_assert(sizeof(SeasonBlock) == 8644);
+
+class SeasonDatabase {
+ public:
+  // Season 1..4, slot 1..40, week 1..30. A number outside these ranges reaches a scratch
+  // record, so reads and writes through a bad index never leave the store.
+  SeasonBlock& Season(int season) { return InSeasons(season) ? seasons_[season - 1] : scratch_; }
+  const SeasonBlock& Season(int season) const {
+    return InSeasons(season) ? seasons_[season - 1] : scratch_;
+  }
+  TeamRecord& Team(int season, int slot) {
+    SeasonBlock& block = Season(season);
+    return InSlots(slot) ? block.Teams[slot - 1] : scratch_team_;
+  }
+  const TeamRecord& Team(int season, int slot) const {
+    const SeasonBlock& block = Season(season);
+    return InSlots(slot) ? block.Teams[slot - 1] : scratch_team_;
+  }
+  WeekEntry& Entry(int season, int slot, int week) { return Team(season, slot).Week(week); }
+  const WeekEntry& Entry(int season, int slot, int week) const {
+    return Team(season, slot).Week(week);
+  }
+
+  int Year(int season) const { return Season(season).Year; }
+  int WeekCount(int season) const { return Season(season).WeekCount(); }
+
+  // The number of leading slots before the first "NO_TEAM", per season; memory only.
+  int TeamCount(int season) const { return InSeasons(season) ? team_count_[season - 1] : 0; }
+  void SetTeamCount(int season, int count) {
+    if (InSeasons(season)) team_count_[season - 1] = std::clamp(count, 0, kTeamSlots);
+  }
+  // Derives every season's TeamCount from its slots.
+  void CountTeams() {
+    for (int s = 1; s <= kSeasons; ++s) {
+      int count = 0;
+      while (count < kTeamSlots && !seasons_[s - 1].Teams[count].IsNoTeam()) ++count;
+      team_count_[s - 1] = count;
+    }
+  }
+
+ private:
+  static bool InSeasons(int season) { return season >= 1 && season <= kSeasons; }
+  static bool InSlots(int slot) { return slot >= 1 && slot <= kTeamSlots; }
+
+  std::array<SeasonBlock, kSeasons> seasons_{};
+  std::array<int, kSeasons> team_count_{};
+  SeasonBlock scratch_{};
+  TeamRecord scratch_team_{};
+};
+
+}  // namespace pylonix

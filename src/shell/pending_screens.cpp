@@ -1,0 +1,20 @@
+// Screens not built yet: choosing one of them only redraws the menus.
+#include "shell/screens.h"
+
+namespace pylonix {
+
+void StandingsScreen(Context&) {}
+void EnterResults(Context&) {}
+void EnterSpreads(Context&) {}
+void EnterSchedule(Context&) {}
+void DeleteTeam(Context&) {}
+void AddTeam(Context&) {}
+void MoveTeam(Context&) {}
+void ModifySchedule(Context&, int, int) {}
+void ReviewByTeam(Context&) {}
+void ReviewByWeek(Context&) {}
+void CheckSchedule(Context&, int) {}
+void UpcomingGames(Context&) {}
+void AnalysisScreen(Context&) {}
+
+}  // namespace pylonix

@@ -1,0 +1,87 @@
+#include "support/scripted_platform.h"
+
+namespace pylonix::testing {
+
+ScriptedPlatform& ScriptedPlatform::Type(std::string_view text) {
+  for (char c : text) keys_.push_back({static_cast<std::uint8_t>(c), 0});
+  return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::Press(std::uint8_t scan) {
+  keys_.push_back({0, scan});
+  return *this;
+}
+
+std::string ScriptedPlatform::Row(int row) const {
+  std::string text(kScreenColumns, ' ');
+  for (int column = 0; column < kScreenColumns; ++column) {
+    const std::uint8_t c = shown_[2 * (80 * (row - 1) + column)];
+    text[column] = c == 0 ? ' ' : static_cast<char>(c);
+  }
+  return text;
+}
+
+std::uint8_t ScriptedPlatform::Attr(int row, int column) const {
+  return shown_[2 * (80 * (row - 1) + column - 1) + 1];
+}
+
+bool ScriptedPlatform::KeyWaiting() {
+  if (!keys_.empty()) {
+    idle_polls_ = 0;
+    return true;
+  }
+  if (++idle_polls_ > idle_polls_allowed) throw ScriptExhausted();
+  clock_microseconds += 1000;
+  return false;
+}
+
+KeyPress ScriptedPlatform::ReadKey() {
+  if (keys_.empty()) throw ScriptExhausted();
+  const KeyPress press = keys_.front();
+  keys_.pop_front();
+  return press;
+}
+
+void ScriptedPlatform::FlushKeys() {
+  ++flushes;
+  keys_.clear();
+}
+
+bool ScriptedPlatform::WaitForKey(int units) {
+  key_waits.push_back(units);
+  if (!keys_.empty()) return true;
+  if (++idle_polls_ > idle_polls_allowed) throw ScriptExhausted();
+  clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
+  return false;
+}
+
+void ScriptedPlatform::Present(const VideoBuffer& cells, int cursor_column, int cursor_row) {
+  shown_ = cells;
+  cursor_column_ = cursor_column;
+  cursor_row_ = cursor_row;
+  ++present_count_;
+}
+
+int ScriptedPlatform::Seconds() {
+  clock_microseconds += seconds_step_microseconds;
+  return static_cast<int>(clock_microseconds / 1000000 % 60);
+}
+
+void ScriptedPlatform::Sleep(int units) {
+  sleeps.push_back(units);
+  clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
+}
+
+bool ScriptedPlatform::PrintCharacter(std::uint8_t character) {
+  if (printer_timeout_after >= 0 && static_cast<int>(printed.size()) >= printer_timeout_after)
+    return false;
+  printed.push_back(static_cast<char>(character));
+  return true;
+}
+
+bool ScriptedPlatform::EndPrintJob() {
+  ++jobs_ended;
+  return !end_job_fails;
+}
+
+}  // namespace pylonix::testing

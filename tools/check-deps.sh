@@ -1,0 +1,19 @@
+#!/bin/sh
+# Stops with the exact install line when a package the build needs is missing.
+# Usage: tools/check-deps.sh [test]   ("test" also asks for the test-only packages)
+missing=""
+need() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed" || missing="$missing $1"; }
+command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
+command -v g++ >/dev/null 2>&1 || missing="$missing g++"
+command -v make >/dev/null 2>&1 || missing="$missing make"
+command -v pkg-config >/dev/null 2>&1 || missing="$missing pkg-config"
+pkg-config --exists ncursesw 2>/dev/null || missing="$missing libncurses-dev"
+if [ "$1" = "test" ]; then
+  [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+  command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
+fi
+if [ -n "$missing" ]; then
+  echo "Missing packages. Install them with:" >&2
+  echo "  sudo apt-get install -y$missing" >&2
+  exit 1
+fi
