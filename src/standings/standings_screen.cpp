@@ -22,13 +22,18 @@ constexpr int kLastStandingsRow = 23;
 
 // Moves to the next row; once a conference fills the screen every further line is written over
 // row 23, so nothing runs into the key line.
-int NextRow(int row) { return row + 1 > kLastStandingsRow ? kLastStandingsRow : row + 1; }
+int NextRow(int row) {
+  return row + 1 > kLastStandingsRow ? kLastStandingsRow : row + 1;
+}
 
 bool ViewShows(StandingsView view, int division) {
   switch (view) {
-    case StandingsView::kCompact: return true;
-    case StandingsView::kFirstConference: return division <= 3;
-    case StandingsView::kSecondConference: return division >= 4;
+    case StandingsView::kCompact:
+      return true;
+    case StandingsView::kFirstConference:
+      return division <= 3;
+    case StandingsView::kSecondConference:
+      return division >= 4;
   }
   return false;
 }
@@ -78,8 +83,8 @@ void WriteStandingsLine(Console& con, const SeasonDatabase& db, int season,
   WriteTeamName(con, db, season, line.slot);
   // A long name runs on into these cells and is cut off by the won count.
   con.MoveTo(row, column + 15);
-  for (const int count : {tally.OverallRecord.won, tally.OverallRecord.lost,
-                          tally.OverallRecord.tied}) {
+  for (const int count :
+       {tally.OverallRecord.won, tally.OverallRecord.lost, tally.OverallRecord.tied}) {
     con.WriteNum2(count);
     con.WriteChar(' ');
   }
