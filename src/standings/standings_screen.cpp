@@ -2,14 +2,7 @@
 
 #include "season/tables.h"
 #include "season/team_names.h"
-// TEMPORARY until the week queries land on main.
-#if __has_include("season/week_queries.h")
 #include "season/week_queries.h"
-#else
-namespace pylonix {
-int FirstWeekWithoutResult(const SeasonDatabase& db);
-}
-#endif
 #include "shell/screens.h"
 #include "standings/team_tally.h"
 
