@@ -32,7 +32,10 @@ class SeasonFixture {
     db.Season(season).SetWeekCount(weeks);
   }
 
-  // The next slot of the fixture's season.
+  // Teams and games are added to this season from now on.
+  void Use(int season) { season_ = season; }
+
+  // The next slot of the season in use.
   int AddTeam(std::string_view location, std::string_view nickname, int division) {
     const int slot = db.TeamCount(season_) + 1;
     TeamRecord& team = db.Team(season_, slot);
