@@ -50,6 +50,11 @@ int DivisionOf(int slot) {
 int ConferenceOf(int slot) {
   return DivisionOf(slot) <= 3 ? 1 : 2;
 }
+constexpr int SlotOf(std::string_view location) {
+  for (int slot = 1; slot <= kLeagueClubs; ++slot)
+    if (kClubs1986[slot - 1].Location == location) return slot;
+  return 0;
+}
 int DivisionSize(int division) {
   int n = 0;
   for (const Club& club : kClubs1986) n += club.Division == division;
@@ -62,6 +67,8 @@ struct Game {
   int week = 0;      // 0 while not yet placed
   int rematch = -1;  // the other meeting of two division rivals
   int shift = 0;     // days from the week's Sunday
+  int month = 0;     // the date, once the days are set
+  int day = 0;
 };
 
 // The games between clubs of different divisions: every club plays each division rival twice
@@ -232,11 +239,13 @@ int Thanksgiving(int year) {
   return day + 21;
 }
 
-// A few games leave Sunday: one Monday game every week, the Thanksgiving games of Detroit and
-// Dallas on the Thursday, and a Saturday game in each of the last two weeks.
-void MoveGameDays(std::vector<Game>& games, int year, int opening_day, DemoRandom& rng) {
-  constexpr int kDetroit = 8;
-  constexpr int kDallas = 6;
+// Every game of week w is dated on that week's Sunday, but for a few: one Monday game every
+// week, the Thanksgiving games of Detroit and Dallas on the Thursday, and a Saturday game in
+// each of the last two weeks.
+void DateGames(std::vector<Game>& games, int year, int opening_day, DemoRandom& rng) {
+  constexpr int kDetroit = SlotOf("Detroit");
+  constexpr int kDallas = SlotOf("Dallas");
+  static_assert(kDetroit != 0 && kDallas != 0);
   int month = 9;
   int day = opening_day;
   for (int w = 1; w <= kDemoWeeks; ++w, AddDays(month, day, year, 7)) {
@@ -256,6 +265,11 @@ void MoveGameDays(std::vector<Game>& games, int year, int opening_day, DemoRando
     rng.Shuffle(of_week);
     games[of_week[0]].shift = kWeekdayShift[2];
     if (w > kDemoWeeks - 2) games[of_week[1]].shift = kWeekdayShift[7];
+    for (const int g : GamesOfWeek(games, w)) {
+      games[g].month = month;
+      games[g].day = day;
+      AddDays(games[g].month, games[g].day, year, games[g].shift);
+    }
   }
 }
 
@@ -288,14 +302,14 @@ std::uint8_t HomeSpread(int halves) {
   return static_cast<std::uint8_t>((magnitude / 2) | (magnitude % 2) << 6 | favourite << 7);
 }
 
-void StoreGame(SeasonDatabase& db, int season, const Game& game, int month, int day,
-               std::uint8_t home_spread, int home_points, int away_points) {
+void StoreGame(SeasonDatabase& db, int season, const Game& game, std::uint8_t home_spread,
+               int home_points, int away_points) {
   WeekEntry& home = db.Entry(season, game.home, game.week);
   WeekEntry& away = db.Entry(season, game.away, game.week);
   home.SetGameWord(0);
   home.SetOpponent(game.away);
-  home.SetDay(day);
-  home.SetMonth(month);
+  home.SetDay(game.day);
+  home.SetMonth(game.month);
   away.SetGameWord(home.GameWord());
   away.SetOpponent(game.home);
   away.SetAway(true);
@@ -306,12 +320,9 @@ void StoreGame(SeasonDatabase& db, int season, const Game& game, int month, int 
 }
 
 void PlaySeason(SeasonDatabase& db, int season, const std::vector<Game>& games,
-                const std::array<int, kLeagueClubs + 1>& rating, int opening_day, DemoRandom& rng) {
-  const int year = db.Year(season);
+                const std::array<int, kLeagueClubs + 1>& rating, DemoRandom& rng) {
   const bool current = season == kSeasons;
-  int sunday_month = 9;
-  int sunday_day = opening_day;
-  for (int w = 1; w <= kDemoWeeks; ++w, AddDays(sunday_month, sunday_day, year, 7)) {
+  for (int w = 1; w <= kDemoWeeks; ++w) {
     for (const int g : GamesOfWeek(games, w)) {
       const Game& game = games[g];
       const int expected = rating[game.home] - rating[game.away] + kHomeAdvantage;
@@ -322,13 +333,10 @@ void PlaySeason(SeasonDatabase& db, int season, const std::vector<Game>& games,
       int home_points = FootballScore(std::max(0, (total + margin) / 2));
       int away_points = FootballScore(std::max(0, (total - margin) / 2));
       if (home_points == away_points) (margin >= 0 ? home_points : away_points) += 3;  // overtime
-      int month = sunday_month;
-      int day = sunday_day;
-      AddDays(month, day, year, game.shift);
       const bool played = !current || w <= kDemoLastResultWeek;
       const bool lined = !current || w <= kDemoLastSpreadWeek;
-      StoreGame(db, season, game, month, day, lined ? spread : kSpreadUnset,
-                played ? home_points : kScoreUnset, played ? away_points : kScoreUnset);
+      StoreGame(db, season, game, lined ? spread : kSpreadUnset, played ? home_points : kScoreUnset,
+                played ? away_points : kScoreUnset);
     }
   }
 }
@@ -375,10 +383,9 @@ void BuildDemoLeague(SeasonDatabase& db) {
     for (int t = 1; t <= kLeagueClubs; ++t) rating[t] = rating[t] / 2 + rng.Normal(35);
     db.Season(s).Year = static_cast<std::int16_t>(year);
     db.Season(s).SetWeekCount(kDemoWeeks);
-    const int opening_day = FirstSundayOfSeptember(year);
     std::vector<Game> games = ScheduleSeason(rng);
-    MoveGameDays(games, year, opening_day, rng);
-    PlaySeason(db, s, games, rating, opening_day, rng);
+    DateGames(games, year, FirstSundayOfSeptember(year), rng);
+    PlaySeason(db, s, games, rating, rng);
   }
 }
 
