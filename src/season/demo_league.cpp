@@ -220,16 +220,11 @@ std::vector<int> GamesOfWeek(const std::vector<Game>& games, int week) {
   return of_week;
 }
 
-int MonthLength(int month, int year) {
-  if (month == 2 && year % 100 % 4 == 0) return 29;
-  return kMonthLengths[month];
-}
-
 // Moves (month, day) of `year` by `days` within September .. December.
 void AddDays(int& month, int& day, int year, int days) {
   day += days;
-  while (day > MonthLength(month, year)) day -= MonthLength(month, year), ++month;
-  while (day < 1) --month, day += MonthLength(month, year);
+  while (day > DaysInMonth(month, year)) day -= DaysInMonth(month, year), ++month;
+  while (day < 1) --month, day += DaysInMonth(month, year);
 }
 
 // The day of the fourth Thursday of November.

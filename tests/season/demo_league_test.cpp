@@ -20,6 +20,7 @@
 #include "season/league_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
+#include "season/week_queries.h"
 #include "support/scripted_platform.h"
 
 namespace pylonix {
@@ -67,7 +68,10 @@ std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&))
   const WriteOutcome outcome =
       WriteLeagueFile(folder.path() / "pyldata.dat", *built, ExistingFile::kKeep);
   EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
-  EXPECT_EQ(fs::file_size(folder.path() / "pyldata.dat"), 164u * 216u);
+  // The file is the store's image and nothing else is left in the folder.
+  const auto image = DatabaseImage(*built);
+  EXPECT_EQ(ReadAll(folder.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
 
   testing::ScriptedPlatform platform;
   Console con(platform);
@@ -254,13 +258,14 @@ TEST_F(DemoLeagueTest, GamesFallInTheirFootballWeek) {
         ++by_weekday[weekday];
         int sunday_month = entry.Month();
         int sunday_day = entry.Day() - kWeekdayShift[weekday];
-        if (sunday_day > kMonthLengths[sunday_month]) sunday_day -= kMonthLengths[sunday_month++];
-        if (sunday_day < 1) sunday_day += kMonthLengths[--sunday_month];
+        if (sunday_day > DaysInMonth(sunday_month, year))
+          sunday_day -= DaysInMonth(sunday_month++, year);
+        if (sunday_day < 1) sunday_day += DaysInMonth(--sunday_month, year);
         EXPECT_EQ(std::pair(sunday_month, sunday_day), std::pair(month, day))
             << "season " << s << " week " << w << " club " << a << " weekday " << weekday;
       }
       day += 7;
-      if (day > kMonthLengths[month]) day -= kMonthLengths[month++];
+      if (day > DaysInMonth(month, year)) day -= DaysInMonth(month++, year);
     }
     // Two clubs per game: a Monday game every week, a few on Thursday and Saturday.
     EXPECT_EQ(by_weekday[2], 2 * 16) << year;
@@ -285,6 +290,12 @@ TEST_F(DemoLeagueTest, CurrentSeasonHasResultsToWeekEightAndSpreadsToWeekNine) {
       }
     }
   }
+}
+
+// Where the results and spreads screens, the standings and the upcoming games start.
+TEST_F(DemoLeagueTest, FirstOpenWeeksAreInTheCurrentSeason) {
+  EXPECT_EQ(FirstWeekWithoutResult(db()), 4 * 256 + 9);
+  EXPECT_EQ(FirstWeekWithoutSpread(db()), 4 * 256 + 10);
 }
 
 TEST_F(DemoLeagueTest, ScoresAndSpreadsArePlausible) {
@@ -346,18 +357,6 @@ TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
 
   EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kReplace).status, WriteOutcome::kWritten);
   EXPECT_EQ(ReadAll(target), std::string("\1\2\3\4"));
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
-}
-
-TEST(LeagueFileWriter, WritesANewFileWholeAndLeavesNothingElse) {
-  TempFolder folder;
-  auto db = std::make_unique<SeasonDatabase>();
-  BuildDemoLeague(*db);
-  const WriteOutcome outcome =
-      WriteLeagueFile(folder.path() / "pyldata.dat", *db, ExistingFile::kKeep);
-  ASSERT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
-  const auto image = DatabaseImage(*db);
-  EXPECT_EQ(ReadAll(folder.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
