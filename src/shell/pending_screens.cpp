@@ -4,8 +4,6 @@
 namespace pylonix {
 
 void StandingsScreen(Context&) {}
-void EnterResults(Context&) {}
-void EnterSpreads(Context&) {}
 void EnterSchedule(Context&) {}
 void DeleteTeam(Context&) {}
 void AddTeam(Context&) {}
