@@ -3,7 +3,6 @@
 
 namespace pylonix {
 
-void StandingsScreen(Context&) {}
 void EnterSchedule(Context&) {}
 void DeleteTeam(Context&) {}
 void AddTeam(Context&) {}
