@@ -20,15 +20,33 @@ struct SeasonWeek {
 // the latest season that has weeks.
 SeasonWeek StartingWeek(const SeasonDatabase& db, int first_open);
 
+// The value a field decodes to, for the screens' key tables.
+struct FieldCode {
+  enum Kind { kValue, kUp, kDown, kLeft, kRight, kFunction, kExit } kind;
+  int value = 0;     // kValue and kFunction: the number in the field
+  int function = 0;  // kFunction: 1..8
+};
+FieldCode DecodeField(int code);
+
+// How a screen asks when it is left with changes: the question's row and the text shown
+// before the file is read again.
+struct LeaveQuestion {
+  int row;
+  std::string_view reload_message;
+};
+
 class WeekGridSession {
  public:
-  WeekGridSession(Context& ctx, GridMode mode, int first_open);
+  // Opens on the first open week; `changed` is the screen's changed flag, cleared here.
+  WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
+                  LeaveQuestion question);
 
   int season() const { return at_.season; }
   int week() const { return at_.week; }
   int row() const { return row_; }
   GridSide side() const { return side_; }
   const WeekGames& games() const { return games_; }
+  bool Leaving() const { return leaving_; }
 
   // The cursor's game: its visitor's entry, and its home team's entry, or null when the
   // visitor has no opponent. Only valid on a game row.
@@ -41,40 +59,41 @@ class WeekGridSession {
   void Rebuild();
   void Mark(bool highlighted);
 
-  // The week number typed on row 0.
-  void ShowWeek(int week);
-  // F1..F4: a season slot with a Year; the week number stays. False when it has no Year.
-  bool SwitchSeason(int season);
-  // Up and Down, wrapping between row 0 and the last game.
-  void MoveVertically(int code);
+  // Reads the cursor's field: the week number on row 0, otherwise the game field at
+  // `game_column` showing `game_initial` (100 for blank) and accepting 0..`game_maximum`.
+  // A week field left without Enter shows the week again; a game field is the caller's to
+  // redraw.
+  FieldCode ReadField(int game_column, int game_initial, int game_maximum);
+
+  // The keys that work alike on both screens: a week number on row 0, Up and Down (wrapping
+  // between row 0 and the last game), F1..F4 (a season slot with a Year, same week number), F5
+  // (save) and F9 (leave, asking first when something changed). True when `key` was one of
+  // them; Leaving() then tells whether the screen ends.
+  bool TakeSharedKey(const FieldCode& key);
+
   void SwitchSide();
   // After a stored value: the results grid goes visitor, home, next game's visitor; the spreads
-  // grid to the next game; after the last game to row 0.
+  // grid to the next game; after the last game to row 0. Sets the changed flag.
   void AdvanceAfterStore();
 
-  // F5. The flag is cleared only when the file was written.
-  void Save(bool& changed);
-  // F9: asks whether to save when something changed; Y saves, N reloads the file and shows
-  // `reload_message`. True when the screen is to be left; false after a failed save, so the
-  // typed data stays in memory and the user can save again or answer N.
-  bool Finish(bool& changed, int prompt_row, std::string_view reload_message);
-
  private:
+  void MoveVertically(bool up);
+  // F5. The flag is cleared only when the file was written.
+  void Save();
+  // F9: Y saves, N reloads the file and shows the reload message. False after a failed save,
+  // so the typed data stays in memory and the user can save again or answer N.
+  bool Finish();
+
   Context& ctx_;
   GridMode mode_;
+  bool& changed_;
+  LeaveQuestion question_;
   SeasonWeek at_;
   WeekGames games_;
   int row_ = 0;
   GridSide side_ = GridSide::kVisitor;
+  bool leaving_ = false;
 };
-
-// The value a field decodes to, for the screens' key tables.
-struct FieldCode {
-  enum Kind { kValue, kUp, kDown, kLeft, kRight, kFunction, kExit } kind;
-  int value = 0;     // kValue and kFunction: the number in the field
-  int function = 0;  // kFunction: 1..8
-};
-FieldCode DecodeField(int code);
 
 // The initial value of a two-digit field for a stored byte: blank (100) for no value, and for a
 // value a damaged file put above 99.

@@ -35,69 +35,29 @@ int ScoreColumn(GridSide side) {
 // Puts the stored value back into a field that was left without Enter, so the grid never
 // shows a number that is not stored.
 void RedrawField(Console& con, WeekGridSession& grid) {
-  if (grid.row() == 0) {
-    con.MoveTo(week_grid::kWeekRow, week_grid::kWeekColumn);
-    con.WriteNum2(grid.week());
-    return;
-  }
+  if (grid.row() == 0) return;
   con.MoveTo(3 + grid.row(), ScoreColumn(grid.side()));
-  const int shown = ShownScore(grid);
-  if (shown == kScoreUnset)
-    con.WriteBlanks2();
-  else
-    con.WriteNum2(shown);
+  WriteScore(con, ShownScore(grid));
 }
 
 }  // namespace
 
 void EnterResults(Context& ctx) {
-  Console& con = ctx.con;
-  bool& changed = ctx.flags.ResultsChanged;
-  WeekGridSession grid(ctx, GridMode::kResults, FirstWeekWithoutResult(ctx.db));
-  changed = false;
+  WeekGridSession grid(ctx, GridMode::kResults, FirstWeekWithoutResult(ctx.db),
+                       ctx.flags.ResultsChanged, {24, "Reloading previous results"});
   grid.Rebuild();
-  for (;;) {
-    int code = 0;
-    if (grid.row() == 0)
-      con.ReadNumber(week_grid::kWeekRow, week_grid::kWeekColumn, grid.week(), 1,
-                     ctx.db.WeekCount(grid.season()), code);
-    else
-      con.ReadNumber(3 + grid.row(), ScoreColumn(grid.side()), ShownScore(grid), 0, 99, code);
-    const FieldCode key = DecodeField(code);
-    if (key.kind == FieldCode::kValue) {
-      if (grid.row() == 0) {
-        grid.ShowWeek(key.value);
-      } else {
-        StoreScore(grid, key.value);
-        RedrawField(con, grid);  // a home side without a team stays blank
-        changed = true;
-        grid.AdvanceAfterStore();
-      }
+  while (!grid.Leaving()) {
+    const FieldCode key = grid.ReadField(ScoreColumn(grid.side()), ShownScore(grid), 99);
+    if (key.kind == FieldCode::kValue && grid.row() != 0) {
+      StoreScore(grid, key.value);
+      RedrawField(ctx.con, grid);  // a home side without a team stays blank
+      grid.AdvanceAfterStore();
       continue;
     }
     if (key.kind == FieldCode::kFunction && key.function >= 6) continue;  // F6..F8 do nothing
-    RedrawField(con, grid);
-    switch (key.kind) {
-      case FieldCode::kUp:
-      case FieldCode::kDown:
-        grid.MoveVertically(code);
-        break;
-      case FieldCode::kLeft:
-      case FieldCode::kRight:
-        grid.SwitchSide();
-        break;
-      case FieldCode::kFunction:
-        if (key.function <= 4)
-          grid.SwitchSeason(key.function);
-        else
-          grid.Save(changed);
-        break;
-      case FieldCode::kExit:
-        if (grid.Finish(changed, 24, "Reloading previous results")) return;
-        break;
-      case FieldCode::kValue:
-        break;
-    }
+    RedrawField(ctx.con, grid);
+    if (grid.TakeSharedKey(key)) continue;
+    if (key.kind == FieldCode::kLeft || key.kind == FieldCode::kRight) grid.SwitchSide();
   }
 }
 

@@ -26,11 +26,7 @@ int ShownPoints(const WeekEntry& visitor) {
 }
 
 void RedrawField(Console& con, WeekGridSession& grid) {
-  if (grid.row() == 0) {
-    con.MoveTo(week_grid::kWeekRow, week_grid::kWeekColumn);
-    con.WriteNum2(grid.week());
-    return;
-  }
+  if (grid.row() == 0) return;
   con.MoveTo(3 + grid.row(), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, grid.VisitorEntry().Spread);
 }
@@ -38,29 +34,17 @@ void RedrawField(Console& con, WeekGridSession& grid) {
 }  // namespace
 
 void EnterSpreads(Context& ctx) {
-  Console& con = ctx.con;
-  bool& changed = ctx.flags.SpreadsChanged;
-  WeekGridSession grid(ctx, GridMode::kSpreads, FirstWeekWithoutSpread(ctx.db));
-  changed = false;
+  WeekGridSession grid(ctx, GridMode::kSpreads, FirstWeekWithoutSpread(ctx.db),
+                       ctx.flags.SpreadsChanged, {23, "Reloading previous spreads"});
   grid.Rebuild();
-  for (;;) {
-    int code = 0;
-    if (grid.row() == 0)
-      con.ReadNumber(week_grid::kWeekRow, week_grid::kWeekColumn, grid.week(), 1,
-                     ctx.db.WeekCount(grid.season()), code);
-    else
-      con.ReadNumber(3 + grid.row(), week_grid::kSpreadFieldColumn,
-                     ShownPoints(grid.VisitorEntry()), 0, kMostPoints, code);
-    const FieldCode key = DecodeField(code);
+  while (!grid.Leaving()) {
     const bool on_game = grid.row() != 0;
-    if (key.kind == FieldCode::kValue) {
-      if (!on_game) {
-        grid.ShowWeek(key.value);
-        continue;
-      }
+    const FieldCode key =
+        grid.ReadField(week_grid::kSpreadFieldColumn,
+                       on_game ? ShownPoints(grid.VisitorEntry()) : 100, kMostPoints);
+    if (key.kind == FieldCode::kValue && on_game) {
       const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(con, grid, static_cast<std::uint8_t>((v & kFavouriteBit) + key.value));
-      changed = true;
+      StoreSpread(ctx.con, grid, static_cast<std::uint8_t>((v & kFavouriteBit) + key.value));
       grid.AdvanceAfterStore();
       continue;
     }
@@ -68,39 +52,20 @@ void EnterSpreads(Context& ctx) {
       // A number above 50 standing in the field is no spread: the key is ignored.
       if (!on_game || key.value > kMostPoints) continue;
       const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(con, grid, static_cast<std::uint8_t>(((v & 0xC0) + key.value) | kHalfBit));
-      changed = true;
+      StoreSpread(ctx.con, grid, static_cast<std::uint8_t>(((v & 0xC0) + key.value) | kHalfBit));
       grid.AdvanceAfterStore();
       continue;
     }
     if (key.kind == FieldCode::kFunction && key.function == 6) continue;
-    RedrawField(con, grid);
-    switch (key.kind) {
-      case FieldCode::kUp:
-      case FieldCode::kDown:
-        grid.MoveVertically(code);
-        break;
-      case FieldCode::kLeft:
-      case FieldCode::kRight:
-        if (on_game) {
-          const std::uint8_t v = grid.VisitorEntry().Spread;
-          StoreSpread(con, grid,
-                      key.kind == FieldCode::kLeft ? static_cast<std::uint8_t>(v | kFavouriteBit)
-                                                   : static_cast<std::uint8_t>(v & ~kFavouriteBit));
-          changed = true;
-        }
-        break;
-      case FieldCode::kFunction:
-        if (key.function <= 4)
-          grid.SwitchSeason(key.function);
-        else
-          grid.Save(changed);
-        break;
-      case FieldCode::kExit:
-        if (grid.Finish(changed, 23, "Reloading previous spreads")) return;
-        break;
-      case FieldCode::kValue:
-        break;
+    RedrawField(ctx.con, grid);
+    if (grid.TakeSharedKey(key)) continue;
+    if (on_game && (key.kind == FieldCode::kLeft || key.kind == FieldCode::kRight)) {
+      // The favourite changes at once; the cursor stays on the game.
+      const std::uint8_t v = grid.VisitorEntry().Spread;
+      StoreSpread(ctx.con, grid,
+                  static_cast<std::uint8_t>(key.kind == FieldCode::kLeft ? v | kFavouriteBit
+                                                                         : v & ~kFavouriteBit));
+      ctx.flags.SpreadsChanged = true;
     }
   }
 }

@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kHomeCellStart = 51;
 
-// The score of a team's own side, two blanks while no result is entered.
-void WriteScore(Console& con, int points) {
-  if (points == kScoreUnset)
-    con.WriteBlanks2();
-  else
-    con.WriteNum2(points);
-}
-
 void WriteRecord(Console& con, const SeasonDatabase& db, int season, int week, int team) {
   int wins = 0;
   int losses = 0;
@@ -59,6 +51,13 @@ void WriteFooter(Console& con, const SeasonDatabase& db, GridMode mode) {
 }
 
 }  // namespace
+
+void WriteScore(Console& con, int points) {
+  if (points == kScoreUnset)
+    con.WriteBlanks2();
+  else
+    con.WriteNum2(points);
+}
 
 WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week) {
   std::array<int, kTeamSlots + 1> teams{};

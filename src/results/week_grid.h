@@ -42,6 +42,9 @@ WeekGames BuildWeekGrid(Console& con, const SeasonDatabase& db, int season, int 
 void DrawGridTeam(Console& con, const SeasonDatabase& db, int season, int week, int team,
                   GridMode mode);
 
+// A score cell at the cursor: two digits, or two blanks while no result is entered.
+void WriteScore(Console& con, int points);
+
 // The 11-column spread cell of a visitor's Spread byte at the cursor: the arrow points at the
 // favourite, "<=" the visitor and "=>" the home team.
 void DrawSpreadCell(Console& con, std::uint8_t spread);

@@ -225,6 +225,8 @@ TEST_F(EntryScreens, AFailedSaveKeepsTheTypedDataAndAsksAgain) {
   EXPECT_EQ(db.Entry(4, 1, 1).PointsFor, 24);
   EXPECT_EQ(db.Entry(4, 2, 1).PointsAgainst, 24);
   EXPECT_TRUE(ctx.flags.ResultsChanged);
+  EXPECT_EQ(Cols(24, 19, 47), std::string(29, ' '));  // the question is gone
+  EXPECT_EQ(Cols(4, 39, 40), "24");
 
   // Leaving is still possible: N brings back what the file holds (here nothing is read).
   platform.Press(key::kDown).F(9).Type("N");
@@ -239,6 +241,10 @@ struct SpreadCase {
   std::uint8_t stored;  // the visitor's byte afterwards
   bool changed;
 };
+
+void PrintTo(const SpreadCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SpreadEntry : public EntryScreens, public ::testing::WithParamInterface<SpreadCase> {};
 
