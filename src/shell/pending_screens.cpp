@@ -3,7 +3,6 @@
 
 namespace pylonix {
 
-void StandingsScreen(Context&) {}
 void EnterResults(Context&) {}
 void EnterSpreads(Context&) {}
 void EnterSchedule(Context&) {}
