@@ -17,23 +17,9 @@ constexpr std::uint8_t kHalfSign = 171;
 
 // The report's date columns: weekday 19..21, month 23..25, day 27..28. ShowGameDate writes a
 // field from two columns behind its start.
-constexpr std::array<int, 3> kReportDateColumns = {17, 21, 25};
-
-// Moves the layout's weekday, month and day fields to the report's columns for as long as it
-// lives, and puts the previous ones back on every way out.
-class ReportDateFields {
- public:
-  explicit ReportDateFields(GameLineLayout& layout) : layout_(layout), saved_(layout.column) {
-    for (int field = 1; field <= 3; ++field) layout_.column[field] = kReportDateColumns[field - 1];
-  }
-  ~ReportDateFields() { layout_.column = saved_; }
-  ReportDateFields(const ReportDateFields&) = delete;
-  ReportDateFields& operator=(const ReportDateFields&) = delete;
-
- private:
-  GameLineLayout& layout_;
-  std::array<int, 6> saved_;
-};
+constexpr int kWeekdayStart = 17;
+constexpr int kMonthStart = 21;
+constexpr int kDayStart = 25;
 
 // One run of the report, screen or printer: where the next line goes, which season's heading
 // stands above it, and whether the run has been cut short.
@@ -166,7 +152,7 @@ void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layou
                    const MatchedGame& game, int row) {
   const WeekEntry& entry = db.Entry(game.season, game.slot, game.week);
   {
-    ReportDateFields moved(layout);
+    MovedDateFields moved(layout, kWeekdayStart, kMonthStart, kDayStart);
     std::array<int, 31> weekdays{};
     ShowGameDate(con, db, layout, game.season, game.slot, game.week, row - GameLineLayout::kBaseRow,
                  1, weekdays);
