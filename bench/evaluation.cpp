@@ -59,10 +59,8 @@ AnalysisQuery EveryGame() {
   return query;
 }
 
-// Every game of the store matches; the walk also counts both records, as a report does.
-void BM_EveryGameMatches(benchmark::State& state) {
-  const SeasonDatabase db = FullStore();
-  const AnalysisQuery query = EveryGame();
+// The walk of a report run: every match is counted in both records.
+void Measure(benchmark::State& state, const SeasonDatabase& db, const AnalysisQuery& query) {
   for (auto _ : state) {
     AnalysisRecords records;
     int matches = 0;
@@ -74,6 +72,13 @@ void BM_EveryGameMatches(benchmark::State& state) {
     benchmark::DoNotOptimize(records);
     state.counters["matches"] = matches;
   }
+}
+
+// Every game of the store matches.
+void BM_EveryGameMatches(benchmark::State& state) {
+  const SeasonDatabase db = FullStore();
+  const AnalysisQuery query = EveryGame();
+  Measure(state, db, query);
 }
 BENCHMARK(BM_EveryGameMatches)->Unit(benchmark::kMicrosecond);
 
@@ -90,17 +95,7 @@ void BM_EveryBlockTested(benchmark::State& state) {
   query(kEventBlock, kLoseLessThan) = 14;
   query(kEventBlock, kTotalMoreThan) = 20;
   query(kEventBlock, kGameDay) = 4;
-  for (auto _ : state) {
-    AnalysisRecords records;
-    int matches = 0;
-    ForEachMatch(query, db, [&](const MatchedGame& game) {
-      records.Count(db.Entry(game.season, game.slot, game.week));
-      ++matches;
-      return true;
-    });
-    benchmark::DoNotOptimize(records);
-    state.counters["matches"] = matches;
-  }
+  Measure(state, db, query);
 }
 BENCHMARK(BM_EveryBlockTested)->Unit(benchmark::kMicrosecond);
 
