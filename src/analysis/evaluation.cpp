@@ -74,7 +74,8 @@ bool VenueSelected(const AnalysisQuery& query, int block, const WeekEntry& entry
 
 bool SpreadSelected(const AnalysisQuery& query, int block, const WeekEntry& entry) {
   if (!AnySpreadBound(query, block)) return true;
-  if (entry.Spread == kSpreadUnset) return false;
+  // No points typed means no spread, even when the favourite arrow was already set on it.
+  if (entry.SpreadPoints() == kSpreadUnset) return false;
   const int value = Tenths(entry.Spread);
   if (entry.Favourite() || entry.SpreadPoints() == 0)
     return InRange(value, query(block, kFavMoreThan), query(block, kFavLessThan),

@@ -5,20 +5,10 @@
 #include <string_view>
 
 #include "results/week_grid.h"
+#include "season/week_queries.h"
 #include "shell/context.h"
 
 namespace pylonix {
-
-struct SeasonWeek {
-  int season = 4;
-  int week = 1;
-};
-
-// The week a screen opens on, from a first open week given as season x 256 + week. A week 0 (the
-// open game is the first of its season and the slot before holds no weeks) or a season without
-// weeks opens on week 1 of the next season that has weeks, or failing one on the last week of
-// the latest season that has weeks.
-SeasonWeek StartingWeek(const SeasonDatabase& db, int first_open);
 
 // The value a field decodes to, for the screens' key tables.
 struct FieldCode {

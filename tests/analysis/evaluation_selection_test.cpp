@@ -244,6 +244,8 @@ TEST(EvaluationSelection, SpreadBoundsIncludeTheirEdgesAndJudgeEachSideOnItsOwnB
       {u, u, u, u, Fav(3), true},
       // A bound set: a game without a spread never matches.
       {Bound(3), u, u, u, kSpreadUnset, false},
+      // A side marked favourite before any points were typed still has no spread.
+      {u, u, Bound(3), u, Fav(63), false},
       // "More than 3" admits 3 itself; a half point makes the bound strict.
       {Bound(3), u, u, u, Dog(3), true},
       {Bound(3), u, u, u, Dog(2, true), false},
