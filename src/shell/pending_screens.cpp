@@ -3,8 +3,6 @@
 
 namespace pylonix {
 
-void EnterResults(Context&) {}
-void EnterSpreads(Context&) {}
 void EnterSchedule(Context&) {}
 void DeleteTeam(Context&) {}
 void AddTeam(Context&) {}

@@ -176,9 +176,9 @@ void ShowStandings(Console& con, const SeasonDatabase& db, int season, int week,
 void StandingsScreen(Context& ctx) {
   Console& con = ctx.con;
   const SeasonDatabase& db = ctx.db;
-  const int first_open = FirstWeekWithoutResult(db);
-  int season = (first_open >> 8) & 0xFF;
-  int week = first_open & 0xFF;
+  const SeasonWeek start = StartingWeek(db, FirstWeekWithoutResult(db));
+  int season = start.season;
+  int week = start.week;
   StandingsView view = StandingsView::kCompact;
   ShowStandings(con, db, season, week, view);
 
