@@ -21,18 +21,23 @@ inline std::string Row(std::string_view text) {
   return row;
 }
 
+// Types `script` on `platform` and runs `input`; true when it ended, false when it was still
+// waiting for a key once the script ran out.
+inline bool RunScript(testing::ScriptedPlatform& platform, const Script& script,
+                      const std::function<void()>& input) {
+  script(platform);
+  try {
+    input();
+  } catch (const testing::ScriptExhausted&) {
+    return false;
+  }
+  return true;
+}
+
 class ConsoleTest : public ::testing::Test {
  protected:
-  // Runs `input` with the keys of `script`; true when it ended, false when it was still
-  // waiting for a key once the script ran out.
   bool Run(const Script& script, const std::function<void()>& input) {
-    script(platform);
-    try {
-      input();
-    } catch (const testing::ScriptExhausted&) {
-      return false;
-    }
-    return true;
+    return RunScript(platform, script, input);
   }
 
   testing::ScriptedPlatform platform;

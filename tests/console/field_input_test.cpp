@@ -59,13 +59,9 @@ TEST_F(ConsoleTest, ReadNumberCodesBoundsAndFreshField) {
     console.MoveTo(5, 1);
     console.WriteText("Score ?");
     int code = -1;
-    c.keys(fresh_platform);
-    bool ended = true;
-    try {
+    const bool ended = RunScript(fresh_platform, c.keys, [&] {
       console.ReadNumber(5, 9, c.initial, c.minimum, c.maximum, code);
-    } catch (const testing::ScriptExhausted&) {
-      ended = false;
-    }
+    });
     EXPECT_EQ(ended, c.ends) << c.name;
     if (c.ends) {
       EXPECT_EQ(code, c.code) << c.name;
@@ -124,13 +120,8 @@ TEST_F(ConsoleTest, ReadYearCodesAndRefusedYears) {
     console.MoveTo(3, 1);
     console.WriteText("Schedule for what year ?");
     int code = -1;
-    c.keys(fresh_platform);
-    bool ended = true;
-    try {
-      console.ReadYear(3, 26, c.initial, code);
-    } catch (const testing::ScriptExhausted&) {
-      ended = false;
-    }
+    const bool ended =
+        RunScript(fresh_platform, c.keys, [&] { console.ReadYear(3, 26, c.initial, code); });
     EXPECT_EQ(ended, c.ends) << c.name;
     if (c.ends) {
       EXPECT_EQ(code, c.code) << c.name;
@@ -172,13 +163,7 @@ TEST_F(ConsoleTest, ReadTextEditing) {
     console.MoveTo(10, 1);
     console.WriteText("Team name:                ....");  // the field blank, as callers show it
     std::string text = "old";
-    c.keys(fresh_platform);
-    bool ended = true;
-    try {
-      console.ReadText(10, 10, text);
-    } catch (const testing::ScriptExhausted&) {
-      ended = false;
-    }
+    const bool ended = RunScript(fresh_platform, c.keys, [&] { console.ReadText(10, 10, text); });
     EXPECT_EQ(ended, c.ends) << c.name;
     if (c.ends) {
       EXPECT_EQ(text, c.text) << c.name;
