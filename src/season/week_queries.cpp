@@ -1,0 +1,74 @@
+#include "season/week_queries.h"
+
+#include <algorithm>
+
+namespace pylonix {
+
+namespace {
+
+// Walks every season's weeks and, within a week, its teams (reserved slots skipped) up to the
+// first open entry, or to the last position visited when none is open. The week starts every
+// season at 0, the team index only moves when a team is visited, so a season without weeks
+// leaves week 0 and the previous season's team index. An end on team 1 of week 1 means the
+// previous season is complete: it names that season's last week instead.
+template <typename IsOpen>
+int FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
+  int season = 1;
+  int week = 0;
+  int team = 0;
+  auto walk = [&] {
+    for (season = 1; season <= kSeasons; ++season) {
+      week = 0;
+      for (int w = 1; w <= db.WeekCount(season); ++w) {
+        week = w;
+        for (int t = 1; t <= db.TeamCount(season); ++t) {
+          team = t;
+          if (!db.Team(season, t).Reserved() && is_open(db.Entry(season, t, w))) return true;
+        }
+      }
+    }
+    return false;
+  };
+  if (!walk()) season = kSeasons;
+  if (week == 1 && team == 1 && season > 1) {
+    --season;
+    week = db.WeekCount(season);
+  }
+  return season * 256 + week;
+}
+
+}  // namespace
+
+int FirstWeekWithoutSpread(const SeasonDatabase& db) {
+  return FirstOpenWeek(db, [](const WeekEntry& e) { return e.Spread == kSpreadUnset; });
+}
+
+int FirstWeekWithoutResult(const SeasonDatabase& db) {
+  return FirstOpenWeek(db, [](const WeekEntry& e) {
+    return e.PointsFor == kScoreUnset || e.PointsAgainst == kScoreUnset;
+  });
+}
+
+namespace {
+
+bool HasWeeks(const SeasonDatabase& db, int season) {
+  return db.Year(season) != 0 && db.WeekCount(season) >= 1;
+}
+
+}  // namespace
+
+SeasonWeek StartingWeek(const SeasonDatabase& db, int first_open) {
+  const int season = first_open / 256;
+  const int week = first_open % 256;
+  if (season >= 1 && season <= kSeasons && HasWeeks(db, season) && week >= 1 &&
+      week <= db.WeekCount(season))
+    return {season, week};
+  for (int s = std::max(season, 1); s <= kSeasons; ++s)
+    if (HasWeeks(db, s)) return {s, 1};
+  for (int s = kSeasons; s >= 1; --s)
+    if (HasWeeks(db, s)) return {s, db.WeekCount(s)};
+  // No season holds a week: the current season's slot, on an empty grid.
+  return {kSeasons, 1};
+}
+
+}  // namespace pylonix
