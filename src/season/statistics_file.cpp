@@ -1,16 +1,12 @@
 #include "season/statistics_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
 
 #include "console/console.h"
+#include "season/atomic_file.h"
 
 namespace pylonix {
 
@@ -54,60 +50,6 @@ void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
 
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
-}
-
-// Writes `bytes` to a fresh file beside `target`, makes it durable and renames it over
-// `target`, so that the old file is replaced whole or not at all. On failure `reason` says
-// what went wrong and the temporary file is gone.
-bool ReplaceFile(const std::filesystem::path& target, const std::uint8_t* bytes, std::size_t size,
-                 const std::function<long(int, const std::uint8_t*, std::size_t)>& write_call,
-                 std::string& reason) {
-  std::filesystem::path directory = target.parent_path();
-  if (directory.empty()) directory = ".";
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    reason = ErrnoText(errno);
-    return false;
-  }
-  auto fail = [&](int error) {
-    reason = ErrnoText(error);
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
-  };
-  // The new file keeps the permissions of the one it replaces.
-  struct stat old_status {};
-  const mode_t mode = ::stat(target.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777)
-                                                               : static_cast<mode_t>(0644);
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  std::size_t done = 0;
-  while (done < size) {
-    const long n = write_call ? write_call(fd, bytes + done, size - done)
-                              : static_cast<long>(::write(fd, bytes + done, size - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(errno);
-    if (n == 0) return fail(ENOSPC);
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    reason = ErrnoText(errno);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    reason = ErrnoText(errno);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  // Makes the rename itself durable; the data is already safe if this fails.
-  const int dir_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir_fd >= 0) {
-    ::fsync(dir_fd);
-    ::close(dir_fd);
-  }
-  return true;
 }
 
 // One line on row 25, long enough on screen to be read; what it covered comes back afterwards.
@@ -240,9 +182,9 @@ bool StatisticsFile::SaveDatabase(Console& con, const SeasonDatabase& db) {
   std::error_code error;
   std::filesystem::path target = std::filesystem::canonical(path_, error);
   if (error) target = path_;
-  std::string reason;
-  if (ReplaceFile(target, image.data(), image.size(), write_call, reason)) return true;
-  ShowSaveFailure(con, path_.filename().string(), reason);
+  const WriteOutcome outcome = WriteFileWhole(target, image, ExistingFile::kReplace, write_call);
+  if (outcome.status == WriteOutcome::kWritten) return true;
+  ShowSaveFailure(con, path_.filename().string(), ErrnoText(outcome.error));
   return false;
 }
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 
+#include "season/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {
@@ -51,7 +51,7 @@ class StatisticsFile {
 
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
-  std::function<long(int fd, const std::uint8_t* data, std::size_t size)> write_call;
+  WriteCall write_call;
 
   // The pause that keeps the failed-save message on screen, in Delay units.
   static constexpr int kSaveMessageDelay = 12000;

@@ -1,0 +1,35 @@
+// Writing a file whole or not at all: the bytes go to a temporary file beside the target, are
+// synced to the disk and only then take the target's name, so a failure at any point leaves
+// the old file (or no file) as it was and no half-written file behind.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace pylonix {
+
+// What happens to a file already at the target: kReplace takes its place (keeping its
+// permissions), kKeep leaves it as it is and writes nothing.
+enum class ExistingFile { kKeep, kReplace };
+
+struct WriteOutcome {
+  enum Status { kWritten, kExists, kFailed };
+  Status status = kFailed;
+  int error = 0;       // the errno of the step that failed (kFailed)
+  std::string reason;  // that step and the error in words (kFailed)
+};
+
+// One write into the temporary file: returns the bytes written, or -1 with errno set.
+// ::write unless a caller passes another one (a test makes a write fail half way this way).
+using WriteCall = std::function<long(int fd, const std::uint8_t* data, std::size_t size)>;
+
+// Writes `bytes` to `path` as said above. With kKeep the name is claimed only while nothing
+// holds it, so a file that appears meanwhile is never overwritten either.
+WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            ExistingFile existing, const WriteCall& write_call = {});
+
+}  // namespace pylonix
