@@ -11,8 +11,12 @@ namespace pylonix {
 
 namespace {
 
-WriteOutcome Failed(const std::string& what, int error) {
-  return {WriteOutcome::kFailed, error, what + ": " + std::strerror(error)};
+// The step that failed, the file it concerns and the error in words. Callers pass errno
+// straight in: nothing that could change it runs before it is read.
+WriteOutcome Failed(int error, const char* what, const std::filesystem::path& file = {}) {
+  std::string reason = what;
+  if (!file.empty()) reason += " " + file.string();
+  return {WriteOutcome::kFailed, error, reason + ": " + std::strerror(error)};
 }
 
 // The temporary file beside the target; removed again unless it took the target's name.
@@ -80,30 +84,35 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
   if (!path.has_filename()) return {WriteOutcome::kFailed, EISDIR, "names a folder, not a file"};
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
 
+  // A file the user may not write is not replaced either, as truncating it in place would fail.
+  if (existing == ExistingFile::kReplace &&
+      ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return Failed(errno, "cannot write", path);
+
   TemporaryFile temp;
   if (const int error = CreateBeside(folder, path, temp))
-    return Failed("cannot create a file in " + folder.string(), error);
+    return Failed(error, "cannot create a file in", folder);
   // A replacement keeps the permissions of the file it replaces.
   struct stat old_status {};
   if (existing == ExistingFile::kReplace && ::stat(path.c_str(), &old_status) == 0 &&
       ::fchmod(temp.fd, old_status.st_mode & 07777) != 0)
-    return Failed("cannot set the permissions of " + temp.path.string(), errno);
+    return Failed(errno, "cannot set the permissions of", temp.path);
   if (const int error = WriteAll(temp.fd, bytes, write_call))
-    return Failed("cannot write " + temp.path.string(), error);
-  if (::fsync(temp.fd) != 0) return Failed("cannot sync " + temp.path.string(), errno);
-  if (temp.Close() != 0) return Failed("cannot close " + temp.path.string(), errno);
+    return Failed(error, "cannot write", temp.path);
+  if (::fsync(temp.fd) != 0) return Failed(errno, "cannot sync", temp.path);
+  if (temp.Close() != 0) return Failed(errno, "cannot close", temp.path);
 
   if (existing == ExistingFile::kReplace) {
-    if (::rename(temp.path.c_str(), path.c_str()) != 0) return Failed("cannot rename", errno);
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) return Failed(errno, "cannot rename");
     temp.path.clear();
   } else if (::link(temp.path.c_str(), path.c_str()) != 0) {
     // The link gives the name only when nothing holds it yet; a file system without links
     // gets the name by renaming after a last look.
     const int error = errno;
     if (error == EEXIST) return {WriteOutcome::kExists, 0, ""};
-    if (error != EPERM && error != EOPNOTSUPP) return Failed("cannot name the file", error);
+    if (error != EPERM && error != EOPNOTSUPP) return Failed(error, "cannot name the file");
     if (Exists(path)) return {WriteOutcome::kExists, 0, ""};
-    if (::rename(temp.path.c_str(), path.c_str()) != 0) return Failed("cannot rename", errno);
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) return Failed(errno, "cannot rename");
     temp.path.clear();
   }
   // Makes the new name itself durable; the data is already safe if this fails.

@@ -13,7 +13,8 @@
 namespace pylonix {
 
 // What happens to a file already at the target: kReplace takes its place (keeping its
-// permissions), kKeep leaves it as it is and writes nothing.
+// permissions; a file the user may not write stays as it is and the write fails), kKeep
+// leaves it as it is and writes nothing.
 enum class ExistingFile { kKeep, kReplace };
 
 struct WriteOutcome {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/unprivileged.h"
+
 namespace pylonix {
 namespace {
 
@@ -132,6 +134,21 @@ TEST_F(AtomicFileTest, PermissionsFollowTheUmaskForANewFileAndTheOldFileForARepl
     EXPECT_EQ(status.st_mode & 07777, c.expected) << std::oct << c.umask << " " << c.old_mode;
   }
   ::umask(saved);
+}
+
+// Truncating a read-only file in place would fail, so replacing it fails too.
+TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  const fs::path target = folder / "pyldata.dat";
+  Put(target, "old");
+  ::chmod(target.c_str(), 0444);
+  ::chmod(folder.c_str(), 0777);  // the folder itself is open to everyone
+  EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
+    const WriteOutcome outcome = WriteFileWhole(target, bytes, ExistingFile::kReplace);
+    return outcome.status == WriteOutcome::kFailed && outcome.error == EACCES &&
+           outcome.reason == "cannot write " + target.string() + ": Permission denied";
+  }));
+  EXPECT_EQ(Content(target), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
 }
 
 // A link whose file is missing still holds the name: keeping the existing file keeps the link
