@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace pylonix::terminal {
 
 namespace {
@@ -102,6 +104,31 @@ void Display::Redraw() {
     Present(latest_, cursor_column_, cursor_row_);
   else if (!Fits())
     ShowEnlargeRequest();
+}
+
+std::string Display::LastFrameText() const {
+  std::string text;
+  if (!have_latest_) return text;
+  for (int row = 0; row < kScreenRows; ++row) {
+    std::string line;
+    std::size_t kept = 0;
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const int index = 80 * row + column;
+      const std::uint8_t attribute = latest_[2 * index + 1];
+      // A cell drawn in its own background colour shows nothing, as on the screen.
+      const bool invisible = (attribute & 0x0F) == ((attribute >> 4) & 0x07);
+      const std::uint8_t code = invisible ? 32 : latest_[2 * index];
+      if (code_page_.Unicode())
+        line += cp437::ToUtf8(code);
+      else
+        line += cp437::AsciiFallback(code);
+      if (code != 0 && code != 32) kept = line.size();
+    }
+    line.resize(kept);
+    text += line;
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace pylonix::terminal

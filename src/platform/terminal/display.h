@@ -5,6 +5,8 @@
 
 #include <ncursesw/curses.h>
 
+#include <string>
+
 #include "platform/cell_style.h"
 #include "platform/platform.h"
 #include "platform/terminal/code_page.h"
@@ -21,6 +23,9 @@ class Display {
   void Present(const VideoBuffer& cells, int cursor_column, int cursor_row);
   // Draws everything again (the window changed size or was disturbed).
   void Redraw();
+  // The last frame as plain text lines without trailing blanks, for the terminal's own screen
+  // once the program has ended (UTF-8 glyphs, or ASCII stand-ins when the locale has none).
+  std::string LastFrameText() const;
 
  private:
   void DrawCell(int index);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -152,9 +153,15 @@ TerminalPlatform::TerminalPlatform() : state_(std::make_unique<State>()) {
   state_->display.Start();
 }
 
+// The last screen stays in view on the terminal's own screen, with the prompt below it.
 TerminalPlatform::~TerminalPlatform() {
   state_->spooler.EndPrintJob();
+  const bool was_open = state_->open;
   state_->Restore();
+  if (!was_open) return;
+  const std::string frame = state_->display.LastFrameText();
+  std::fwrite(frame.data(), 1, frame.size(), stdout);
+  std::fflush(stdout);
 }
 
 bool TerminalPlatform::KeyWaiting() {
