@@ -2,13 +2,21 @@
 // start-up and on a reload, written whole on a save.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "season/season_database.h"
 
 namespace pylonix {
 
 class Console;
+
+inline constexpr std::size_t kRecordBytes = 216;
+inline constexpr int kFileRecords = kSeasons * (kTeamSlots + 1);  // 164
+inline constexpr std::size_t kFileBytes = kFileRecords * kRecordBytes;
 
 // The title display follows the start-up load through these steps.
 class LoadObserver {
@@ -25,6 +33,7 @@ class StatisticsFile {
   // Looks for pyldata.dat in `directory`, or PYLDATA.DAT when only that exists.
   explicit StatisticsFile(std::filesystem::path directory = ".");
 
+  // The file the last load read (and the next save writes).
   const std::filesystem::path& Path() const { return path_; }
 
   // Set by the start-up just before its load; the load drives `title` while it is set and
@@ -40,12 +49,26 @@ class StatisticsFile {
   // message says so on the screen, and false is returned.
   bool SaveDatabase(Console& con, const SeasonDatabase& db);
 
+  // The write a save makes into its temporary file: ::write unless replaced (a test makes a
+  // save fail half way through this way). Returns the bytes written, or -1 with errno set.
+  std::function<long(int fd, const std::uint8_t* data, std::size_t size)> write_call;
+
+  // The pause that keeps the failed-save message on screen, in Delay units.
+  static constexpr int kSaveMessageDelay = 12000;
+
  private:
+  void ResolvePath();
+
+  std::filesystem::path directory_;
   std::filesystem::path path_;
   bool load_failed_ = false;
 };
 
-// The file's image of the store, and the store from an image (no screen involved).
-std::array<std::uint8_t, 164 * 216> DatabaseImage(const SeasonDatabase& db);
+// The file's image of the store.
+std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db);
+
+// One TeamRecord to and from its 216 bytes in the file.
+void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out);
+void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team);
 
 }  // namespace pylonix

@@ -10,8 +10,8 @@ namespace pylonix {
 
 // Index 1..14: months 13 and 14 are January and February of the following year.
 inline constexpr std::array<std::string_view, 15> kMonthNames = {
-    "",     "January", "February", "March",    "April",   "May",      "June",    "July",
-    "August", "September", "October", "November", "December", "January", "February"};
+    "",       "January",   "February", "March",    "April",    "May",     "June",    "July",
+    "August", "September", "October",  "November", "December", "January", "February"};
 inline constexpr std::array<int, 15> kMonthLengths = {0,  31, 28, 31, 30, 31, 30, 31,
                                                       31, 30, 31, 30, 31, 31, 28};
 // Index 1..7, Sunday first.
@@ -20,9 +20,15 @@ inline constexpr std::array<std::string_view, 8> kDayNames = {
 // Days from a football week's Sunday to a game on that weekday, index 1..7.
 inline constexpr std::array<int, 8> kWeekdayShift = {0, 0, 1, -5, -4, -3, -2, -1};
 // Index 1..6 are the Division values of a team, 7 and 8 the two conferences.
-inline constexpr std::array<std::string_view, 9> kDivisionNames = {
-    "",            "AFC East   ", "AFC Central", "AFC West   ", "NFC East   ",
-    "NFC Central", "NFC West   ", "AFC        ", "NFC        "};
+inline constexpr std::array<std::string_view, 9> kDivisionNames = {"",
+                                                                   "AFC East   ",
+                                                                   "AFC Central",
+                                                                   "AFC West   ",
+                                                                   "NFC East   ",
+                                                                   "NFC Central",
+                                                                   "NFC West   ",
+                                                                   "AFC        ",
+                                                                   "NFC        "};
 inline constexpr std::string_view kAllTeamsLabel = "All Teams   ";
 inline constexpr std::string_view kBlankName = "                ";
 
@@ -38,6 +44,34 @@ struct GameLineLayout {
 
   int Column(int field) const { return field >= 1 && field <= 5 ? column[field] : 0; }
   int Width(int field) const { return field >= 1 && field <= 5 ? kWidths[field] : 0; }
+};
+
+// Moves the date fields 1..3 of a layout for one drawing (a report line, a game panel) and puts
+// the standard columns back when it goes out of scope, whichever way the drawing ends:
+//
+//   {
+//     MovedDateFields moved(ctx.tables.Layout, 16, 20, 24);
+//     ShowGameDate(...);
+//   }  // the schedule grid's columns are back here
+//
+// The arguments are the fields' start columns; ShowGameDate writes from start + 2.
+class MovedDateFields {
+ public:
+  MovedDateFields(GameLineLayout& layout, int weekday_start, int month_start, int day_start)
+      : layout_(layout) {
+    layout_.column[1] = weekday_start;
+    layout_.column[2] = month_start;
+    layout_.column[3] = day_start;
+  }
+  ~MovedDateFields() {
+    for (int field = 1; field <= 3; ++field)
+      layout_.column[field] = GameLineLayout::kStandardColumns[field];
+  }
+  MovedDateFields(const MovedDateFields&) = delete;
+  MovedDateFields& operator=(const MovedDateFields&) = delete;
+
+ private:
+  GameLineLayout& layout_;
 };
 
 struct StartupTables {

@@ -1,0 +1,162 @@
+#include "season/calendar.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace pylonix {
+
+namespace {
+
+// The first three characters of a month or day name; a name shorter than that (no name for an
+// impossible month code) is padded with blanks so a line never keeps stale characters.
+void WriteAbbreviation(Console& con, std::string_view name) {
+  const std::string_view shown = name.substr(0, 3);
+  con.WriteName(shown);
+  con.WriteBlanks(3 - static_cast<int>(shown.size()));
+}
+
+std::string_view MonthName(int month_code) {
+  return month_code >= 1 && month_code <= 14 ? kMonthNames[month_code] : std::string_view{};
+}
+
+std::string_view DayName(int weekday) {
+  return weekday >= 1 && weekday <= 7 ? kDayNames[weekday] : std::string_view{};
+}
+
+void PaintGridCell(Console& con, const GameLineLayout& layout, int line, int field,
+                   std::int16_t attribute) {
+  if (layout.Width(field) == 0) return;
+  const int first = layout.Column(field) + 1;
+  con.PaintCells(GameLineLayout::kBaseRow + line, first, first + layout.Width(field) - 1,
+                 static_cast<std::uint8_t>(attribute));
+}
+
+}  // namespace
+
+// Days counted from the start of 1980 with the leap rule of years whose number modulo 100 is
+// divisible by 4, which is the Gregorian calendar for 1980..2099.
+int DayOfWeek(int month, int day, int year) {
+  const int y = year - 1980;
+  int n = 365 * y + (y - 1) / 4;
+  if ((year % 100) % 4 == 0 && month > 2) n += 1;
+  for (int m = 1; m < month && m <= 14; ++m) n += kMonthLengths[m];
+  n += day + 2;
+  if (year == 1980) n -= 1;
+  // A year before 1980 (an empty season slot has Year 0) makes n negative; the weekday still
+  // lands in 1..7 so that no caller indexes outside the day names.
+  return (n % 7 + 7) % 7 + 1;
+}
+
+void ShowGameDate(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int season,
+                  int slot, int week, int line, int panel, std::array<int, 31>& weekdays) {
+  const WeekEntry& entry = db.Entry(season, slot, week);
+  const int month = entry.Month();
+  const int day = entry.Day();
+  const int year = db.Year(season);
+  int weekday;
+  std::string_view month_name;
+  if (month > 12) {
+    weekday = DayOfWeek(month - 12, day, year + 1);
+    month_name = MonthName(month - 12);
+  } else {
+    weekday = DayOfWeek(month, day, year);
+    month_name = MonthName(month);
+  }
+  if (week >= 1 && week < static_cast<int>(weekdays.size())) weekdays[week] = weekday;
+
+  const int shift = panel == 1 ? 0 : 40;
+  const int row = GameLineLayout::kBaseRow + line;
+  con.MoveTo(row, layout.Column(1) + 2 - shift);
+  WriteAbbreviation(con, DayName(weekday));
+  con.MoveTo(row, layout.Column(2) + 2 - shift);
+  WriteAbbreviation(con, month_name);
+  con.MoveTo(row, layout.Column(3) + 2 - shift);
+  con.WriteNum2(day);
+}
+
+void HighlightGridCell(Console& con, const GameLineLayout& layout, int line, int field) {
+  PaintGridCell(con, layout, line, field, con.colours.Highlight);
+}
+
+void UnhighlightGridCell(Console& con, const GameLineLayout& layout, int line, int field) {
+  PaintGridCell(con, layout, line, field, con.colours.Normal);
+}
+
+int DaysInMonth(int month_code, int year) {
+  if (month_code == 2 && (year % 100) % 4 == 0) return 29;
+  // Code 15 is March of the following year; a code outside 1..15 names no month and
+  // allows any day.
+  if (month_code < 1 || month_code > 14) return 31;
+  return kMonthLengths[month_code];
+}
+
+void FieldBounds(const SeasonDatabase& db, int week, int field, int season, int slot, int& minimum,
+                 int& maximum) {
+  minimum = 1;
+  switch (field) {
+    case 1:
+      maximum = 7;
+      break;
+    case 2:
+      maximum = 12;
+      break;
+    case 3:
+      maximum = DaysInMonth(db.Entry(season, slot, week).Month(), db.Year(season));
+      break;
+    case 4:
+      minimum = 0;
+      maximum = 99;
+      break;
+    case 5:
+      maximum = db.TeamCount(season);
+      break;
+    default:  // no such field: nothing is accepted
+      maximum = 0;
+      break;
+  }
+}
+
+void AdvanceGridCursor(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                       int& line, int field, int season) {
+  UnhighlightGridCell(con, layout, line, field);
+  const int weeks = db.WeekCount(season);
+  if (field == 5) {
+    if (line == weeks + 2) {
+      line = 1;
+    } else {
+      line += 1;
+      if (line > weeks) line = weeks + 2;
+    }
+  } else {
+    line += 1;
+    if (line > weeks) line = 1;
+  }
+}
+
+void MonthPicker(Console& con, int top, int left) {
+  for (int i = 1; i <= 12; ++i) {
+    const bool first_half = i <= 6;
+    con.MoveTo(top + (first_half ? i : i - 6), left + (first_half ? 1 : 14));
+    con.WriteNum2(i);
+    con.WriteChar(')');
+    con.WriteChar(' ');
+    con.WriteName(kMonthNames[i]);
+  }
+  con.DrawFrame(top, left, top + 7, left + 28);
+}
+
+void WeekdayPicker(Console& con, int top, int left) {
+  for (int i = 1; i <= 7; ++i) {
+    con.MoveTo(top + i, left);
+    con.WriteBlanks(10);
+    con.MoveTo(top + i, left + 1);
+    con.WriteNum2(i);
+    con.WriteChar(')');
+    con.MoveTo(top + i, left + 5);
+    WriteAbbreviation(con, kDayNames[i]);
+    con.WriteChar('.');
+  }
+  con.DrawFrame(top, left, top + 8, left + 10);
+}
+
+}  // namespace pylonix

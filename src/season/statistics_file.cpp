@@ -1,0 +1,247 @@
+#include "season/statistics_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "console/console.h"
+
+namespace pylonix {
+
+namespace {
+
+constexpr std::size_t kNameBytes = 1 + NameField::kCapacity;
+constexpr std::size_t kGamesOffset = 2 * kNameBytes;  // 36
+constexpr std::size_t kEntryBytes = 6;
+// The two fields of a SeasonRecord; every other byte of it carries nothing.
+constexpr std::size_t kSeasonYearOffset = 36;
+constexpr std::size_t kSeasonWeekCountOffset = 39;
+
+constexpr int kTitleTextPanelSeason = 2;
+constexpr int kTitleTextPanelSlot = 5;
+constexpr std::uint8_t kTitleClosingGlyph = 15;
+constexpr int kLoadFailureDelay = 2000;
+
+void EncodeName(const NameField& name, std::uint8_t* out) {
+  out[0] = name.length;
+  std::memcpy(out + 1, name.chars, NameField::kCapacity);
+}
+
+void DecodeName(const std::uint8_t* in, NameField& name) {
+  name.length = in[0];
+  std::memcpy(name.chars, in + 1, NameField::kCapacity);
+}
+
+void EncodeSeasonRecord(const SeasonBlock& season, std::uint8_t* out) {
+  std::memset(out, 0, kRecordBytes);
+  const auto year = static_cast<std::uint16_t>(season.Year);
+  out[kSeasonYearOffset] = static_cast<std::uint8_t>(year & 0xFF);
+  out[kSeasonYearOffset + 1] = static_cast<std::uint8_t>(year >> 8);
+  out[kSeasonWeekCountOffset] = static_cast<std::uint8_t>(season.week_count & 0xFF);
+}
+
+void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
+  season.Year = static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(in[kSeasonYearOffset] | (in[kSeasonYearOffset + 1] << 8)));
+  season.SetWeekCount(in[kSeasonWeekCountOffset]);
+}
+
+std::string ErrnoText(int error) {
+  return std::generic_category().message(error);
+}
+
+// Writes `bytes` to a fresh file beside `target`, makes it durable and renames it over
+// `target`, so that the old file is replaced whole or not at all. On failure `reason` says
+// what went wrong and the temporary file is gone.
+bool ReplaceFile(const std::filesystem::path& target, const std::uint8_t* bytes, std::size_t size,
+                 const std::function<long(int, const std::uint8_t*, std::size_t)>& write_call,
+                 std::string& reason) {
+  std::filesystem::path directory = target.parent_path();
+  if (directory.empty()) directory = ".";
+  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  auto fail = [&](int error) {
+    reason = ErrnoText(error);
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  };
+  // The new file keeps the permissions of the one it replaces.
+  struct stat old_status {};
+  const mode_t mode = ::stat(target.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777)
+                                                               : static_cast<mode_t>(0644);
+  if (::fchmod(fd, mode) != 0) return fail(errno);
+  std::size_t done = 0;
+  while (done < size) {
+    const long n = write_call ? write_call(fd, bytes + done, size - done)
+                              : static_cast<long>(::write(fd, bytes + done, size - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return fail(ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    reason = ErrnoText(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    reason = ErrnoText(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // Makes the rename itself durable; the data is already safe if this fails.
+  const int dir_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir_fd >= 0) {
+    ::fsync(dir_fd);
+    ::close(dir_fd);
+  }
+  return true;
+}
+
+// One line on row 25, long enough on screen to be read; what it covered comes back afterwards.
+void ShowSaveFailure(Console& con, const std::string& file_name, const std::string& reason) {
+  std::string message = " The save failed: " + file_name + " is unchanged (" + reason + ").";
+  message.resize(kScreenColumns, ' ');
+  std::array<std::uint8_t, kScreenColumns> characters{};
+  std::array<std::uint8_t, kScreenColumns> attributes{};
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    characters[column - 1] = con.CharAt(kScreenRows, column);
+    attributes[column - 1] = con.AttrAt(kScreenRows, column);
+  }
+  const int row = con.CursorRow();
+  const int column = con.CursorColumn();
+  for (int c = 1; c <= kScreenColumns; ++c)
+    con.SetChar(kScreenRows, c, static_cast<std::uint8_t>(message[c - 1]));
+  con.PaintCells(kScreenRows, 1, kScreenColumns, static_cast<std::uint8_t>(con.colours.Highlight));
+  con.Delay(StatisticsFile::kSaveMessageDelay);
+  for (int c = 1; c <= kScreenColumns; ++c) {
+    con.SetChar(kScreenRows, c, characters[c - 1]);
+    con.PaintCells(kScreenRows, c, c, attributes[c - 1]);
+  }
+  con.MoveTo(row, column);
+}
+
+}  // namespace
+
+void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out) {
+  EncodeName(team.Nickname, out);
+  EncodeName(team.Location, out + kNameBytes);
+  for (int w = 0; w < kWeekSlots; ++w) {
+    const WeekEntry& entry = team.Games[w];
+    std::uint8_t* cell = out + kGamesOffset + kEntryBytes * w;
+    cell[0] = entry.game_word_low;
+    cell[1] = entry.game_word_high;
+    cell[2] = entry.Spread;
+    cell[3] = entry.PointsFor;
+    cell[4] = entry.PointsAgainst;
+    cell[5] = entry.spare;
+  }
+}
+
+void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team) {
+  DecodeName(in, team.Nickname);
+  DecodeName(in + kNameBytes, team.Location);
+  for (int w = 0; w < kWeekSlots; ++w) {
+    WeekEntry& entry = team.Games[w];
+    const std::uint8_t* cell = in + kGamesOffset + kEntryBytes * w;
+    entry.game_word_low = cell[0];
+    entry.game_word_high = cell[1];
+    entry.Spread = cell[2];
+    entry.PointsFor = cell[3];
+    entry.PointsAgainst = cell[4];
+    entry.spare = cell[5];
+  }
+}
+
+std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db) {
+  std::array<std::uint8_t, kFileBytes> image{};
+  std::uint8_t* out = image.data();
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int t = 1; t <= kTeamSlots; ++t, out += kRecordBytes) EncodeTeamRecord(db.Team(s, t), out);
+    EncodeSeasonRecord(db.Season(s), out);
+    out += kRecordBytes;
+  }
+  return image;
+}
+
+StatisticsFile::StatisticsFile(std::filesystem::path directory) : directory_(std::move(directory)) {
+  ResolvePath();
+}
+
+// Files copied from DOS carry upper-case names; the lower-case name wins when both exist.
+void StatisticsFile::ResolvePath() {
+  const std::filesystem::path lower = directory_ / "pyldata.dat";
+  const std::filesystem::path upper = directory_ / "PYLDATA.DAT";
+  std::error_code error;
+  if (!std::filesystem::exists(lower, error) && std::filesystem::exists(upper, error))
+    path_ = upper;
+  else
+    path_ = lower;
+}
+
+void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
+  load_failed_ = false;
+  ResolvePath();
+  std::FILE* file = std::fopen(path_.c_str(), "rb");
+  bool failed = file == nullptr;
+  LoadObserver* display = FirstLoad ? title : nullptr;
+  if (display) display->TitleOpening();
+
+  std::array<std::uint8_t, kRecordBytes> record{};
+  // Once one read has failed, no further record is transferred.
+  auto read_record = [&] {
+    if (!failed && std::fread(record.data(), 1, kRecordBytes, file) != kRecordBytes) failed = true;
+    return !failed;
+  };
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int t = 1; t <= kTeamSlots; ++t) {
+      if (display) {
+        display->TitleLoadingStep();
+        if (s == kTitleTextPanelSeason && t == kTitleTextPanelSlot) display->TitleTextPanel();
+      }
+      if (read_record()) DecodeTeamRecord(record.data(), db.Team(s, t));
+    }
+    if (read_record()) DecodeSeasonRecord(record.data(), db.Season(s));
+  }
+
+  if (failed) {
+    con.MoveTo(23, 21);
+    con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
+    con.MoveTo(24, 32);
+    con.WriteText("Pylonix aborted.");
+    con.Delay(kLoadFailureDelay);
+    load_failed_ = true;
+  }
+  if (file) std::fclose(file);
+  if (FirstLoad) {
+    if (display) display->TitleClosing(kTitleClosingGlyph);
+    FirstLoad = false;
+  }
+  if (!load_failed_) db.CountTeams();
+}
+
+bool StatisticsFile::SaveDatabase(Console& con, const SeasonDatabase& db) {
+  const auto image = DatabaseImage(db);
+  // A statistics file reached through a link is replaced where it really lives.
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::canonical(path_, error);
+  if (error) target = path_;
+  std::string reason;
+  if (ReplaceFile(target, image.data(), image.size(), write_call, reason)) return true;
+  ShowSaveFailure(con, path_.filename().string(), reason);
+  return false;
+}
+
+}  // namespace pylonix

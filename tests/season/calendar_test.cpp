@@ -1,0 +1,233 @@
+#include "season/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "console/console.h"
+#include "support/scripted_platform.h"
+
+namespace pylonix {
+namespace {
+
+std::uint16_t Game(int month, int day, int opponent = 0, bool away = false) {
+  WeekEntry entry;
+  entry.SetMonth(month);
+  entry.SetDay(day);
+  entry.SetOpponent(opponent);
+  entry.SetAway(away);
+  return entry.GameWord();
+}
+
+TEST(CalendarDayOfWeek, MatchesTheGregorianCalendarOnEveryDayOf1980To2099) {
+  using namespace std::chrono;
+  const sys_days first = year{1980} / January / 1;
+  const sys_days last = year{2099} / December / 31;
+  int checked = 0;
+  for (sys_days d = first; d <= last; d += days{1}) {
+    const year_month_day ymd{d};
+    const int expected = static_cast<int>(weekday{d}.c_encoding()) + 1;  // 1 = Sunday
+    const int month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    const int y = static_cast<int>(ymd.year());
+    ASSERT_EQ(DayOfWeek(month, day, y), expected) << y << "-" << month << "-" << day;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 120 * 365 + 30);
+}
+
+TEST(CalendarDayOfWeek, KnownDatesAndDayZero) {
+  struct Case {
+    int month, day, year, weekday;
+  };
+  const Case cases[] = {
+      {9, 7, 1986, 1},    // a Sunday
+      {2, 29, 1984, 4},   // Wednesday
+      {3, 1, 2000, 4},    // Wednesday
+      {12, 31, 2099, 5},  // Thursday
+      {1, 1, 1986, 4},    // Wednesday
+      {1, 1, 1980, 3},    // Tuesday
+      {3, 0, 1987, 7},    // day 0 of March 1987: 28 February 1987, a Saturday
+      {3, 0, 1988, 2},    // day 0 of March 1988: 29 February 1988, a Monday
+      {1, 0, 1987, 4},    // day 0 of January 1987: 31 December 1986, a Wednesday
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DayOfWeek(c.month, c.day, c.year), c.weekday)
+        << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(CalendarDayOfWeek, StaysInsideTheWeekForYearsBefore1980) {
+  for (int year : {0, 1, 1900, 1979})
+    for (int month = 0; month <= 15; ++month)
+      for (int day = 0; day <= 31; ++day) {
+        const int weekday = DayOfWeek(month, day, year);
+        ASSERT_GE(weekday, 1);
+        ASSERT_LE(weekday, 7);
+      }
+}
+
+class CalendarScreen : public ::testing::Test {
+ protected:
+  CalendarScreen() : con(platform) {
+    db.Season(1).Year = 1986;
+    db.Season(1).SetWeekCount(16);
+    db.SetTeamCount(1, 28);
+  }
+  std::string Cols(int row, int first, int last) const {
+    return con.RowText(row).substr(first - 1, last - first + 1);
+  }
+
+  testing::ScriptedPlatform platform;
+  Console con;
+  SeasonDatabase db;
+  GameLineLayout layout;
+  std::array<int, 31> weekdays{};
+};
+
+TEST_F(CalendarScreen, GameDateOnBothPanels) {
+  db.Entry(1, 3, 1).SetGameWord(Game(9, 7, 5, true));
+  ShowGameDate(con, db, layout, 1, 3, 1, 1, 1, weekdays);
+  ShowGameDate(con, db, layout, 1, 3, 1, 2, 0, weekdays);
+  EXPECT_EQ(Cols(4, 41, 56), "  Sun  Sep   7  ");
+  EXPECT_EQ(Cols(5, 1, 16), "  Sun  Sep   7  ");
+  EXPECT_EQ(con.RowText(4).substr(0, 40), std::string(40, ' '));
+  EXPECT_EQ(con.RowText(5).substr(40), std::string(40, ' '));
+  EXPECT_EQ(weekdays[1], 1);
+}
+
+TEST_F(CalendarScreen, GameDatesAfterNewYear) {
+  struct Case {
+    std::uint16_t word;
+    const char* shown;  // columns 43..54
+    int weekday;
+  };
+  const Case cases[] = {
+      {Game(13, 4), "Sun  Jan   4", 1},      // 4 January 1987
+      {Game(14, 1), "Sun  Feb   1", 1},      // 1 February 1987
+      {kGameWordErased, "Sat  Mar   0", 7},  // an emptied week: the last day of February 1987
+      {Game(12, 28), "Sun  Dec  28", 1},
+  };
+  for (const Case& c : cases) {
+    db.Entry(1, 2, 5).SetGameWord(c.word);
+    weekdays[5] = 0;
+    ShowGameDate(con, db, layout, 1, 2, 5, 7, 1, weekdays);
+    EXPECT_EQ(Cols(10, 43, 54), c.shown);
+    EXPECT_EQ(weekdays[5], c.weekday) << c.shown;
+  }
+}
+
+TEST_F(CalendarScreen, GameDateFollowsMovedDateFieldsAndGetsTheGridBack) {
+  db.Entry(1, 1, 2).SetGameWord(Game(10, 12));
+  {
+    MovedDateFields moved(layout, 17, 21, 25);
+    ShowGameDate(con, db, layout, 1, 1, 2, 3, 1, weekdays);
+  }
+  EXPECT_EQ(Cols(6, 19, 28), "Sun Oct 12");
+  EXPECT_EQ(layout.column, GameLineLayout::kStandardColumns);
+
+  try {
+    MovedDateFields moved(layout, 1, 2, 3);
+    throw std::runtime_error("drawing interrupted");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(layout.column, GameLineLayout::kStandardColumns);
+}
+
+TEST_F(CalendarScreen, GridCellsPaintExactlyTheFieldColumns) {
+  const auto highlight = static_cast<std::uint8_t>(con.colours.Highlight);
+  const auto normal = static_cast<std::uint8_t>(con.colours.Normal);
+  const int first[] = {0, 42, 47, 52, 56, 60};
+  const int last[] = {0, 46, 51, 55, 59, 75};
+  for (int field = 1; field <= 5; ++field) {
+    HighlightGridCell(con, layout, 2, field);
+    for (int column = 1; column <= 80; ++column) {
+      const bool inside = column >= first[field] && column <= last[field];
+      ASSERT_EQ(con.AttrAt(5, column), inside ? highlight : normal)
+          << "field " << field << " column " << column;
+      ASSERT_EQ(con.AttrAt(4, column), normal);
+      ASSERT_EQ(con.AttrAt(6, column), normal);
+    }
+    UnhighlightGridCell(con, layout, 2, field);
+    for (int column = 1; column <= 80; ++column) ASSERT_EQ(con.AttrAt(5, column), normal);
+  }
+}
+
+TEST_F(CalendarScreen, FieldBoundsPerFieldAndMonth) {
+  struct Case {
+    int year, month_code, field, minimum, maximum;
+  };
+  const Case cases[] = {
+      {1986, 9, 1, 1, 7},   {1986, 9, 2, 1, 12},  {1986, 9, 4, 0, 99},  {1986, 9, 5, 1, 28},
+      {1986, 9, 3, 1, 30},  {1986, 12, 3, 1, 31}, {1988, 2, 3, 1, 29},  {1987, 2, 3, 1, 28},
+      {2000, 2, 3, 1, 29},  {1988, 14, 3, 1, 28}, {1987, 14, 3, 1, 28}, {1986, 13, 3, 1, 31},
+      {1986, 15, 3, 1, 31}, {1986, 0, 3, 1, 31},  {1986, 9, 6, 1, 0},   {1986, 9, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    db.Season(1).Year = static_cast<std::int16_t>(c.year);
+    db.Entry(1, 4, 3).SetGameWord(Game(c.month_code, 1));
+    int minimum = -5;
+    int maximum = -5;
+    FieldBounds(db, 3, c.field, 1, 4, minimum, maximum);
+    EXPECT_EQ(minimum, c.minimum) << c.year << " month " << c.month_code << " field " << c.field;
+    EXPECT_EQ(maximum, c.maximum) << c.year << " month " << c.month_code << " field " << c.field;
+  }
+}
+
+TEST_F(CalendarScreen, AdvanceGridCursorSteps) {
+  struct Case {
+    int field, from, to;
+  };
+  const Case cases[] = {
+      {5, 1, 2}, {5, 15, 16}, {5, 16, 18}, {5, 18, 1}, {2, 16, 1},
+      {2, 1, 2}, {1, 15, 16}, {4, 16, 1},  {3, 7, 8},
+  };
+  const auto highlight = static_cast<std::uint8_t>(con.colours.Highlight);
+  const auto normal = static_cast<std::uint8_t>(con.colours.Normal);
+  for (const Case& c : cases) {
+    int line = c.from;
+    HighlightGridCell(con, layout, line, c.field);
+    const int column = layout.Column(c.field) + 1;
+    ASSERT_EQ(con.AttrAt(3 + c.from, column), highlight);
+    AdvanceGridCursor(con, db, layout, line, c.field, 1);
+    EXPECT_EQ(line, c.to) << "field " << c.field << " from " << c.from;
+    EXPECT_EQ(con.AttrAt(3 + c.from, column), normal);
+    EXPECT_EQ(con.AttrAt(3 + c.to, column), normal);  // the caller highlights the new cell
+  }
+}
+
+std::string Framed(const std::string& inside) {
+  return "\xBA" + inside + "\xBA";
+}
+
+TEST_F(CalendarScreen, MonthPickerLayout) {
+  MonthPicker(con, 10, 41);
+  const std::string top = "\xC9" + std::string(27, '\xCD') + "\xBB";
+  const std::string bottom = "\xC8" + std::string(27, '\xCD') + "\xBC";
+  EXPECT_EQ(Cols(10, 41, 69), top);
+  EXPECT_EQ(Cols(11, 41, 69), Framed(" 1) January   7) July      "));
+  EXPECT_EQ(Cols(12, 41, 69), Framed(" 2) February  8) August    "));
+  EXPECT_EQ(Cols(13, 41, 69), Framed(" 3) March     9) September "));
+  EXPECT_EQ(Cols(14, 41, 69), Framed(" 4) April    10) October   "));
+  EXPECT_EQ(Cols(15, 41, 69), Framed(" 5) May      11) November  "));
+  EXPECT_EQ(Cols(16, 41, 69), Framed(" 6) June     12) December  "));
+  EXPECT_EQ(Cols(17, 41, 69), bottom);
+}
+
+TEST_F(CalendarScreen, WeekdayPickerLayoutClearsItsLines) {
+  for (int row = 1; row <= 9; ++row) {
+    con.MoveTo(row, 1);
+    con.WriteName("XXXXXXXXXXXXXX");
+  }
+  WeekdayPicker(con, 1, 1);
+  EXPECT_EQ(Cols(1, 1, 12), "\xC9" + std::string(9, '\xCD') + "\xBBX");
+  const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_EQ(Cols(1 + i, 1, 12),
+              Framed(" " + std::to_string(i) + ") " + days[i - 1] + ". ") + "X");
+  EXPECT_EQ(Cols(9, 1, 12), "\xC8" + std::string(9, '\xCD') + "\xBCX");
+}
+
+}  // namespace
+}  // namespace pylonix
