@@ -1,5 +1,7 @@
 #include "season/week_queries.h"
 
+#include <algorithm>
+
 namespace pylonix {
 
 namespace {
@@ -45,6 +47,28 @@ int FirstWeekWithoutResult(const SeasonDatabase& db) {
   return FirstOpenWeek(db, [](const WeekEntry& e) {
     return e.PointsFor == kScoreUnset || e.PointsAgainst == kScoreUnset;
   });
+}
+
+namespace {
+
+bool HasWeeks(const SeasonDatabase& db, int season) {
+  return db.Year(season) != 0 && db.WeekCount(season) >= 1;
+}
+
+}  // namespace
+
+SeasonWeek StartingWeek(const SeasonDatabase& db, int first_open) {
+  const int season = first_open / 256;
+  const int week = first_open % 256;
+  if (season >= 1 && season <= kSeasons && HasWeeks(db, season) && week >= 1 &&
+      week <= db.WeekCount(season))
+    return {season, week};
+  for (int s = std::max(season, 1); s <= kSeasons; ++s)
+    if (HasWeeks(db, s)) return {s, 1};
+  for (int s = kSeasons; s >= 1; --s)
+    if (HasWeeks(db, s)) return {s, db.WeekCount(s)};
+  // No season holds a week: the current season's slot, on an empty grid.
+  return {kSeasons, 1};
 }
 
 }  // namespace pylonix

@@ -3,9 +3,6 @@
 
 namespace pylonix {
 
-void StandingsScreen(Context&) {}
-void EnterResults(Context&) {}
-void EnterSpreads(Context&) {}
 void EnterSchedule(Context&) {}
 void DeleteTeam(Context&) {}
 void AddTeam(Context&) {}

@@ -1,0 +1,73 @@
+#include "analysis/printing.h"
+
+#include <array>
+#include <string>
+
+namespace pylonix {
+
+namespace {
+
+constexpr std::string_view kPrintedTitle = "                     P y l o n i x   A n a l y s i s ";
+// The title rows of the TEAM, OPPONENT, TIME and EVENT blocks on the analysis screen.
+constexpr std::array<int, 4> kBlockTitleRows = {3, 8, 13, 19};
+constexpr int kBlockColumns = 18;
+constexpr int kPrintWidth = 80;
+constexpr int kReportRow = 3;
+constexpr int kReportFirstColumn = 19;
+constexpr std::uint8_t kDoubleRule = 205;
+
+}  // namespace
+
+void ReportPrinter::PrintCharacter(std::uint8_t character) {
+  if (printer_failed_) return;
+  anything_sent_ = true;
+  if (!con_.platform().PrintCharacter(character)) printer_failed_ = true;
+}
+
+void ReportPrinter::PrintNewLine() {
+  PrintCharacter('\r');
+  PrintCharacter('\n');
+}
+
+void ReportPrinter::PrintLine(std::string_view text) {
+  if (printer_failed_) return;
+  for (char c : text) {
+    PrintCharacter(c == '\0' ? ' ' : static_cast<std::uint8_t>(c));
+    if (printer_failed_) return;
+  }
+  PrintNewLine();
+}
+
+void ReportPrinter::PrintHeader() {
+  if (!con_.platform().PrinterPresent()) printer_failed_ = true;
+  PrintNewLine();
+  PrintLine(kPrintedTitle);
+  PrintNewLine();
+  for (int r = 1; r <= 5; ++r) {
+    std::string line(kPrintWidth, ' ');
+    for (int k = 0; k < 4; ++k) {
+      for (int column = 1; column <= kBlockColumns; ++column) {
+        const std::uint8_t c = con_.CharAt(kBlockTitleRows[k] + r - 1, column);
+        if (c != kDoubleRule && c != 0) line[20 * k + column - 1] = static_cast<char>(c);
+      }
+    }
+    if (line.find_first_not_of(' ') != std::string::npos) PrintLine(line);
+  }
+  PrintLine(std::string(77, '-') + "   ");
+}
+
+void ReportPrinter::PrintReportRow() {
+  std::string line(kPrintWidth, ' ');
+  for (int column = kReportFirstColumn; column <= kScreenColumns; ++column) {
+    line[column - kReportFirstColumn] = static_cast<char>(con_.CharAt(kReportRow, column));
+    con_.SetChar(kReportRow, column, ' ');
+  }
+  PrintLine(line);
+}
+
+bool ReportPrinter::EndJob() {
+  if (anything_sent_ && !con_.platform().EndPrintJob()) printer_failed_ = true;
+  return !printer_failed_;
+}
+
+}  // namespace pylonix

@@ -1,0 +1,199 @@
+#include "analysis/report.h"
+
+#include <array>
+
+#include "analysis/analysis_run.h"
+#include "analysis/printing.h"
+#include "season/calendar.h"
+#include "season/team_names.h"
+
+namespace pylonix {
+
+namespace {
+
+constexpr int kMessageColumn = 25;
+constexpr int kOffLinePause = 3000;
+constexpr std::uint8_t kHalfSign = 171;
+
+// The report's date columns: weekday 19..21, month 23..25, day 27..28. ShowGameDate writes a
+// field from two columns behind its start.
+constexpr int kWeekdayStart = 17;
+constexpr int kMonthStart = 21;
+constexpr int kDayStart = 25;
+
+// One run of the report, screen or printer: where the next line goes, which season's heading
+// stands above it, and whether the run has been cut short.
+class ReportRun {
+ public:
+  ReportRun(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int mode)
+      : con_(con), db_(db), layout_(layout), printed_(mode == kPrintedReport), printer_(con) {}
+
+  bool Run(const AnalysisQuery& query) {
+    if (printed_) {
+      printer_.PrintHeader();
+      if (printer_.PrinterFailed()) return Finish();
+    }
+    ForEachMatch(query, db_, [&](const MatchedGame& game) {
+      Report(game);
+      return !cut_short_;
+    });
+    if (!cut_short_) Close();
+    return Finish();
+  }
+
+ private:
+  void Report(const MatchedGame& game) {
+    // A heading written on the last line of a page goes with that page; the next page opens
+    // with the heading again.
+    while (heading_season_ != game.season) {
+      WriteSeasonHeading(con_, db_, game.season, row_);
+      heading_season_ = game.season;
+      LineStep(true);
+      if (cut_short_) return;
+    }
+    WriteGameLine(con_, db_, layout_, game, row_);
+    records_.Count(db_.Entry(game.season, game.slot, game.week));
+    LineStep(false);
+  }
+
+  void LineStep(bool after_heading) {
+    if (printed_) {
+      printer_.PrintReportRow();
+      if (after_heading) page_ = 2;
+      if (printer_.PrinterFailed()) cut_short_ = true;
+      return;
+    }
+    if (++row_ > kReportLastLine) PageBreak();
+  }
+
+  void PageBreak() {
+    row_ = kReportTop;
+    heading_season_ = 0;
+    ++page_;
+    con_.MoveTo(kReportBottom, kMessageColumn);
+    con_.WriteText("Press spacebar for next page");
+    if (WaitKey(con_, 1)) cut_short_ = true;
+    ClearReportArea(con_);
+  }
+
+  void Close() {
+    if (row_ == kReportTop && page_ == 1) {
+      con_.MoveTo(kReportTop, kMessageColumn);
+      con_.WriteText("NO MATCHES FOUND");
+      if (printed_) printer_.PrintLine("  NO MATCHES FOUND");
+      return;
+    }
+    if (!printed_ && row_ < kReportBottom) ++row_;
+    con_.MoveTo(row_, kReportLeft);
+    con_.WriteText("record : ");
+    const Record& su = records_.straight_up;
+    WriteRecord(con_, su.won, su.lost, su.tied);
+    con_.WriteText("    against spread : ");
+    const Record& ats = records_.against_spread;
+    WriteRecord(con_, ats.won, ats.lost, ats.tied);
+    if (printed_) {
+      printer_.PrintNewLine();
+      printer_.PrintReportRow();
+    }
+  }
+
+  // A printed run hands its job over; any printer failure is shown before the run returns.
+  bool Finish() {
+    if (!printed_) return cut_short_;
+    if (printer_.EndJob()) return cut_short_;
+    con_.MoveTo(kReportTop, kMessageColumn);
+    con_.WriteText("Printer is off-line");
+    con_.Delay(kOffLinePause);
+    return true;
+  }
+
+  Console& con_;
+  const SeasonDatabase& db_;
+  GameLineLayout& layout_;
+  const bool printed_;
+  ReportPrinter printer_;
+  int row_ = kReportTop;
+  int page_ = 1;
+  int heading_season_ = 0;
+  bool cut_short_ = false;
+  AnalysisRecords records_;
+};
+
+}  // namespace
+
+void ClearReportArea(Console& con) {
+  for (int row = kReportTop; row <= kReportBottom; ++row) {
+    con.MoveTo(row, kReportLeft);
+    con.WriteBlanks(kScreenColumns - kReportLeft + 1);
+  }
+}
+
+bool WaitKey(Console& con, int mode) {
+  for (;;) {
+    const KeyEvent event = con.ReadKeyEvent();
+    if (con.TakeHidingKey(event)) continue;
+    if (event.IsExtended(key::kF9)) return true;
+    if (mode == 1 && event.IsOrdinary(key::kSpace)) return false;
+    if (mode == 2 && event.IsOrdinary(key::kEnter)) return false;
+  }
+}
+
+void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row) {
+  const std::string_view dashes = "----------------------------";
+  con.MoveTo(row, kReportLeft);
+  con.WriteName(dashes);
+  con.WriteChar(' ');
+  con.WriteNum4(db.Year(season));
+  con.WriteChar(' ');
+  con.WriteName(dashes);
+}
+
+void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+                   const MatchedGame& game, int row) {
+  const WeekEntry& entry = db.Entry(game.season, game.slot, game.week);
+  {
+    MovedDateFields moved(layout, kWeekdayStart, kMonthStart, kDayStart);
+    std::array<int, 31> weekdays{};
+    ShowGameDate(con, db, layout, game.season, game.slot, game.week, row - GameLineLayout::kBaseRow,
+                 1, weekdays);
+  }
+  con.MoveTo(row, 30);
+  if (entry.Away())
+    con.WriteBlanks2();
+  else
+    con.WriteName("at");
+  con.WriteChar(' ');
+  WriteTeamName(con, db, game.season, game.slot);
+  con.MoveTo(row, 48);
+  con.WriteName(entry.Away() ? "at" : "vs");
+  con.WriteChar(' ');
+  WriteTeamName(con, db, game.season, game.opponent);
+  if (entry.HasResult()) {
+    con.MoveTo(row, 66);
+    con.WriteNum2(entry.PointsFor);
+    con.WriteChar('-');
+    con.WriteNum2(entry.PointsAgainst);
+    con.WriteChar(' ');
+    con.WriteChar(ResultLetter(StraightUpResult(entry)));
+  }
+  if (entry.SpreadPoints() != kSpreadUnset) {
+    con.MoveTo(row, 74);
+    con.WriteName(entry.Favourite() || entry.SpreadPoints() == 0 ? "Fv" : "Dg");
+    con.WriteNum2(entry.SpreadPoints());
+    con.WriteChar(entry.SpreadHalf() ? kHalfSign : ' ');
+    con.WriteChar(' ');
+    if (entry.HasResult()) con.WriteChar(ResultLetter(AgainstSpreadResult(entry)));
+  }
+}
+
+bool RunAnalysis(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+                 const AnalysisQuery& query, int mode) {
+  ReportRun run(con, db, layout, mode);
+  return run.Run(query);
+}
+
+bool RunAnalysis(Context& ctx, const AnalysisQuery& query, int mode) {
+  return RunAnalysis(ctx.con, ctx.db, ctx.tables.Layout, query, mode);
+}
+
+}  // namespace pylonix

@@ -1,0 +1,26 @@
+// The analysis report: season headings and game lines in the report area of the analysis screen
+// (rows 3..22, columns 19..80), pages of 20 lines, the closing records; in printer mode every
+// line is drawn on row 3, printed and blanked.
+#pragma once
+
+#include "analysis/evaluation.h"
+#include "console/console.h"
+#include "season/season_database.h"
+#include "season/tables.h"
+
+namespace pylonix {
+
+inline constexpr int kReportTop = 3;
+inline constexpr int kReportLastLine = 22;
+inline constexpr int kReportBottom = 23;
+inline constexpr int kReportLeft = 19;
+
+// 28 "-", the season's Year, 28 "-": 62 columns from column 19 of the row.
+void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row);
+
+// The game as its listed team saw it: date, venue, both names, score and result, spread and the
+// result against it. The layout's date fields are moved for the call and put back.
+void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+                   const MatchedGame& game, int row);
+
+}  // namespace pylonix

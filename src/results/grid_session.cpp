@@ -1,0 +1,157 @@
+#include "results/grid_session.h"
+
+#include <cstdint>
+
+namespace pylonix {
+
+FieldCode DecodeField(int code) {
+  if (code >= 0 && code < field::kUp) return {FieldCode::kValue, code};
+  if (code == field::kUp) return {FieldCode::kUp};
+  if (code == field::kDown) return {FieldCode::kDown};
+  if (code == field::kLeft) return {FieldCode::kLeft};
+  if (code == field::kRight) return {FieldCode::kRight};
+  if (code >= field::kFunctionBase + 100 && code < field::kF9)
+    return {FieldCode::kFunction, code % 100, (code - field::kFunctionBase) / 100};
+  return {FieldCode::kExit};
+}
+
+WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
+                                 LeaveQuestion question)
+    : ctx_(ctx),
+      mode_(mode),
+      changed_(changed),
+      question_(question),
+      at_(StartingWeek(ctx.db, first_open)) {
+  changed_ = false;
+}
+
+WeekEntry& WeekGridSession::VisitorEntry() {
+  return ctx_.db.Entry(at_.season, games_.Visitor(row_), at_.week);
+}
+
+WeekEntry* WeekGridSession::HomeEntry() {
+  const int home = VisitorEntry().Opponent();
+  if (home < 1) return nullptr;
+  return &ctx_.db.Entry(at_.season, home, at_.week);
+}
+
+void WeekGridSession::Rebuild() {
+  games_ = BuildWeekGrid(ctx_.con, ctx_.db, at_.season, at_.week, mode_);
+  if (row_ > games_.count) row_ = games_.count;
+  Mark(true);
+}
+
+void WeekGridSession::Mark(bool highlighted) {
+  MarkGridCell(ctx_.con, mode_, row_, side_, highlighted);
+}
+
+FieldCode WeekGridSession::ReadField(int game_column, int game_initial, int game_maximum) {
+  int code = 0;
+  if (row_ != 0) {
+    ctx_.con.ReadNumber(3 + row_, game_column, game_initial, 0, game_maximum, code);
+    return DecodeField(code);
+  }
+  ctx_.con.ReadNumber(week_grid::kWeekRow, week_grid::kWeekColumn, at_.week, 1,
+                      ctx_.db.WeekCount(at_.season), code);
+  const FieldCode key = DecodeField(code);
+  if (key.kind != FieldCode::kValue) {
+    // Digits typed without Enter are not the week shown.
+    ctx_.con.MoveTo(week_grid::kWeekRow, week_grid::kWeekColumn);
+    ctx_.con.WriteNum2(at_.week);
+  }
+  return key;
+}
+
+bool WeekGridSession::TakeSharedKey(const FieldCode& key) {
+  switch (key.kind) {
+    case FieldCode::kValue:
+      if (row_ != 0) return false;
+      at_.week = key.value;
+      Rebuild();
+      return true;
+    case FieldCode::kUp:
+    case FieldCode::kDown:
+      MoveVertically(key.kind == FieldCode::kUp);
+      return true;
+    case FieldCode::kFunction:
+      if (key.function <= 4) {
+        if (ctx_.db.Year(key.function) != 0) {
+          at_.season = key.function;
+          Rebuild();
+        }
+        return true;
+      }
+      if (key.function == 5) {
+        Save();
+        return true;
+      }
+      return false;
+    case FieldCode::kExit:
+      leaving_ = Finish();
+      return true;
+    case FieldCode::kLeft:
+    case FieldCode::kRight:
+      return false;
+  }
+  return false;
+}
+
+void WeekGridSession::MoveVertically(bool up) {
+  Mark(false);
+  if (up)
+    row_ = row_ == 0 ? games_.count : row_ - 1;
+  else
+    row_ = row_ >= games_.count ? 0 : row_ + 1;
+  Mark(true);
+}
+
+void WeekGridSession::SwitchSide() {
+  Mark(false);
+  side_ = side_ == GridSide::kVisitor ? GridSide::kHome : GridSide::kVisitor;
+  Mark(true);
+}
+
+void WeekGridSession::AdvanceAfterStore() {
+  changed_ = true;
+  Mark(false);
+  if (mode_ == GridMode::kResults && side_ == GridSide::kVisitor) {
+    side_ = GridSide::kHome;
+  } else {
+    side_ = GridSide::kVisitor;
+    row_ = row_ >= games_.count ? 0 : row_ + 1;
+  }
+  Mark(true);
+}
+
+void WeekGridSession::Save() {
+  if (ctx_.SaveDatabase()) changed_ = false;
+}
+
+bool WeekGridSession::Finish() {
+  if (!changed_) return true;
+  constexpr std::string_view kQuestion = "Do you want to SAVE (Y/N) ? ";
+  constexpr int kQuestionColumn = 19;
+  const int last_column = kQuestionColumn + static_cast<int>(kQuestion.size()) - 1;
+  const int row = question_.row;
+  Console& con = ctx_.con;
+  con.MoveTo(row, kQuestionColumn);
+  con.WriteText(kQuestion);
+  std::uint8_t answer = 1;
+  con.AskYesNo(row, last_column, answer);
+  if (answer == 0) {
+    if (!ctx_.SaveDatabase()) {
+      // The save showed why it failed; the screen goes on with the typed data.
+      con.MoveTo(row, kQuestionColumn);
+      con.WriteBlanks(static_cast<int>(kQuestion.size()) + 1);
+      return false;
+    }
+  } else {
+    con.MoveTo(row, last_column + 3);
+    con.WriteText(question_.reload_message);
+    ctx_.LoadDatabase();
+  }
+  changed_ = false;
+  return true;
+}
+
+}  // namespace pylonix

@@ -1,0 +1,94 @@
+// What the results and the spreads screens share: the season and week shown, the game list, the
+// cursor on the week grid, the season keys, saving and the question when leaving.
+#pragma once
+
+#include <string_view>
+
+#include "results/week_grid.h"
+#include "season/week_queries.h"
+#include "shell/context.h"
+
+namespace pylonix {
+
+// The value a field decodes to, for the screens' key tables.
+struct FieldCode {
+  enum Kind { kValue, kUp, kDown, kLeft, kRight, kFunction, kExit } kind;
+  int value = 0;     // kValue and kFunction: the number in the field
+  int function = 0;  // kFunction: 1..8
+};
+FieldCode DecodeField(int code);
+
+// How a screen asks when it is left with changes: the question's row and the text shown
+// before the file is read again.
+struct LeaveQuestion {
+  int row;
+  std::string_view reload_message;
+};
+
+class WeekGridSession {
+ public:
+  // Opens on the first open week; `changed` is the screen's changed flag, cleared here.
+  WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
+                  LeaveQuestion question);
+
+  int season() const { return at_.season; }
+  int week() const { return at_.week; }
+  int row() const { return row_; }
+  GridSide side() const { return side_; }
+  const WeekGames& games() const { return games_; }
+  bool Leaving() const { return leaving_; }
+
+  // The cursor's game: its visitor's entry, and its home team's entry, or null when the
+  // visitor has no opponent. Only valid on a game row.
+  WeekEntry& VisitorEntry();
+  WeekEntry* HomeEntry();
+
+  // Draws the grid for the current season and week and marks the cursor. A cursor row beyond
+  // the listed games moves to the last one (row 0 when there is none), so a value is never
+  // stored for a game that is not listed.
+  void Rebuild();
+  void Mark(bool highlighted);
+
+  // Reads the cursor's field: the week number on row 0, otherwise the game field at
+  // `game_column` showing `game_initial` (100 for blank) and accepting 0..`game_maximum`.
+  // A week field left without Enter shows the week again; a game field is the caller's to
+  // redraw.
+  FieldCode ReadField(int game_column, int game_initial, int game_maximum);
+
+  // The keys that work alike on both screens: a week number on row 0, Up and Down (wrapping
+  // between row 0 and the last game), F1..F4 (a season slot with a Year, same week number), F5
+  // (save) and F9 (leave, asking first when something changed). True when `key` was one of
+  // them; Leaving() then tells whether the screen ends.
+  bool TakeSharedKey(const FieldCode& key);
+
+  void SwitchSide();
+  // After a stored value: the results grid goes visitor, home, next game's visitor; the spreads
+  // grid to the next game; after the last game to row 0. Sets the changed flag.
+  void AdvanceAfterStore();
+
+ private:
+  void MoveVertically(bool up);
+  // F5. The flag is cleared only when the file was written.
+  void Save();
+  // F9: Y saves, N reloads the file and shows the reload message. False after a failed save,
+  // so the typed data stays in memory and the user can save again or answer N.
+  bool Finish();
+
+  Context& ctx_;
+  GridMode mode_;
+  bool& changed_;
+  LeaveQuestion question_;
+  SeasonWeek at_;
+  WeekGames games_;
+  int row_ = 0;
+  GridSide side_ = GridSide::kVisitor;
+  bool leaving_ = false;
+};
+
+// The initial value of a two-digit field for a stored byte: blank (100) for no value, and for a
+// value a damaged file put above 99.
+inline int FieldInitial(int value) {
+  return value >= 0 && value <= 99 ? value : 100;
+}
+
+}  // namespace pylonix

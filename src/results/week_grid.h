@@ -1,0 +1,68 @@
+// The week grid: one line per game of a week, visitor left and home team right, in date order.
+// The results and spreads screens type into it; the review by week shows it with each team's
+// record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "console/console.h"
+#include "season/season_database.h"
+
+namespace pylonix {
+
+enum class GridMode {
+  kReview = 1,   // records and scores, nothing typed
+  kResults = 2,  // final scores
+  kSpreads = 3,  // point spreads
+};
+
+enum class GridSide { kVisitor, kHome };
+
+// The visiting teams of a week's games in the order the grid lists them: game i (1..count) is
+// visitors[i]; its home team is the visitor's Opponent.
+struct WeekGames {
+  static constexpr int kMaxGames = 20;
+  int count = 0;
+  std::array<int, kMaxGames + 1> visitors{};
+
+  int Visitor(int game) const { return game >= 1 && game <= count ? visitors[game] : 0; }
+};
+
+// Every team whose entry for the week is away, by date (month code, then day); games on the same
+// date keep the order of their visitors' slot numbers. At most the first 20 are kept.
+WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week);
+
+// Clears the screen and draws the header, the footer and the week's game lines.
+WeekGames BuildWeekGrid(Console& con, const SeasonDatabase& db, int season, int week,
+                        GridMode mode);
+
+// One team's cell of a game line from the cursor column: the display name and, by mode, the
+// record and score, the score, or (for a visitor's cell, left of column 51) the spread.
+void DrawGridTeam(Console& con, const SeasonDatabase& db, int season, int week, int team,
+                  GridMode mode);
+
+// A score cell at the cursor: two digits, or two blanks while no result is entered.
+void WriteScore(Console& con, int points);
+
+// The 11-column spread cell of a visitor's Spread byte at the cursor: the arrow points at the
+// favourite, "<=" the visitor and "=>" the home team.
+void DrawSpreadCell(Console& con, std::uint8_t spread);
+
+// Paints one cursor cell: row 0 is the week number in the header, rows 1..count the games; the
+// results layout has a cell per side, the spreads layout one cell per game.
+void MarkGridCell(Console& con, GridMode mode, int row, GridSide side, bool highlighted);
+
+// Where the grid's cells sit.
+namespace week_grid {
+inline constexpr int kWeekRow = 1;
+inline constexpr int kWeekColumn = 49;
+inline constexpr int kFirstGameRow = 4;  // game i on screen row 3 + i
+inline constexpr int kVisitorScoreColumn = 39;
+inline constexpr int kHomeScoreColumn = 68;
+inline constexpr int kSpreadCellColumn = 39;
+inline constexpr int kSpreadFieldColumn = 43;
+inline constexpr std::uint8_t kHalfSign = 0xAB;  // ½ in code page 437
+}  // namespace week_grid
+
+}  // namespace pylonix

@@ -1,0 +1,208 @@
+#include "standings/standings_screen.h"
+
+#include "season/tables.h"
+#include "season/team_names.h"
+#include "season/week_queries.h"
+#include "shell/screens.h"
+#include "standings/team_tally.h"
+
+namespace pylonix {
+
+namespace {
+
+// The last row a standings line may use; row 24 stays empty and row 25 holds the key line.
+constexpr int kLastStandingsRow = 23;
+
+// Moves to the next row; once a conference fills the screen every further line is written over
+// row 23, so nothing runs into the key line.
+int NextRow(int row) {
+  return row + 1 > kLastStandingsRow ? kLastStandingsRow : row + 1;
+}
+
+bool ViewShows(StandingsView view, int division) {
+  switch (view) {
+    case StandingsView::kCompact:
+      return true;
+    case StandingsView::kFirstConference:
+      return division <= 3;
+    case StandingsView::kSecondConference:
+      return division >= 4;
+  }
+  return false;
+}
+
+void WriteHeaderAndKeys(Console& con, const SeasonDatabase& db, int season, int week) {
+  con.MoveTo(1, 29);
+  MarkCells(con, 24);
+  con.WriteText("Year :       Week :");
+  con.MoveTo(1, 36);
+  con.WriteNum4(db.Year(season));
+  con.MoveTo(1, 49);
+  con.WriteNum2(week);
+
+  con.MoveTo(25, 3);
+  con.WriteText("F1 :         F2 :         F3 :         F4 :");
+  con.WriteText("        F5 : EXPAND   F9 : EXIT");
+  for (int k = 1; k <= kSeasons; ++k) {
+    con.MoveTo(25, 13 * k - 5);
+    if (db.Year(k) > 0)
+      con.WriteNum4(db.Year(k));
+    else
+      con.WriteText("NO YEAR");
+  }
+}
+
+// The percentage as five cells: "1.000", or a blank, a point and three digits.
+void WritePct(Console& con, int pct) {
+  if (pct == 1000) {
+    con.WriteDigit(1);
+    con.WriteChar('.');
+    WriteNum3(con, 0, false);
+  } else {
+    con.WriteChar(' ');
+    con.WriteChar('.');
+    WriteNum3(con, pct, false);
+  }
+}
+
+void WriteTriple(Console& con, const WinLossTie& record) {
+  WriteTriple(con, record.won, record.lost, record.tied);
+}
+
+void WriteStandingsLine(Console& con, const SeasonDatabase& db, int season,
+                        const StandingsLine& line, int row, int column, bool expanded) {
+  const TeamTally& tally = line.tally;
+  con.MoveTo(row, column);
+  WriteTeamName(con, db, season, line.slot);
+  // A long name runs on into these cells and is cut off by the won count.
+  con.MoveTo(row, column + 15);
+  for (const int count :
+       {tally.OverallRecord.won, tally.OverallRecord.lost, tally.OverallRecord.tied}) {
+    con.WriteNum2(count);
+    con.WriteChar(' ');
+  }
+  WritePct(con, tally.Pct);
+  con.WriteChar(' ');
+  WriteNum3(con, tally.Scored, true);
+  con.WriteChar(' ');
+  WriteNum3(con, tally.Allowed, true);
+  if (!expanded) return;
+  for (const WinLossTie* record :
+       {&tally.HomeRecord, &tally.AwayRecord, &tally.HomeFavRecord, &tally.AwayFavRecord,
+        &tally.HomeDogRecord, &tally.AwayDogRecord})
+    WriteTriple(con, *record);
+}
+
+// The column heading under a conference's first division; the expanded views add the split
+// columns with their two heading rows above it.
+void WriteColumnHeadings(Console& con, int row, int column, bool expanded) {
+  con.MoveTo(row, column + 16);
+  con.WriteText("W  L  T  Pct.  PF  PA");
+  if (!expanded) return;
+  con.MoveTo(row, column + 37);
+  con.WriteText("  W L T  W L T  W L T  W L T  W L T  W L T");
+  con.MoveTo(row - 1, column + 37);
+  con.WriteText("  Home   Away   Home   Away   Home   Away ");
+  con.MoveTo(row - 2, column + 37);
+  con.WriteText("  Results    Favorite (vs spread) Underdog");
+}
+
+}  // namespace
+
+void WriteNum3(Console& con, int value, bool blank_leading) {
+  if (value < 0 || value > 999) value = 0;
+  const int hundreds = value / 100;
+  const int tens = value / 10 % 10;
+  const bool blank_hundreds = blank_leading && hundreds == 0;
+  const bool blank_tens = blank_hundreds && tens == 0;
+  if (blank_hundreds)
+    con.WriteChar(' ');
+  else
+    con.WriteDigit(hundreds);
+  if (blank_tens)
+    con.WriteChar(' ');
+  else
+    con.WriteDigit(tens);
+  con.WriteDigit(value % 10);
+}
+
+void MarkCells(Console& con, int count) {
+  const int first = con.CursorColumn() - 1;
+  con.PaintCells(con.CursorRow(), first, first + count - 1,
+                 static_cast<std::uint8_t>(con.colours.Highlight));
+}
+
+void WriteTriple(Console& con, int a, int b, int c) {
+  con.WriteBlanks2();
+  con.WriteDigit(a);
+  con.WriteChar(' ');
+  con.WriteDigit(b);
+  con.WriteChar(' ');
+  con.WriteDigit(c);
+}
+
+void ShowStandings(Console& con, const SeasonDatabase& db, int season, int week,
+                   StandingsView view) {
+  con.ClearScreen();
+  WriteHeaderAndKeys(con, db, season, week);
+
+  const SeasonStandings standings = ComputeStandings(db, season, week);
+  const bool expanded = view != StandingsView::kCompact;
+  int row = 3;
+  for (int division = 1; division <= kDivisions; ++division) {
+    if (!ViewShows(view, division)) continue;
+    const bool conference_start = division == 1 || division == 4;
+    if (conference_start) row = 3;
+    const int column = !expanded && division >= 4 ? 42 : 2;
+
+    con.MoveTo(row, column + 16);
+    MarkCells(con, 13);
+    con.WriteText(kDivisionNames[division]);
+    row = NextRow(row);
+
+    if (conference_start) {
+      WriteColumnHeadings(con, row, column, expanded);
+      row = NextRow(row);
+    }
+
+    const DivisionStandings& members = standings[division];
+    for (int i = 0; i < members.count; ++i) {
+      WriteStandingsLine(con, db, season, members.lines[i], row, column, expanded);
+      row = NextRow(row);
+    }
+  }
+}
+
+void StandingsScreen(Context& ctx) {
+  Console& con = ctx.con;
+  const SeasonDatabase& db = ctx.db;
+  const SeasonWeek start = StartingWeek(db, FirstWeekWithoutResult(db));
+  int season = start.season;
+  int week = start.week;
+  StandingsView view = StandingsView::kCompact;
+  ShowStandings(con, db, season, week, view);
+
+  for (;;) {
+    int code = 0;
+    con.ReadNumber(1, 49, week, 1, db.WeekCount(season), code);
+    if (code == field::kF9) return;
+    // The digits typed before a function key do not count.
+    if (code >= field::kFunctionBase && code < field::kFunctionBase + 900) code = code / 100 * 100;
+
+    if (code >= 1 && code <= db.WeekCount(season)) {
+      week = code;
+    } else if (code >= field::kFunctionBase + 100 && code <= field::kFunctionBase + 400) {
+      const int chosen = (code - field::kFunctionBase) / 100;
+      if (db.Year(chosen) != 0) season = chosen;
+    } else if (code == field::kFunctionBase + 500) {
+      view = view == StandingsView::kSecondConference
+                 ? StandingsView::kCompact
+                 : static_cast<StandingsView>(static_cast<int>(view) + 1);
+    } else {
+      continue;  // arrows and F6..F8
+    }
+    ShowStandings(con, db, season, week, view);
+  }
+}
+
+}  // namespace pylonix

@@ -1,0 +1,105 @@
+#include "standings/team_tally.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pylonix {
+
+namespace {
+
+// A win when ours is greater, a loss when theirs is, a tie otherwise.
+void CountResult(WinLossTie& record, int ours, int theirs) {
+  if (ours > theirs)
+    ++record.won;
+  else if (theirs > ours)
+    ++record.lost;
+  else
+    ++record.tied;
+}
+
+// The game against the spread, compared in tenths of a point; nothing when no spread was set.
+void CountAgainstSpread(WinLossTie& record, const WeekEntry& entry, bool as_favourite) {
+  if (entry.SpreadPoints() == kSpreadUnset) return;
+  const int points = 10 * entry.SpreadPoints() + (entry.SpreadHalf() ? 5 : 0);
+  int ours = 10 * entry.PointsFor;
+  int theirs = 10 * entry.PointsAgainst;
+  if (as_favourite)
+    theirs += points;
+  else
+    ours += points;
+  CountResult(record, ours, theirs);
+}
+
+}  // namespace
+
+std::int16_t WinningPct(const WinLossTie& record) {
+  const int games = record.won + record.lost + record.tied;
+  if (games == 0) return 0;
+  const double pct = (1000.0 * record.won + 500.0 * record.tied) / games;
+  return static_cast<std::int16_t>(pct + 0.5);
+}
+
+TeamTally TallyTeam(const SeasonDatabase& db, int season, int slot, int last_week) {
+  TeamTally tally;
+  const int weeks = std::min(last_week, db.WeekCount(season));
+  for (int week = 1; week <= weeks; ++week) {
+    const WeekEntry& entry = db.Entry(season, slot, week);
+    const int pf = entry.PointsFor;
+    const int pa = entry.PointsAgainst;
+    if (pf >= kScoreUnset || pa >= kScoreUnset) continue;
+    tally.Scored = static_cast<std::int16_t>(tally.Scored + pf);
+    tally.Allowed = static_cast<std::int16_t>(tally.Allowed + pa);
+    CountResult(tally.OverallRecord, pf, pa);
+    if (!entry.Away()) {
+      CountResult(tally.HomeRecord, pf, pa);
+      if (entry.Favourite())
+        CountAgainstSpread(tally.HomeFavRecord, entry, true);
+      else
+        CountAgainstSpread(tally.HomeDogRecord, entry, false);
+    } else {
+      CountResult(tally.AwayRecord, pf, pa);
+      // On the road a spread of no whole points counts as favourite whatever the bit says.
+      if (entry.Favourite() || entry.SpreadPoints() == 0)
+        CountAgainstSpread(tally.AwayFavRecord, entry, true);
+      else
+        CountAgainstSpread(tally.AwayDogRecord, entry, false);
+    }
+  }
+  tally.Pct = WinningPct(tally.OverallRecord);
+  return tally;
+}
+
+SeasonStandings DivisionMembers(const SeasonDatabase& db, int season) {
+  SeasonStandings standings{};
+  const int teams = db.TeamCount(season);
+  for (int slot = 1; slot <= teams; ++slot) {
+    const int division = db.Team(season, slot).Division();
+    if (division < 1 || division > kDivisions) continue;
+    DivisionStandings& members = standings[division];
+    if (members.count < kDivisionLines) ++members.count;
+    members.lines[members.count - 1].slot = slot;
+  }
+  return standings;
+}
+
+void RankByPct(DivisionStandings& division) {
+  const int n = division.count;
+  // 1-based as the ranking is described: entry i is lines[i - 1].
+  for (int j = 1; j <= n; ++j)
+    for (int i = n - 1; i >= j; --i)
+      if (division.lines[i].tally.Pct > division.lines[i - 1].tally.Pct)
+        std::swap(division.lines[i - 1], division.lines[i]);
+}
+
+SeasonStandings ComputeStandings(const SeasonDatabase& db, int season, int last_week) {
+  SeasonStandings standings = DivisionMembers(db, season);
+  for (int division = 1; division <= kDivisions; ++division) {
+    DivisionStandings& members = standings[division];
+    for (int i = 0; i < members.count; ++i)
+      members.lines[i].tally = TallyTeam(db, season, members.lines[i].slot, last_week);
+    RankByPct(members);
+  }
+  return standings;
+}
+
+}  // namespace pylonix

@@ -1,0 +1,72 @@
+// The standings' arithmetic: each team's tally of results and splits over the first weeks of a
+// season, its winning percentage, the division membership and the ranking. Nothing here touches
+// the screen, and nothing survives a redraw.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "season/season_database.h"
+
+namespace pylonix {
+
+struct WinLossTie {
+  std::int16_t won = 0;
+  std::int16_t lost = 0;
+  std::int16_t tied = 0;
+
+  friend bool operator==(const WinLossTie&, const WinLossTie&) = default;
+};
+
+struct TeamTally {
+  std::int16_t Scored = 0;
+  std::int16_t Allowed = 0;
+  WinLossTie OverallRecord;
+  std::int16_t Pct = 0;  // thousandths, 0..1000
+  WinLossTie HomeRecord;
+  WinLossTie AwayRecord;
+  WinLossTie HomeFavRecord;
+  WinLossTie AwayFavRecord;
+  WinLossTie HomeDogRecord;
+  WinLossTie AwayDogRecord;
+
+  friend bool operator==(const TeamTally&, const TeamTally&) = default;
+};
+
+// The winning percentage in thousandths, a tie counting half a win, rounded to the nearest
+// thousandth with halves upward; 0 for a team without games.
+std::int16_t WinningPct(const WinLossTie& record);
+
+// The tally of one team over weeks 1..last_week of the season, never past the season's
+// WeekCount, so weeks the season does not have are never read. Pct is filled in too.
+TeamTally TallyTeam(const SeasonDatabase& db, int season, int slot, int last_week);
+
+inline constexpr int kDivisions = 6;
+inline constexpr int kDivisionLines = 10;
+
+struct StandingsLine {
+  int slot = 0;
+  TeamTally tally;
+};
+
+struct DivisionStandings {
+  std::array<StandingsLine, kDivisionLines> lines{};
+  int count = 0;
+};
+
+// Index 1..6 by Division value; index 0 is unused.
+using SeasonStandings = std::array<DivisionStandings, kDivisions + 1>;
+
+// Puts slots 1..TeamCount of the season into their divisions in slot order, tallies none. A
+// division keeps at most ten slots: each further slot takes the tenth place. Slots whose
+// Division is not 1..6 (reserved ones, damaged values) belong to no division.
+SeasonStandings DivisionMembers(const SeasonDatabase& db, int season);
+
+// Orders a division by Pct, highest first. The exchange sort swaps only on a strictly higher
+// Pct, so teams with equal Pct stay in slot order.
+void RankByPct(DivisionStandings& division);
+
+// Membership, every member's tally over weeks 1..last_week, and each division ranked.
+SeasonStandings ComputeStandings(const SeasonDatabase& db, int season, int last_week);
+
+}  // namespace pylonix

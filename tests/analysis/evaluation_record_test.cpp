@@ -1,0 +1,117 @@
+// Counting a matching game straight up and against the spread, and writing a record with its
+// winning percentage.
+#include <gtest/gtest.h>
+
+#include "analysis/evaluation.h"
+#include "analysis/evaluation_fixture.h"
+#include "support/scripted_platform.h"
+
+namespace pylonix {
+namespace {
+
+using testing::Dog;
+using testing::Fav;
+
+struct ResultCase {
+  int points_for;
+  int points_against;
+  std::uint8_t spread;
+  char straight_up;
+  char against_spread;
+};
+
+WeekEntry EntryOf(const ResultCase& c) {
+  WeekEntry entry;
+  entry.PointsFor = static_cast<std::uint8_t>(c.points_for);
+  entry.PointsAgainst = static_cast<std::uint8_t>(c.points_against);
+  entry.Spread = c.spread;
+  return entry;
+}
+
+TEST(EvaluationRecord, GamesCountStraightUpAndAgainstTheSpreadFromTheTeamsOwnEntry) {
+  const ResultCase cases[] = {
+      {24, 10, Fav(3), 'W', 'W'},
+      {20, 13, Fav(7), 'W', 'T'},  // a push
+      {20, 14, Fav(7), 'W', 'L'},
+      {13, 20, Dog(7), 'L', 'T'},
+      {14, 20, Dog(7), 'L', 'W'},
+      {31, 28, Dog(2, true), 'W', 'W'},
+      {28, 31, Fav(2, true), 'L', 'L'},
+      {13, 10, Fav(3, true), 'W', 'L'},  // a half point never ties
+      {10, 13, Dog(3, true), 'L', 'W'},
+      {10, 10, Dog(0, true), 'T', 'W'},
+      {10, 10, Fav(0, true), 'T', 'L'},
+      // Pick'em: the result against the spread is the straight-up one.
+      {17, 17, Dog(0), 'T', 'T'},
+      {17, 17, Fav(0), 'T', 'T'},
+      {20, 10, Dog(0), 'W', 'W'},
+      {10, 20, Fav(0), 'L', 'L'},
+      {0, 0, kSpreadUnset, 'T', ' '},
+      {100, 100, Fav(3), ' ', ' '},
+      {21, 100, Fav(3), ' ', ' '},
+      // SpreadPoints 63 with the favourite bit is still no spread.
+      {21, 7, 63 | 128, 'W', ' '},
+  };
+  for (const ResultCase& c : cases) {
+    const WeekEntry entry = EntryOf(c);
+    EXPECT_EQ(ResultLetter(StraightUpResult(entry)), c.straight_up)
+        << c.points_for << "-" << c.points_against << " spread " << int(c.spread);
+    EXPECT_EQ(ResultLetter(AgainstSpreadResult(entry)), c.against_spread)
+        << c.points_for << "-" << c.points_against << " spread " << int(c.spread);
+  }
+
+  AnalysisRecords records;
+  for (const ResultCase& c : cases) records.Count(EntryOf(c));
+  EXPECT_EQ(records.straight_up, (Record{7, 5, 5}));
+  EXPECT_EQ(records.against_spread, (Record{6, 5, 4}));
+}
+
+struct RecordCase {
+  int won, lost, tied;
+  const char* written;
+};
+
+TEST(EvaluationRecord, WriteRecordWritesFixedCellsAndTheRoundedPercentage) {
+  const RecordCase cases[] = {
+      {10, 6, 1, " 10-  6- 1  .618"},
+      {2, 1, 0, "  2-  1- 0  .667"},
+      {0, 0, 1, "  0-  0- 1  .500"},
+      {3, 0, 1, "  3-  0- 1  .875"},
+      {0, 4, 0, "  0-  4- 0  .000"},
+      {5, 0, 0, "  5-  0- 0 1.000"},
+      {0, 0, 0, "  0-  0- 0  .000"},
+      {1, 15, 0, "  1- 15- 0  .063"},  // 62.5 rounds up
+      {1, 2, 0, "  1-  2- 0  .333"},
+      {123, 45, 6, "123- 45- 6  .724"},
+      {105, 0, 1, "105-  0- 1  .995"},
+      {999, 1, 0, "999-  1- 0  .999"},
+      {100, 100, 0, "100-100- 0  .500"},
+      // A count too large for its cells is written as 0; the percentage uses the true counts.
+      {1000, 0, 0, "  0-  0- 0 1.000"},
+      {3, 1, 100, "  3-  1- 0  .510"},
+      // Only an unbeaten record shows 1.000.
+      {2400, 1, 0, "  0-  1- 0  .999"},
+  };
+  for (const RecordCase& c : cases) {
+    testing::ScriptedPlatform platform;
+    Console con(platform);
+    con.MoveTo(5, 10);
+    WriteRecord(con, c.won, c.lost, c.tied);
+    const std::string expected = c.written;
+    EXPECT_EQ(con.RowText(5).substr(9, expected.size() + 1), expected + " ")
+        << c.won << "-" << c.lost << "-" << c.tied;
+    EXPECT_EQ(con.CursorColumn(), 10 + 16);
+  }
+}
+
+TEST(EvaluationRecord, WinningPercentageCountsATieAsHalfAWin) {
+  EXPECT_EQ(WinningPercentage({10, 6, 1}), 618);
+  EXPECT_EQ(WinningPercentage({0, 0, 1}), 500);
+  EXPECT_EQ(WinningPercentage({1, 0, 1}), 750);
+  EXPECT_EQ(WinningPercentage({0, 0, 0}), 0);
+  EXPECT_EQ(WinningPercentage({7, 0, 0}), 1000);
+  EXPECT_EQ(WinningPercentage({1, 7, 0}), 125);
+}
+
+}  // namespace
+}  // namespace pylonix

@@ -1,0 +1,161 @@
+// The printed report: the header built from the selection column of the screen, 80-character
+// report lines, one job per run, and what an absent, timing-out or refusing printer does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/analysis_run.h"
+#include "analysis/evaluation_fixture.h"
+#include "support/scripted_platform.h"
+
+namespace pylonix {
+namespace {
+
+using testing::Fav;
+using testing::ScriptedPlatform;
+
+const std::string kHalf(1, static_cast<char>(171));
+
+// The text in a field of `width` characters, blanks behind.
+std::string Field(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// A printed 80-character line with its carriage return and line feed.
+std::string Padded(const std::string& text) {
+  return Field(text, 80) + "\r\n";
+}
+
+// The left column of the analysis screen as the selection screen leaves it: rules, the four
+// block titles, and descriptions (one of them running past column 18).
+void DrawSelectionColumn(Console& con) {
+  con.ClearLeftHalf();  // empty cells hold character 0
+  for (int row : {2, 7, 12, 18, 24}) con.HLine(1, row, 1, 80);
+  const std::pair<int, std::string> texts[] = {
+      {3, "TEAM SELECTION"},     {4, "Kansas City Metro (H)"}, {5, "Dog. MT  3" + kHalf},
+      {8, "OPPONENT SELECTION"}, {9, "All Teams   "},          {13, "TIME SELECTION"},
+      {14, "Every year"},        {15, "Weeks  1 - 16"},        {19, "EVENT SELECTION"},
+      {20, "Score MT 20 "},      {23, "Sunday game"},
+  };
+  for (const auto& [row, text] : texts) {
+    con.MoveTo(row, 1);
+    con.WriteName(text);
+  }
+}
+
+const std::string kHeader =
+    "\r\n"
+    "                     P y l o n i x   A n a l y s i s \r\n"
+    "\r\n" +
+    Padded("TEAM SELECTION      OPPONENT SELECTION  TIME SELECTION      EVENT SELECTION") +
+    Padded("Kansas City Metro   All Teams           Every year          Score MT 20") +
+    Padded(Field("Dog. MT  3" + kHalf, 40) + "Weeks  1 - 16") +
+    // The fourth lines are all blank and not printed; the fifth holds the rules (as blanks)
+    // and the last EVENT line.
+    Padded("                                                            Sunday game") +
+    Padded(std::string(77, '-'));
+
+// Miami's 1986 so far: two wins as a favourite, one game not played yet.
+testing::League MiamiSoFar() {
+  testing::League league;
+  league.Season(4, 1986, 3);
+  league.Team(4, 1, "Miami", "Dolphins", 1);
+  league.Team(4, 2, "Buffalo", "Bills", 1);
+  league.Game(4, 1, 1, 2, 24, 10, Fav(3));
+  league.Game(4, 2, 2, 1, 13, 30, Fav(2, true) ^ 0x80);
+  league.Game(4, 3, 1, 2, 100, 100, Fav(7));
+  return league;
+}
+
+const std::string kMiamiLines =
+    Padded("---------------------------- 1986 ----------------------------") +
+    Padded("Sun Sep  7 at Miami          vs Buffalo        24-10 W Fv 3  W") +
+    Padded("Sun Sep 14    Miami          at Buffalo        30-13 W Fv 2" + kHalf + " W") +
+    Padded("Sun Sep 21 at Miami          vs Buffalo                Fv 7") + "\r\n" +
+    Padded("record :   2-  0- 0 1.000    against spread :   2-  0- 0 1.000");
+
+AnalysisQuery MiamiQuery() {
+  AnalysisQuery query = testing::EmptyQuery();
+  query(kTeamBlock, kTeamNo) = 1;
+  query(kOpponentBlock, kAllTeams) = 1;
+  return query;
+}
+
+struct PrintedRun {
+  ScriptedPlatform platform;
+  Console con{platform};
+  GameLineLayout layout;
+  bool cut_short = false;
+
+  void Run(const testing::League& league, const AnalysisQuery& query) {
+    DrawSelectionColumn(con);
+    ClearReportArea(con);
+    cut_short = RunAnalysis(con, league.db, layout, query, kPrintedReport);
+  }
+  std::string ReportRow(int row) const { return con.RowText(row).substr(18); }
+};
+
+const std::string kOffLineRow = "      Printer is off-line                                     ";
+const std::string kBlankReportRow(62, ' ');
+
+TEST(ReportPrinting, APrintedReportIsTheHeaderAndEightyCharacterLinesInOneJob) {
+  PrintedRun run;
+  run.Run(MiamiSoFar(), MiamiQuery());
+  EXPECT_FALSE(run.cut_short);
+  EXPECT_EQ(run.platform.printed, kHeader + kMiamiLines);
+  EXPECT_EQ(run.platform.jobs_ended, 1);
+  EXPECT_TRUE(run.platform.sleeps.empty());
+  EXPECT_EQ(run.ReportRow(3), kBlankReportRow) << "each line is blanked once printed";
+  EXPECT_EQ(run.layout.column, GameLineLayout::kStandardColumns);
+}
+
+TEST(ReportPrinting, WithoutAMatchTheHeaderIsFollowedByNoMatchesFound) {
+  PrintedRun run;
+  AnalysisQuery query = MiamiQuery();
+  query(kTimeBlock, kSeasonChosen3) = 1;
+  run.Run(MiamiSoFar(), query);
+  EXPECT_FALSE(run.cut_short);
+  EXPECT_EQ(run.platform.printed, kHeader + "  NO MATCHES FOUND\r\n");
+  EXPECT_EQ(run.platform.jobs_ended, 1);
+  EXPECT_EQ(run.ReportRow(3), "      NO MATCHES FOUND                                        ");
+}
+
+TEST(ReportPrinting, WithoutAPrinterNothingIsSentAndTheScreenSaysOffLine) {
+  PrintedRun run;
+  run.platform.printer_present = false;
+  run.Run(MiamiSoFar(), MiamiQuery());
+  EXPECT_TRUE(run.cut_short);
+  EXPECT_EQ(run.platform.printed, "");
+  EXPECT_EQ(run.platform.jobs_ended, 0);
+  EXPECT_EQ(run.ReportRow(3), kOffLineRow);
+  EXPECT_EQ(run.platform.sleeps, std::vector<int>{3000});
+}
+
+TEST(ReportPrinting, APrinterThatTimesOutStopsThePrintingAndTheRun) {
+  const std::string full = kHeader + kMiamiLines;
+  for (const std::size_t accepted :
+       {std::size_t{10}, kHeader.size() - 1, kHeader.size() + 100, full.size() - 3}) {
+    PrintedRun run;
+    run.platform.printer_timeout_after = static_cast<int>(accepted);
+    run.Run(MiamiSoFar(), MiamiQuery());
+    EXPECT_TRUE(run.cut_short) << accepted;
+    EXPECT_EQ(run.platform.printed, full.substr(0, accepted)) << accepted;
+    EXPECT_EQ(run.platform.jobs_ended, 1) << "what was printed is handed over: " << accepted;
+    EXPECT_EQ(run.ReportRow(3), kOffLineRow) << accepted;
+    EXPECT_EQ(run.platform.sleeps, std::vector<int>{3000}) << accepted;
+  }
+}
+
+TEST(ReportPrinting, AJobThePrinterRefusesIsReportedAsOffLine) {
+  PrintedRun run;
+  run.platform.end_job_fails = true;
+  run.Run(MiamiSoFar(), MiamiQuery());
+  EXPECT_TRUE(run.cut_short);
+  EXPECT_EQ(run.platform.printed, kHeader + kMiamiLines);
+  EXPECT_EQ(run.platform.jobs_ended, 1);
+  EXPECT_EQ(run.ReportRow(3), kOffLineRow);
+}
+
+}  // namespace
+}  // namespace pylonix

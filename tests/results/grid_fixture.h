@@ -1,0 +1,112 @@
+// A small league for the week-grid tests: a Context over a scripted platform, a statistics file
+// in a fresh temporary folder, and helpers that schedule games on both teams' entries.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/console.h"
+#include "shell/context.h"
+#include "support/scripted_platform.h"
+
+namespace pylonix::testing {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pylonix-grid-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class GridFixture : public ::testing::Test {
+ protected:
+  GridFixture() : con(platform), file(folder.path()), ctx{con, db, file, tables, {}} {
+    for (int s = 1; s <= kSeasons; ++s)
+      for (int t = 1; t <= kTeamSlots; ++t) db.Team(s, t).Location.Set(kNoTeam);
+    AddSeason(4, 1986, 16, 8);
+  }
+
+  // A season of `teams` clubs "Town k" with every week dated from Sunday 7 September.
+  void AddSeason(int season, int year, int weeks, int teams) {
+    db.Season(season).Year = static_cast<std::int16_t>(year);
+    db.Season(season).SetWeekCount(weeks);
+    for (int t = 1; t <= teams; ++t) {
+      TeamRecord& team = db.Team(season, t);
+      team.Location.Set("Town " + std::to_string(t));
+      team.Nickname.Set("Club " + std::to_string(t));
+      team.SetDivision(static_cast<std::uint8_t>(1 + t % 6));
+      for (int w = 1; w <= weeks; ++w) {
+        WeekEntry& entry = team.Week(w);
+        entry = WeekEntry{};
+        entry.SetMonth(9);
+        entry.SetDay(7);
+      }
+    }
+    db.CountTeams();
+  }
+
+  // Both entries of a game: the visitor away at the home team.
+  void Schedule(int season, int week, int visitor, int home, int month, int day) {
+    WeekEntry& v = db.Entry(season, visitor, week);
+    v.SetOpponent(home);
+    v.SetAway(true);
+    v.SetMonth(month);
+    v.SetDay(day);
+    if (home < 1) return;
+    WeekEntry& h = db.Entry(season, home, week);
+    h.SetOpponent(visitor);
+    h.SetAway(false);
+    h.SetMonth(month);
+    h.SetDay(day);
+  }
+
+  // Every entry of the season has a result and a spread, so the screens start elsewhere.
+  void CompleteSeason(int season) {
+    for (int t = 1; t <= db.TeamCount(season); ++t)
+      for (int w = 1; w <= db.WeekCount(season); ++w) {
+        db.Entry(season, t, w).PointsFor = 10;
+        db.Entry(season, t, w).PointsAgainst = 10;
+        db.Entry(season, t, w).Spread = 1;
+      }
+  }
+
+  // Runs a screen until the script runs out; false when the screen returned by itself.
+  template <class Screen>
+  bool RunsOutOfKeys(Screen screen) {
+    try {
+      screen(ctx);
+    } catch (const ScriptExhausted&) {
+      return true;
+    }
+    return false;
+  }
+
+  std::string Cols(int row, int first, int last) const {
+    return con.RowText(row).substr(first - 1, last - first + 1);
+  }
+  std::uint8_t Highlight() const { return static_cast<std::uint8_t>(con.colours.Highlight); }
+  std::uint8_t Normal() const { return static_cast<std::uint8_t>(con.colours.Normal); }
+
+  TempFolder folder;
+  ScriptedPlatform platform;
+  Console con;
+  SeasonDatabase db;
+  StatisticsFile file;
+  StartupTables tables;
+  Context ctx;
+};
+
+}  // namespace pylonix::testing

@@ -1,0 +1,494 @@
+// The fresh and the demo league as the program loads them, the file writer behind them, and the
+// companion program pylonix-league with the run folder's preparation.
+#include "season/demo_league.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "season/calendar.h"
+#include "season/league_file.h"
+#include "season/statistics_file.h"
+#include "season/tables.h"
+#include "season/week_queries.h"
+#include "support/scripted_platform.h"
+
+namespace pylonix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed again at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "pylonix-league-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(path_)) names.push_back(item.path().filename());
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Writes the league into a fresh folder and reads it back through the program's own loader.
+std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&)) {
+  TempFolder folder;
+  auto built = std::make_unique<SeasonDatabase>();
+  build(*built);
+  const WriteOutcome outcome =
+      WriteLeagueFile(folder.path() / "pyldata.dat", *built, ExistingFile::kKeep);
+  EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
+  // The file is the store's image and nothing else is left in the folder.
+  const auto image = DatabaseImage(*built);
+  EXPECT_EQ(ReadAll(folder.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
+
+  testing::ScriptedPlatform platform;
+  Console con(platform);
+  StatisticsFile file(folder.path());
+  auto loaded = std::make_unique<SeasonDatabase>();
+  file.LoadDatabase(con, *loaded);
+  EXPECT_FALSE(file.LoadFailed());
+  return loaded;
+}
+
+bool IsEmptyWeek(const WeekEntry& entry) {
+  return entry.GameWord() == kGameWordErased && entry.Spread == kSpreadUnset &&
+         entry.PointsAgainst == kScoreUnset;
+}
+
+// Week 30's PointsFor is the division byte; every other byte of an empty week is fixed.
+void ExpectEmptyWeeks(const SeasonDatabase& db, int season, int slot, int first_week) {
+  const TeamRecord& team = db.Team(season, slot);
+  for (int w = first_week; w <= kWeekSlots; ++w) {
+    SCOPED_TRACE("season " + std::to_string(season) + " slot " + std::to_string(slot) + " week " +
+                 std::to_string(w));
+    EXPECT_TRUE(IsEmptyWeek(team.Week(w)));
+    if (w < kWeekSlots) {
+      EXPECT_EQ(team.Week(w).PointsFor, kScoreUnset);
+    }
+  }
+}
+
+void ExpectClubsOf1986(const SeasonDatabase& db) {
+  // The alignment of 1986: division sizes 5, 4, 5 in the AFC and 5, 5, 4 in the NFC.
+  std::map<int, int> division_sizes;
+  std::set<std::string> display_names;
+  for (int slot = 1; slot <= kLeagueClubs; ++slot) {
+    const TeamRecord& team = db.Team(4, slot);
+    ++division_sizes[team.Division()];
+    const std::string location(team.Location.View());
+    display_names.insert(location == "N.Y." || location == "L.A."
+                             ? location + " " + std::string(team.Nickname.View())
+                             : location);
+  }
+  EXPECT_EQ(division_sizes, (std::map<int, int>{{1, 5}, {2, 4}, {3, 5}, {4, 5}, {5, 5}, {6, 4}}));
+  EXPECT_EQ(display_names.size(), 28u);
+  for (const char* name : {"N.Y. Giants", "N.Y. Jets", "L.A. Raiders", "L.A. Rams"})
+    EXPECT_TRUE(display_names.contains(name)) << name;
+
+  struct Known {
+    std::string_view location, nickname;
+    int division;
+  };
+  for (const Known& known : {Known{"Indianapolis", "Colts", 1}, Known{"Houston", "Oilers", 2},
+                             Known{"Seattle", "Seahawks", 3}, Known{"St. Louis", "Cardinals", 4},
+                             Known{"Tampa Bay", "Buccaneers", 5}, Known{"L.A.", "Rams", 6}}) {
+    int found = 0;
+    for (int slot = 1; slot <= kLeagueClubs; ++slot) {
+      const TeamRecord& team = db.Team(4, slot);
+      if (team.Location.View() == known.location && team.Nickname.View() == known.nickname) {
+        ++found;
+        EXPECT_EQ(team.Division(), known.division) << known.nickname;
+      }
+    }
+    EXPECT_EQ(found, 1) << known.nickname;
+  }
+  // Slot k is the same club in every season.
+  for (int s = 1; s <= 3; ++s) {
+    for (int slot = 1; slot <= kTeamSlots; ++slot) {
+      EXPECT_EQ(db.Team(s, slot).Location.View(), db.Team(4, slot).Location.View());
+      EXPECT_EQ(db.Team(s, slot).Nickname.View(), db.Team(4, slot).Nickname.View());
+      EXPECT_EQ(db.Team(s, slot).Division(), db.Team(4, slot).Division());
+    }
+  }
+}
+
+void ExpectUnusedSlots(const SeasonDatabase& db) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    EXPECT_EQ(db.TeamCount(s), 28);
+    for (int slot = kLeagueClubs + 1; slot <= kTeamSlots; ++slot) {
+      EXPECT_EQ(db.Team(s, slot).Location.View(), "NO_TEAM");
+      EXPECT_EQ(db.Team(s, slot).Nickname.View(), "                ");
+      ExpectEmptyWeeks(db, s, slot, 1);
+    }
+  }
+}
+
+TEST(DemoLeagueFresh, LoadsTheClubsOf1986WithNoSeasonSetUp) {
+  const auto db = WrittenAndLoaded(BuildFreshLeague);
+  ExpectClubsOf1986(*db);
+  ExpectUnusedSlots(*db);
+  for (int s = 1; s <= kSeasons; ++s) {
+    EXPECT_EQ(db->Year(s), 0);
+    EXPECT_EQ(db->WeekCount(s), 0);
+    for (int slot = 1; slot <= kLeagueClubs; ++slot) ExpectEmptyWeeks(*db, s, slot, 1);
+  }
+}
+
+class DemoLeagueTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { demo_ = WrittenAndLoaded(BuildDemoLeague).release(); }
+  static void TearDownTestSuite() {
+    delete demo_;
+    demo_ = nullptr;
+  }
+  static const SeasonDatabase& db() { return *demo_; }
+  static inline SeasonDatabase* demo_ = nullptr;
+};
+
+TEST_F(DemoLeagueTest, LoadsFourSeasonsOfSixteenWeeks) {
+  ExpectClubsOf1986(db());
+  ExpectUnusedSlots(db());
+  for (int s = 1; s <= kSeasons; ++s) {
+    EXPECT_EQ(db().Year(s), 1982 + s);
+    EXPECT_EQ(db().WeekCount(s), 16);
+    for (int slot = 1; slot <= kLeagueClubs; ++slot) ExpectEmptyWeeks(db(), s, slot, 17);
+  }
+}
+
+// Every game is held by both clubs: the same date, one at home and one away, the score the
+// other way round and the spread with the favourite's bit inverted.
+TEST_F(DemoLeagueTest, EveryGameIsMirroredOnBothClubs) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int w = 1; w <= 16; ++w) {
+      for (int a = 1; a <= kLeagueClubs; ++a) {
+        SCOPED_TRACE("season " + std::to_string(s) + " week " + std::to_string(w) + " club " +
+                     std::to_string(a));
+        const WeekEntry& mine = db().Entry(s, a, w);
+        const int b = mine.Opponent();
+        ASSERT_GE(b, 1);
+        ASSERT_LE(b, kLeagueClubs);
+        ASSERT_NE(b, a);
+        const WeekEntry& theirs = db().Entry(s, b, w);
+        EXPECT_EQ(theirs.Opponent(), a);
+        EXPECT_EQ(theirs.Day(), mine.Day());
+        EXPECT_EQ(theirs.Month(), mine.Month());
+        EXPECT_NE(theirs.Away(), mine.Away());
+        EXPECT_EQ(theirs.PointsFor, mine.PointsAgainst);
+        EXPECT_EQ(theirs.PointsAgainst, mine.PointsFor);
+        if (mine.Spread == kSpreadUnset)
+          EXPECT_EQ(theirs.Spread, kSpreadUnset);
+        else
+          EXPECT_EQ(theirs.Spread, mine.Spread ^ 0x80);
+      }
+    }
+  }
+}
+
+TEST_F(DemoLeagueTest, ClubsMeetDivisionRivalsHomeAndAwayAndOthersOnce) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int a = 1; a <= kLeagueClubs; ++a) {
+      SCOPED_TRACE("season " + std::to_string(s) + " club " + std::to_string(a));
+      std::map<int, int> home;
+      std::map<int, int> away;
+      for (int w = 1; w <= 16; ++w) {
+        const WeekEntry& entry = db().Entry(s, a, w);
+        ++(entry.Away() ? away : home)[entry.Opponent()];
+      }
+      int home_games = 0;
+      for (int b = 1; b <= kLeagueClubs; ++b) {
+        home_games += home[b];
+        if (b == a) continue;
+        if (db().Team(s, b).Division() == db().Team(s, a).Division()) {
+          EXPECT_EQ(home[b], 1) << "rival " << b;
+          EXPECT_EQ(away[b], 1) << "rival " << b;
+        } else {
+          EXPECT_LE(home[b] + away[b], 1) << "club " << b;
+        }
+      }
+      EXPECT_EQ(home_games, 8);
+    }
+  }
+}
+
+// Week w's Sunday is the first Sunday of September plus w - 1 weeks; a game is on that Sunday,
+// on the Monday after it or on the Thursday or Saturday before it.
+TEST_F(DemoLeagueTest, GamesFallInTheirFootballWeek) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    const int year = db().Year(s);
+    std::map<int, int> by_weekday;
+    int month = 9;
+    int day = 1;
+    while (DayOfWeek(month, day, year) != 1) ++day;
+    for (int w = 1; w <= 16; ++w) {
+      for (int a = 1; a <= kLeagueClubs; ++a) {
+        const WeekEntry& entry = db().Entry(s, a, w);
+        const int weekday = DayOfWeek(entry.Month(), entry.Day(), year);
+        ++by_weekday[weekday];
+        int sunday_month = entry.Month();
+        int sunday_day = entry.Day() - kWeekdayShift[weekday];
+        if (sunday_day > DaysInMonth(sunday_month, year))
+          sunday_day -= DaysInMonth(sunday_month++, year);
+        if (sunday_day < 1) sunday_day += DaysInMonth(--sunday_month, year);
+        EXPECT_EQ(std::pair(sunday_month, sunday_day), std::pair(month, day))
+            << "season " << s << " week " << w << " club " << a << " weekday " << weekday;
+      }
+      day += 7;
+      if (day > DaysInMonth(month, year)) day -= DaysInMonth(month++, year);
+    }
+    // Two clubs per game: a Monday game every week, a few on Thursday and Saturday.
+    EXPECT_EQ(by_weekday[2], 2 * 16) << year;
+    EXPECT_GE(by_weekday[5], 2) << year;
+    EXPECT_GE(by_weekday[7], 2) << year;
+    EXPECT_EQ(by_weekday[1] + by_weekday[2] + by_weekday[5] + by_weekday[7], 28 * 16) << year;
+  }
+}
+
+TEST_F(DemoLeagueTest, CurrentSeasonHasResultsToWeekEightAndSpreadsToWeekNine) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int w = 1; w <= 16; ++w) {
+      const bool results = s < 4 || w <= 8;
+      const bool spreads = s < 4 || w <= 9;
+      for (int a = 1; a <= kLeagueClubs; ++a) {
+        const WeekEntry& entry = db().Entry(s, a, w);
+        EXPECT_EQ(entry.HasResult(), results) << "season " << s << " week " << w;
+        if (!results) {
+          EXPECT_EQ(entry.PointsFor, kScoreUnset);
+        }
+        EXPECT_EQ(entry.Spread != kSpreadUnset, spreads) << "season " << s << " week " << w;
+      }
+    }
+  }
+}
+
+// Where the results and spreads screens, the standings and the upcoming games start.
+TEST_F(DemoLeagueTest, FirstOpenWeeksAreInTheCurrentSeason) {
+  EXPECT_EQ(FirstWeekWithoutResult(db()), 4 * 256 + 9);
+  EXPECT_EQ(FirstWeekWithoutSpread(db()), 4 * 256 + 10);
+}
+
+TEST_F(DemoLeagueTest, ScoresAndSpreadsArePlausible) {
+  int favourites = 0;
+  int favourite_wins = 0;
+  int ties = 0;
+  std::set<int> spreads_in_halves;
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int w = 1; w <= 16; ++w) {
+      for (int a = 1; a <= kLeagueClubs; ++a) {
+        const WeekEntry& entry = db().Entry(s, a, w);
+        if (entry.Spread != kSpreadUnset) {
+          EXPECT_LE(entry.SpreadPoints() * 2 + entry.SpreadHalf(), 28);
+          spreads_in_halves.insert(entry.SpreadPoints() * 2 + entry.SpreadHalf());
+        }
+        if (!entry.HasResult()) continue;
+        EXPECT_LE(entry.PointsFor, 70);
+        EXPECT_NE(entry.PointsFor, 1);
+        ties += entry.PointsFor == entry.PointsAgainst;
+        if (entry.Favourite()) {
+          ++favourites;
+          favourite_wins += entry.PointsFor > entry.PointsAgainst;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(favourites, 3 * 224 + 8 * 14);  // one side of every played game
+  EXPECT_GT(favourite_wins * 100, favourites * 55);
+  EXPECT_LT(favourite_wins * 100, favourites * 80);
+  EXPECT_EQ(ties, 0);
+  // From pick'em to 14 points, whole and half.
+  EXPECT_TRUE(spreads_in_halves.contains(0));
+  EXPECT_TRUE(spreads_in_halves.contains(7));
+  EXPECT_GE(spreads_in_halves.size(), 20u);
+}
+
+TEST(DemoLeagueImage, IsTheSameOnEveryBuild) {
+  auto first = std::make_unique<SeasonDatabase>();
+  auto second = std::make_unique<SeasonDatabase>();
+  BuildDemoLeague(*first);
+  // A store that held something else before comes out the same.
+  second->Team(2, 3).Location.Set("Somewhere");
+  second->Entry(4, 40, 30).SetGameWord(0x1234);
+  BuildDemoLeague(*second);
+  EXPECT_TRUE(DatabaseImage(*first) == DatabaseImage(*second));
+}
+
+// The writer.
+
+TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
+  TempFolder folder;
+  const fs::path target = folder.path() / "pyldata.dat";
+  WriteText(target, "the user's own league");
+  const std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
+
+  EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kKeep).status, WriteOutcome::kExists);
+  EXPECT_EQ(ReadAll(target), "the user's own league");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
+
+  EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kReplace).status, WriteOutcome::kWritten);
+  EXPECT_EQ(ReadAll(target), std::string("\1\2\3\4"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
+}
+
+TEST(LeagueFileWriter, ReportsWhyAFolderCannotBeWritten) {
+  TempFolder folder;
+  WriteText(folder.path() / "plain-file", "");
+  const std::vector<std::uint8_t> bytes = {1};
+  struct Case {
+    fs::path target;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{folder.path() / "missing" / "pyldata.dat", "No such file or directory"},
+        Case{folder.path() / "plain-file" / "pyldata.dat", "Not a directory"}}) {
+    for (const ExistingFile existing : {ExistingFile::kKeep, ExistingFile::kReplace}) {
+      const WriteOutcome outcome = WriteFileWhole(c.target, bytes, existing);
+      EXPECT_EQ(outcome.status, WriteOutcome::kFailed) << c.target;
+      EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
+      EXPECT_FALSE(fs::exists(c.target));
+    }
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain-file"});
+}
+
+TEST(LeagueFileWriter, ReportsAReadOnlyFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::vector<std::uint8_t> bytes = {1};
+  const WriteOutcome outcome =
+      WriteFileWhole(folder.path() / "pyldata.dat", bytes, ExistingFile::kKeep);
+  EXPECT_EQ(outcome.status, WriteOutcome::kFailed);
+  EXPECT_NE(outcome.reason.find("Permission denied"), std::string::npos) << outcome.reason;
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+// The companion program and the run folder, run as `make run` runs them.
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+RunResult RunCommand(const std::string& command) {
+  TempFolder capture;
+  const fs::path out = capture.path() / "out";
+  const int raw = std::system((command + " >'" + out.string() + "' 2>&1").c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out)};
+}
+
+const std::string kLeagueTool = std::string(PYLONIX_BINARY_DIR) + "/pylonix-league";
+
+class LeagueToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kLeagueTool)) GTEST_SKIP() << kLeagueTool << " is not built";
+  }
+  std::string Target(const char* name = "pyldata.dat") const {
+    return "'" + (folder_.path() / name).string() + "'";
+  }
+  TempFolder folder_;
+};
+
+TEST_F(LeagueToolTest, RefusesBadArgumentsWithItsUsage) {
+  for (const char* args : {"", "play", "new --replace", "demo a.dat b.dat", "new -f"}) {
+    const RunResult result = RunCommand(kLeagueTool + " " + args);
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_NE(result.output.find("Usage: pylonix-league new  [--force] [FILE]"), std::string::npos)
+        << args;
+  }
+  const RunResult help = RunCommand(kLeagueTool + " --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("Usage:"), std::string::npos);
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+TEST_F(LeagueToolTest, WritesTheSameFilesAsTheLibraryEveryTime) {
+  auto db = std::make_unique<SeasonDatabase>();
+  for (const bool demo : {false, true}) {
+    if (demo)
+      BuildDemoLeague(*db);
+    else
+      BuildFreshLeague(*db);
+    const auto image = DatabaseImage(*db);
+    const std::string command = kLeagueTool + (demo ? " demo " : " new ");
+    EXPECT_EQ(RunCommand(command + Target("first.dat")).status, 0);
+    EXPECT_EQ(RunCommand("cd '" + folder_.path().string() + "' && " + command).status, 0);
+    EXPECT_EQ(ReadAll(folder_.path() / "first.dat"), std::string(image.begin(), image.end()));
+    EXPECT_EQ(ReadAll(folder_.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
+    fs::remove(folder_.path() / "first.dat");
+    fs::remove(folder_.path() / "pyldata.dat");
+  }
+}
+
+TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
+  WriteText(folder_.path() / "pyldata.dat", "mine");
+  for (const char* command : {" new ", " demo "}) {
+    const RunResult result = RunCommand(kLeagueTool + command + Target());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("already exists"), std::string::npos) << result.output;
+    EXPECT_EQ(ReadAll(folder_.path() / "pyldata.dat"), "mine");
+  }
+  EXPECT_EQ(RunCommand(kLeagueTool + " new --force " + Target()).status, 0);
+  EXPECT_EQ(fs::file_size(folder_.path() / "pyldata.dat"), 164u * 216u);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pyldata.dat"});
+}
+
+TEST_F(LeagueToolTest, ReportsAnUnwritableFolderWithTheReason) {
+  const RunResult result = RunCommand(kLeagueTool + " demo " + Target("missing/pyldata.dat"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("nothing written"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("No such file or directory"), std::string::npos) << result.output;
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
+  const fs::path script =
+      fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
+  if (!fs::exists(script)) GTEST_SKIP() << script << " not found";
+  const fs::path run = folder_.path() / "run";
+  const std::string command =
+      "'" + script.string() + "' '" + PYLONIX_BINARY_DIR + "' '" + run.string() + "'";
+  ASSERT_EQ(RunCommand(command).status, 0);
+  auto db = std::make_unique<SeasonDatabase>();
+  BuildDemoLeague(*db);
+  const auto image = DatabaseImage(*db);
+  EXPECT_EQ(ReadAll(run / "pyldata.dat"), std::string(image.begin(), image.end()));
+
+  WriteText(run / "pyldata.dat", "changed by the user");
+  EXPECT_EQ(RunCommand(command).status, 0);
+  EXPECT_EQ(ReadAll(run / "pyldata.dat"), "changed by the user");
+}
+
+}  // namespace
+}  // namespace pylonix
