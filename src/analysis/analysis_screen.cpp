@@ -130,7 +130,7 @@ AnalysisSelection::AnalysisSelection(Console& con, const SeasonDatabase& db, Rep
 
 void AnalysisSelection::Run() {
   DrawScreen();
-  ClearQuery();
+  query_.Clear();
   current_block_ = kTeamBlock;
   HighlightBlock(con_, current_block_);
   for (;;) {
@@ -195,12 +195,6 @@ void AnalysisSelection::DrawScreen() {
   con_.MoveTo(25, 1);
   con_.WriteText("F1 : TEAM  F2 : OPPONENT  F3 : TIME  F4 : EVENT");
   con_.WriteText("  F5 : START F6 : PRINT F9 : EXIT");
-}
-
-void AnalysisSelection::ClearQuery() {
-  query_ = AnalysisQuery{};
-  for (int block : {kTeamBlock, kOpponentBlock})
-    for (int item = kDogMoreThan; item <= kFavLessThan; ++item) query_(block, item) = kBoundUnset;
 }
 
 void AnalysisSelection::Report(int mode) {

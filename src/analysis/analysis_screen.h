@@ -54,7 +54,6 @@ class AnalysisSelection {
 
  private:
   void DrawScreen();
-  void ClearQuery();
   void Report(int mode);
   void OptionLetter(int letter);
   void TeamLetter(int block, int letter);

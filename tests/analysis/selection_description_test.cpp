@@ -37,8 +37,7 @@ struct DescriptionCase {
 
 AnalysisQuery EmptyQuery() {
   AnalysisQuery query;
-  for (int block : {kTeamBlock, kOpponentBlock})
-    for (int item = kDogMoreThan; item <= kFavLessThan; ++item) query(block, item) = kBoundUnset;
+  query.Clear();
   return query;
 }
 

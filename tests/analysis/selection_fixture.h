@@ -76,20 +76,25 @@ inline std::string Padded(std::string_view text) {
   return row;
 }
 
+// Types `keys` and runs the screen; true when it ended by itself (F9), false when the script
+// ran out first.
+template <class Screen>
+bool RunScript(testing::ScriptedPlatform& platform, std::string_view keys, Screen screen) {
+  Script(platform, keys);
+  try {
+    screen();
+    return true;
+  } catch (const testing::ScriptExhausted&) {
+    return false;
+  }
+}
+
 class SelectionTest : public ::testing::Test {
  protected:
   SelectionTest() { FillLeague(db); }
 
-  // Runs the screen on the keys; true when it ended by itself (F9), false when the script ran
-  // out first.
   bool RunKeys(std::string_view keys) {
-    Script(platform, keys);
-    try {
-      screen.Run();
-      return true;
-    } catch (const testing::ScriptExhausted&) {
-      return false;
-    }
+    return RunScript(platform, keys, [this] { screen.Run(); });
   }
 
   testing::ScriptedPlatform platform;

@@ -3,6 +3,10 @@
 #include "analysis/analysis_run.h"
 #include "analysis/analysis_screen.h"
 #include "analysis/selection_fixture.h"
+#include "season/statistics_file.h"
+#include "season/tables.h"
+#include "shell/context.h"
+#include "shell/screens.h"
 
 namespace pylonix::selection_test {
 namespace {
@@ -170,6 +174,62 @@ TEST_F(SelectionTest, PrintAndACutShortStartRestoreWithoutWaiting) {
   EXPECT_FALSE(RunKeys("{F5}"));
   EXPECT_EQ(con.RowText(3), kTeamTitleRow);
   EXPECT_EQ(run_modes, (std::vector<int>{kPrintedReport, kScreenReport}));
+}
+
+// The screen as the menu starts it: the real report run over one game of 1986, Miami at home
+// to the Jets.
+class AnalysisScreenRun : public ::testing::Test {
+ protected:
+  AnalysisScreenRun() {
+    FillLeague(db);
+    WeekEntry& miami = db.Entry(4, 1, 1);
+    miami.SetOpponent(2);
+    miami.SetMonth(9);
+    miami.SetDay(7);
+    miami.Spread = 0x80 | 3;
+    miami.PointsFor = 21;
+    miami.PointsAgainst = 14;
+    WeekEntry& jets = db.Entry(4, 2, 1);
+    jets = miami;
+    jets.SetOpponent(1);
+    jets.SetAway(true);
+    jets.Spread = 3;
+    jets.PointsFor = 14;
+    jets.PointsAgainst = 21;
+  }
+
+  bool RunKeys(std::string_view keys) {
+    return RunScript(platform, keys, [this] { AnalysisScreen(ctx); });
+  }
+
+  testing::ScriptedPlatform platform;
+  Console con{platform};
+  SeasonDatabase db;
+  StatisticsFile file{"/nonexistent"};
+  StartupTables tables;
+  Context ctx{con, db, file, tables, {}};
+};
+
+TEST_F(AnalysisScreenRun, StartReportsTheMatchingGameAndEnterBringsTheOptionsBack) {
+  const std::string heading = std::string(28, '-') + " 1986 " + std::string(28, '-');
+  EXPECT_FALSE(RunKeys("A1\r{F2}D{F5}"));
+  EXPECT_EQ(con.RowText(3).substr(18), heading);
+  EXPECT_EQ(con.RowText(4).substr(18, 22), "Sun Sep  7 at Miami   ");
+  EXPECT_TRUE(RunKeys("A1\r{F2}D{F5}\r{F9}"));
+  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
+  EXPECT_EQ(con.RowText(4).substr(0, 34), "Miami               B) Division   ");
+}
+
+TEST_F(AnalysisScreenRun, PrintCarriesTheBlockDescriptionsIntoTheHeader) {
+  EXPECT_TRUE(RunKeys("A1\r{F2}D{F3}H{F6}{F9}"));
+  EXPECT_NE(platform.printed.find(Padded("TEAM SELECTION      OPPONENT SELECTION  TIME SELECTION"
+                                         "      EVENT SELECTION")),
+            std::string::npos);
+  EXPECT_NE(platform.printed.find(Padded("Miami               All Teams           ")),
+            std::string::npos);
+  EXPECT_NE(platform.printed.find(Padded("                                        Week of event")),
+            std::string::npos);
+  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
 }
 
 }  // namespace
