@@ -1,6 +1,7 @@
 #include "analysis/analysis_screen.h"
 
 #include <string_view>
+#include <utility>
 
 #include "analysis/analysis_run.h"
 #include "analysis/block_description.h"
