@@ -48,9 +48,10 @@ void ReportPrinter::PrintHeader() {
     for (int k = 0; k < 4; ++k) {
       for (int column = 1; column <= kBlockColumns; ++column) {
         const std::uint8_t c = con_.CharAt(kBlockTitleRows[k] + r - 1, column);
-        if (c != kDoubleRule && c != 0) line[20 * k + column - 1] = static_cast<char>(c);
+        if (c != kDoubleRule) line[20 * k + column - 1] = static_cast<char>(c);
       }
     }
+    // An empty cell (code 0) is no blank here; PrintLine sends it as one.
     if (line.find_first_not_of(' ') != std::string::npos) PrintLine(line);
   }
   PrintLine(std::string(77, '-') + "   ");

@@ -37,7 +37,9 @@ void Console::SetAttribute(int row, int column, std::uint8_t attribute) {
   video_[2 * (80 * (row - 1) + column - 1) + 1] = attribute;
 }
 
-void Console::WriteText() { WriteName(std::string_view(TextLine).substr(0, kTextLineCapacity)); }
+void Console::WriteText() {
+  WriteName(std::string_view(TextLine).substr(0, kTextLineCapacity));
+}
 
 void Console::WriteText(std::string_view s) {
   TextLine.assign(s.substr(0, kTextLineCapacity));
@@ -48,9 +50,13 @@ void Console::WriteName(std::string_view name) {
   for (char c : name) PutChar(static_cast<std::uint8_t>(c));
 }
 
-void Console::WriteChar(std::uint8_t character) { PutChar(character); }
+void Console::WriteChar(std::uint8_t character) {
+  PutChar(character);
+}
 
-void Console::WriteBlanks2() { WriteBlanks(2); }
+void Console::WriteBlanks2() {
+  WriteBlanks(2);
+}
 
 void Console::WriteBlanks(int count) {
   for (int i = 0; i < count; ++i) PutChar(kBlank);
@@ -136,7 +142,9 @@ void Console::PaintArea(int top, int left, int bottom, int right, std::uint8_t a
   for (int row = top; row <= bottom; ++row) PaintCells(row, left, right, attribute);
 }
 
-void Console::PaintTitleBar() { PaintCells(1, 28, 51, static_cast<std::uint8_t>(colours.Highlight)); }
+void Console::PaintTitleBar() {
+  PaintCells(1, 28, 51, static_cast<std::uint8_t>(colours.Highlight));
+}
 
 void Console::PaintPanelTabs(int panel) {
   const auto highlight = static_cast<std::uint8_t>(colours.Highlight);
@@ -146,6 +154,8 @@ void Console::PaintPanelTabs(int panel) {
 }
 
 void Console::HideScreen() {
+  // Hiding twice would save the zeros over the real attributes and lose the screen's colours.
+  if (!screen_visible_) return;
   for (int i = 0; i < kScreenCells; ++i) {
     attribute_store_[i] = video_[2 * i + 1];
     video_[2 * i + 1] = 0;
@@ -285,6 +295,9 @@ void Console::ReadNumber(int row, int column, int initial, int minimum, int maxi
   int units = 0;
   bool fresh = false;
   MoveTo(row, column);
+  // The field holds what it shows: a value outside 0..99 shows as 0, and a function key must
+  // not carry it into the code (150 would turn F1 into F2 with 50).
+  if (initial != 100 && (initial < 0 || initial > 99)) initial = 0;
   if (initial != 100) {
     WriteNum2(initial);
     tens = initial / 10;
@@ -300,11 +313,21 @@ void Console::ReadNumber(int row, int column, int initial, int minimum, int maxi
     if (TakeHidingKey(event)) continue;
     if (event.Extended) {
       switch (event.code) {
-        case key::kLeft: code = field::kLeft; return;
-        case key::kRight: code = field::kRight; return;
-        case key::kUp: code = field::kUp; return;
-        case key::kDown: code = field::kDown; return;
-        case key::kF9: code = field::kF9; return;
+        case key::kLeft:
+          code = field::kLeft;
+          return;
+        case key::kRight:
+          code = field::kRight;
+          return;
+        case key::kUp:
+          code = field::kUp;
+          return;
+        case key::kDown:
+          code = field::kDown;
+          return;
+        case key::kF9:
+          code = field::kF9;
+          return;
         default:
           if (event.code >= key::F(1) && event.code <= key::F(8)) {
             code = 100 * event.code - 800 + code;

@@ -180,15 +180,17 @@ StatisticsFile::StatisticsFile(std::filesystem::path directory) : directory_(std
   ResolvePath();
 }
 
-// Files copied from DOS carry upper-case names; the lower-case name wins when both exist.
-void StatisticsFile::ResolvePath() {
-  const std::filesystem::path lower = directory_ / "pyldata.dat";
-  const std::filesystem::path upper = directory_ / "PYLDATA.DAT";
+std::filesystem::path FileInDirectory(const std::filesystem::path& directory,
+                                      const char* lower_name, const char* upper_name) {
+  const std::filesystem::path lower = directory / lower_name;
+  const std::filesystem::path upper = directory / upper_name;
   std::error_code error;
-  if (!std::filesystem::exists(lower, error) && std::filesystem::exists(upper, error))
-    path_ = upper;
-  else
-    path_ = lower;
+  if (!std::filesystem::exists(lower, error) && std::filesystem::exists(upper, error)) return upper;
+  return lower;
+}
+
+void StatisticsFile::ResolvePath() {
+  path_ = FileInDirectory(directory_, "pyldata.dat", "PYLDATA.DAT");
 }
 
 void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {

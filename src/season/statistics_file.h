@@ -64,6 +64,11 @@ class StatisticsFile {
   bool load_failed_ = false;
 };
 
+// `lower_name` in `directory`, or `upper_name` when only that exists (files copied from DOS
+// carry upper-case names).
+std::filesystem::path FileInDirectory(const std::filesystem::path& directory,
+                                      const char* lower_name, const char* upper_name);
+
 // The file's image of the store.
 std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db);
 

@@ -13,8 +13,8 @@ struct NumberCase {
 };
 
 TEST(Writers, NumbersUseBlanksForLeadingZerosAndZeroForOutOfRange) {
-  const NumberCase cases[] = {{0, " 0", "   0"},    {7, " 7", "   7"},   {99, "99", "  99"},
-                              {100, " 0", " 100"},  {-1, " 0", "   0"}, {305, " 0", " 305"},
+  const NumberCase cases[] = {{0, " 0", "   0"},    {7, " 7", "   7"},    {99, "99", "  99"},
+                              {100, " 0", " 100"},  {-1, " 0", "   0"},   {305, " 0", " 305"},
                               {1000, " 0", "1000"}, {1005, " 0", "1005"}, {10000, " 0", "   0"}};
   for (const auto& c : cases) {
     testing::ScriptedPlatform platform;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -330,22 +331,48 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(ReadAll(lower())[163 * 216 + 36], 1999 & 0xFF);
 }
 
-TEST_F(StatisticsFileTest, ASaveIntoAVanishedOrReadOnlyDirectoryFailsWithTheMessage) {
+TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
   SeasonDatabase db;
-  {
-    StatisticsFile gone(dir.path() / "missing");
-    EXPECT_FALSE(gone.SaveDatabase(con, db));
-    EXPECT_EQ(platform.Row(25).substr(0, 43), " The save failed: pyldata.dat is unchanged ");
-  }
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  StatisticsFile gone(dir.path() / "missing");
+  EXPECT_FALSE(gone.SaveDatabase(con, db));
+  EXPECT_EQ(platform.Row(25),
+            " The save failed: pyldata.dat is unchanged (No such file or directory)." +
+                std::string(9, ' '));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
+// The superuser writes anywhere, so then the save runs in a child process that has given up
+// its rights.
+TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
+  SeasonDatabase db;
   StatisticsFile file(dir.path());
   ASSERT_TRUE(file.SaveDatabase(con, db));
   const Bytes before = ReadAll(lower());
   ::chmod(dir.path().c_str(), 0555);
   db.Season(1).Year = 1986;
-  EXPECT_FALSE(file.SaveDatabase(con, db));
+  auto failed_save = [&] {
+    const bool saved = file.SaveDatabase(con, db);
+    return !saved &&
+           platform.Row(25).substr(0, 43) == " The save failed: pyldata.dat is unchanged ";
+  };
+  if (::geteuid() == 0) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+      ::_exit(dropped && failed_save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  } else {
+    EXPECT_TRUE(failed_save());
+  }
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(ReadAll(lower()), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(StatisticsFileTest, SavingKeepsTheFilePermissions) {

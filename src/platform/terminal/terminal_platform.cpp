@@ -1,0 +1,221 @@
+#include "platform/terminal/terminal_platform.h"
+
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/print_spooler.h"
+#include "platform/terminal/display.h"
+#include "platform/terminal/keyboard.h"
+#include "platform/terminal/signals.h"
+
+namespace pylonix {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long Milliseconds(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+Clock::time_point AfterUnits(int units) {
+  return Clock::now() + std::chrono::microseconds(static_cast<long long>(units < 0 ? 0 : units) *
+                                                  kDelayUnitMicroseconds);
+}
+
+// The escape sequences that take a terminal out of full-screen mode, for the crash handler,
+// which cannot ask the terminal library.
+std::string ResetSequence() {
+  std::string reset;
+  for (const char* name : {"sgr0", "op", "rmkx", "cnorm", "rmcup"}) {
+    const char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<const char*>(-1)) reset += value;
+  }
+  return reset;
+}
+
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace
+
+struct TerminalPlatform::State {
+  terminal::Display display;
+  terminal::Keyboard keyboard;
+  PrintSpooler spooler;
+  bool open = false;
+
+  void Restore() {
+    if (!open) return;
+    open = false;
+    endwin();
+    terminal::RemoveSignalHandlers();
+  }
+
+  // An ending signal, or the terminal gone: the terminal is given back and the program ends
+  // as that signal ends a program. Nothing is saved; the program saves only when asked to.
+  [[noreturn]] void End(int signal) {
+    spooler.AbandonJob();
+    Restore();
+    terminal::EndBySignal(signal);
+  }
+
+  void CheckSignals() {
+    if (const int signal = terminal::PendingEndSignal(); signal != 0) End(signal);
+    if (terminal::TakeResize()) {
+      winsize size{};
+      if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+      display.Redraw();
+    }
+  }
+
+  // Takes in what the terminal has ready; keys typed while the screen does not fit are
+  // dropped, since the user cannot see what they would do.
+  bool KeyReady() {
+    if (keyboard.Drain(Milliseconds(Clock::now()))) display.Redraw();
+    KeyDecoder& decoder = keyboard.decoder();
+    if (!display.Fits())
+      while (decoder.HasKey()) decoder.PopKey();
+    return decoder.HasKey();
+  }
+
+  // Blocks in poll until a key is ready (when `keys`), a signal is noted, or the deadline
+  // passes. Returns whether a key is ready.
+  bool Wait(std::optional<Clock::time_point> deadline, bool keys) {
+    for (;;) {
+      CheckSignals();
+      if (keys && KeyReady()) return true;
+      std::optional<Clock::time_point> until = deadline;
+      if (keys) {
+        if (const auto pending = keyboard.decoder().Deadline()) {
+          const Clock::time_point settle{std::chrono::milliseconds(*pending)};
+          if (!until || settle < *until) until = settle;
+        }
+      }
+      timespec timeout{};
+      if (until) {
+        const auto left = *until - Clock::now();
+        if (left <= Clock::duration::zero()) {
+          if (!deadline || Clock::now() < *deadline) continue;  // settle the pending ESC
+          return false;
+        }
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        timeout.tv_sec = static_cast<time_t>(ns / 1000000000);
+        timeout.tv_nsec = static_cast<long>(ns % 1000000000);
+      }
+      pollfd fds[2] = {{terminal::SignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+      const int ready = ppoll(fds, keys ? 2 : 1, until ? &timeout : nullptr, nullptr);
+      if (ready < 0) {
+        if (errno == EINTR) continue;
+        End(SIGHUP);  // the terminal can no longer be read
+      }
+      if (fds[0].revents != 0) terminal::DrainSignalWake();
+      if (keys && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(SIGHUP);
+      if (keys && (fds[1].revents & POLLIN) != 0) {
+        int waiting = 0;
+        // Readable with nothing to read is the end of input: the terminal has gone.
+        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 &&
+            !keyboard.decoder().HasKey() && !KeyReady())
+          End(SIGHUP);
+      }
+    }
+  }
+};
+
+TerminalPlatform::TerminalPlatform() : state_(std::make_unique<State>()) {
+  // The user's locale decides how glyphs are shown; numbers are the program's own business.
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  terminal::InstallSignalHandlers(STDOUT_FILENO);
+  initscr();
+  state_->open = true;
+  terminal::SetCrashReset(ResetSequence());
+  state_->keyboard.Start();
+  curs_set(1);
+  state_->display.Start();
+}
+
+// The last screen stays in view on the terminal's own screen, with the prompt below it.
+TerminalPlatform::~TerminalPlatform() {
+  state_->spooler.EndPrintJob();
+  const bool was_open = state_->open;
+  state_->Restore();
+  if (!was_open) return;
+  const std::string frame = state_->display.LastFrameText();
+  std::fwrite(frame.data(), 1, frame.size(), stdout);
+  std::fflush(stdout);
+}
+
+bool TerminalPlatform::KeyWaiting() {
+  state_->CheckSignals();
+  return state_->KeyReady();
+}
+
+KeyPress TerminalPlatform::ReadKey() {
+  state_->Wait(std::nullopt, true);
+  return state_->keyboard.decoder().PopKey();
+}
+
+void TerminalPlatform::FlushKeys() {
+  state_->KeyReady();
+  state_->keyboard.decoder().Reset();
+  flushinp();
+}
+
+bool TerminalPlatform::WaitForKey(int units) {
+  return state_->Wait(AfterUnits(units), true);
+}
+
+void TerminalPlatform::Present(const VideoBuffer& cells, int cursor_column, int cursor_row) {
+  state_->CheckSignals();
+  state_->display.Present(cells, cursor_column, cursor_row);
+}
+
+bool TerminalPlatform::Monochrome() const {
+  return state_->display.Monochrome();
+}
+
+CalendarDate TerminalPlatform::Today() {
+  const std::tm now = LocalNow();
+  return {now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
+}
+
+int TerminalPlatform::Seconds() {
+  return std::min(LocalNow().tm_sec, 59);
+}  // a leap second reads 59
+
+void TerminalPlatform::Sleep(int units) {
+  state_->Wait(AfterUnits(units), false);
+}
+
+bool TerminalPlatform::PrinterPresent() {
+  return state_->spooler.PrinterPresent();
+}
+
+bool TerminalPlatform::PrintCharacter(std::uint8_t character) {
+  return state_->spooler.PrintCharacter(character);
+}
+
+bool TerminalPlatform::EndPrintJob() {
+  return state_->spooler.EndPrintJob();
+}
+
+}  // namespace pylonix

@@ -1,0 +1,143 @@
+#include "shell/program.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "season/statistics_file.h"
+#include "season/tables.h"
+#include "shell/context.h"
+#include "shell/menus.h"
+#include "shell/title_display.h"
+
+namespace pylonix {
+
+namespace {
+
+constexpr int kMainLoopDelay = 110;
+constexpr int kNoticeSeconds = 15;
+// The notice screen looks at the clock this often (in Delay units: a twentieth of a second).
+constexpr int kClockPollDelay = 200;
+
+// The integer at the start of `line`, when there is one in -32767..32767.
+bool LeadingInteger(const std::string& line, std::int16_t& value) {
+  const char* p = line.data();
+  const char* end = p + line.size();
+  while (p < end && (*p == ' ' || *p == '\t')) ++p;
+  if (p < end && *p == '+') ++p;
+  int parsed = 0;
+  const auto [rest, error] = std::from_chars(p, end, parsed);
+  if (error != std::errc() || rest == p || parsed < -32767 || parsed > 32767) return false;
+  value = static_cast<std::int16_t>(parsed);
+  return true;
+}
+
+}  // namespace
+
+ColourSet ReadColourFile(const std::filesystem::path& directory, ColourSet defaults) {
+  std::ifstream in(FileInDirectory(directory, "screen.dat", "SCREEN.DAT"));
+  if (!in) return defaults;
+  ColourSet colours = defaults;
+  std::int16_t* targets[] = {&colours.Inactive, &colours.Normal, &colours.Highlight};
+  std::string line;
+  for (std::int16_t* target : targets) {
+    if (!std::getline(in, line)) break;
+    LeadingInteger(line, *target);
+  }
+  return colours;
+}
+
+StartupTables BuildStartupTables(const CalendarDate& today) {
+  StartupTables tables;
+  tables.TodayMonth = today.month;
+  tables.TodayDay = today.day;
+  tables.TodayYear = today.year == 1980 ? 1986 : today.year;
+  return tables;
+}
+
+void WaitForSpace(Console& con) {
+  con.WriteText("Press spacebar to continue");
+  for (;;) {
+    const KeyEvent event = con.ReadKeyEvent();
+    if (con.TakeHidingKey(event)) continue;
+    if (event.IsOrdinary(key::kSpace)) return;
+  }
+}
+
+void ShowNotice(Console& con) {
+  con.ClearScreen();
+  for (int r = 1; r <= static_cast<int>(kNoticeText.size()); ++r) {
+    con.MoveTo(r, 5);
+    con.WriteName(kNoticeText[r - 1]);
+  }
+  // Seconds are counted modulo 60; no key is read meanwhile, so keys typed now wait.
+  Platform& platform = con.platform();
+  const int start = platform.Seconds();
+  for (;;) {
+    const int now = platform.Seconds();
+    const int elapsed = now >= start ? now - start : now - start + 60;
+    if (elapsed > kNoticeSeconds) break;
+    con.Delay(kClockPollDelay);
+  }
+  con.MoveTo(25, 26);
+  WaitForSpace(con);
+}
+
+int RunProgram(Platform& platform, const std::filesystem::path& directory) {
+  // 1. The statistics file (the colour file is opened where it is read).
+  StatisticsFile file(directory);
+  // 2. The store, reserved once.
+  std::unique_ptr<SeasonDatabase> db;
+  try {
+    db = std::make_unique<SeasonDatabase>();
+  } catch (const std::bad_alloc&) {
+  }
+  // 3. NoticeText is a constant. 4. Colours by display, then screen.dat.
+  Console con(platform);
+  con.colours = platform.Monochrome() ? ColourSet::Monochrome() : ColourSet::Colour();
+  con.ClearScreen();
+  con.colours = ReadColourFile(directory, con.colours);
+  // 6, 7. The start-up tables and today's date.
+  StartupTables tables = BuildStartupTables(platform.Today());
+  // 8.
+  if (!db) {
+    con.ClearScreen();
+    con.MoveTo(12, 20);
+    con.WriteText("This program requires more memory");
+    con.MoveTo(13, 20);
+    con.WriteText("than is available in the computer");
+    con.Present();
+    return 1;
+  }
+  // 5. The menus and their state.
+  Context ctx{con, *db, file, tables, {}};
+  MenuSystem menus(ctx);
+  // 9. The load plays the title display.
+  TitleDisplay title(con);
+  file.title = &title;
+  file.FirstLoad = true;
+  file.LoadDatabase(con, *db);
+  file.title = nullptr;
+  if (file.LoadFailed()) {
+    con.Present();
+    return 1;
+  }
+  // 10, 11.
+  con.MoveTo(23, 21);
+  WaitForSpace(con);
+  ShowNotice(con);
+  // 12 and the main loop.
+  con.ClearScreen();
+  menus.OpenMenu(kMainMenu);
+  while (menus.Running) {
+    menus.PollMenuKey();
+    con.DelayUntilKey(kMainLoopDelay);
+  }
+  // MAIN MENU stays on screen; nothing is saved.
+  con.Present();
+  return 0;
+}
+
+}  // namespace pylonix

@@ -1,0 +1,278 @@
+#include <string>
+
+#include "console/console.h"
+#include "console_fixture.h"
+
+namespace pylonix {
+namespace {
+
+using testing::ScriptedPlatform;
+
+struct NumberCase {
+  const char* name;
+  int initial;
+  int minimum;
+  int maximum;
+  Script keys;
+  bool ends;
+  int code;            // when it ends
+  const char* screen;  // row 5 afterwards
+};
+
+// The field sits behind a prompt at row 5, columns 9..10.
+TEST_F(ConsoleTest, ReadNumberCodesBoundsAndFreshField) {
+  const NumberCase cases[] = {
+      {"first digit discards the shown value", 7, 0, 99, [](auto& p) { p.Type("4\r"); }, true, 4,
+       "Score ?  4"},
+      {"keeps the last two digits", 100, 0, 99, [](auto& p) { p.Type("123\r"); }, true, 23,
+       "Score ? 23"},
+      {"initial shown, Enter keeps it", 7, 0, 99, [](auto& p) { p.Enter(); }, true, 7,
+       "Score ?  7"},
+      {"fresh field then a second digit", 42, 0, 99, [](auto& p) { p.Type("56\r"); }, true, 56,
+       "Score ? 56"},
+      {"blank field and Enter gives 0", 100, 0, 99, [](auto& p) { p.Enter(); }, true, 0,
+       "Score ?  0"},
+      {"blank field and Enter, negative minimum", 100, -5, 99, [](auto& p) { p.Enter(); }, true, 0,
+       "Score ?  0"},
+      {"blank field and Enter below the minimum waits", 100, 1, 99, [](auto& p) { p.Enter(); },
+       false, 0, "Score ?"},
+      {"value above the maximum waits", 100, 0, 20, [](auto& p) { p.Type("25\r"); }, false, 0,
+       "Score ? 25"},
+      {"refused value, then corrected", 100, 0, 20, [](auto& p) { p.Type("25\r10\r"); }, true, 10,
+       "Score ? 10"},
+      {"F3 carries the held value", 12, 0, 99, [](auto& p) { p.F(3); }, true, 5312, "Score ? 12"},
+      {"F1 on a blank field", 100, 0, 99, [](auto& p) { p.F(1); }, true, 5100, "Score ?"},
+      {"F8 after typing", 100, 0, 99, [](auto& p) { p.Type("45").F(8); }, true, 5845, "Score ? 45"},
+      {"F9", 12, 0, 99, [](auto& p) { p.F(9); }, true, 6000, "Score ? 12"},
+      {"Up", 12, 0, 99, [](auto& p) { p.Press(key::kUp); }, true, 1000, "Score ? 12"},
+      {"Down", 12, 0, 99, [](auto& p) { p.Press(key::kDown); }, true, 2000, "Score ? 12"},
+      {"Left", 12, 0, 99, [](auto& p) { p.Press(key::kLeft); }, true, 3000, "Score ? 12"},
+      {"Right", 12, 0, 99, [](auto& p) { p.Press(key::kRight); }, true, 4000, "Score ? 12"},
+      {"Backspace, letters and other keys are ignored", 7, 0, 99,
+       [](auto& p) { p.Type("\bx ").Press(71).Press(27).Enter(); }, true, 7, "Score ?  7"},
+      {"a shown value out of range is held as the 0 it shows", 150, 0, 99, [](auto& p) { p.F(1); },
+       true, 5100, "Score ?  0"},
+  };
+  for (const auto& c : cases) {
+    ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    console.MoveTo(5, 1);
+    console.WriteText("Score ?");
+    int code = -1;
+    const bool ended = RunScript(fresh_platform, c.keys, [&] {
+      console.ReadNumber(5, 9, c.initial, c.minimum, c.maximum, code);
+    });
+    EXPECT_EQ(ended, c.ends) << c.name;
+    if (c.ends) {
+      EXPECT_EQ(code, c.code) << c.name;
+    }
+    EXPECT_EQ(console.RowText(5), Row(c.screen)) << c.name;
+    EXPECT_EQ(console.HardwareCursorColumn(), 10) << c.name;
+    EXPECT_EQ(console.HardwareCursorRow(), 5) << c.name;
+  }
+}
+
+struct YearCase {
+  const char* name;
+  int initial;
+  Script keys;
+  bool ends;
+  int code;
+  const char* screen;  // row 3 afterwards
+};
+
+TEST_F(ConsoleTest, ReadYearCodesAndRefusedYears) {
+  const YearCase cases[] = {
+      {"Enter keeps the initial year", 1986, [](auto& p) { p.Enter(); }, true, 1986,
+       "Schedule for what year ? 1986"},
+      {"four digits replace it", 1986, [](auto& p) { p.Type("2000\r"); }, true, 2000,
+       "Schedule for what year ? 2000"},
+      {"1979 is refused", 1986, [](auto& p) { p.Type("1979\r"); }, false, 0,
+       "Schedule for what year ? 1979"},
+      {"then 9798 is refused too", 1986, [](auto& p) { p.Type("1979\r8\r"); }, false, 0,
+       "Schedule for what year ? 9798"},
+      {"then a good year ends it", 1986, [](auto& p) { p.Type("1979\r1987\r"); }, true, 1987,
+       "Schedule for what year ? 1987"},
+      {"two digits only is too long ago", 1986, [](auto& p) { p.Type("85\r"); }, false, 0,
+       "Schedule for what year ?   85"},
+      {"2099 is the last year", 1986, [](auto& p) { p.Type("2099\r"); }, true, 2099,
+       "Schedule for what year ? 2099"},
+      {"2100 is refused", 1986, [](auto& p) { p.Type("2100\r"); }, false, 0,
+       "Schedule for what year ? 2100"},
+      {"Left", 1986, [](auto& p) { p.Press(key::kLeft); }, true, 6000,
+       "Schedule for what year ? 1986"},
+      {"Right", 1986, [](auto& p) { p.Press(key::kRight); }, true, 7000,
+       "Schedule for what year ? 1986"},
+      {"F9", 1986, [](auto& p) { p.F(9); }, true, 8000, "Schedule for what year ? 1986"},
+      {"Up, Down, F1..F8 and Backspace are ignored", 1986,
+       [](auto& p) {
+         p.Press(key::kUp).Press(key::kDown).Type("\b");
+         for (int n = 1; n <= 8; ++n) p.F(n);
+         p.Enter();
+       },
+       true, 1986, "Schedule for what year ? 1986"},
+      {"a year of 0 shows as 0", 0, [](auto& p) { p.Type("1"); }, false, 0,
+       "Schedule for what year ?    1"},
+  };
+  for (const auto& c : cases) {
+    ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    console.MoveTo(3, 1);
+    console.WriteText("Schedule for what year ?");
+    int code = -1;
+    const bool ended =
+        RunScript(fresh_platform, c.keys, [&] { console.ReadYear(3, 26, c.initial, code); });
+    EXPECT_EQ(ended, c.ends) << c.name;
+    if (c.ends) {
+      EXPECT_EQ(code, c.code) << c.name;
+    }
+    EXPECT_EQ(console.RowText(3), Row(c.screen)) << c.name;
+    EXPECT_EQ(console.HardwareCursorColumn(), 29) << c.name;
+  }
+}
+
+struct TextCase {
+  const char* name;
+  Script keys;
+  bool ends;
+  const char* text;
+  const char* screen;  // row 10 afterwards; the field is columns 11..26, '.' around it
+  int cursor_column;
+};
+
+TEST_F(ConsoleTest, ReadTextEditing) {
+  const TextCase cases[] = {
+      {"Enter at once gives an empty text", [](auto& p) { p.Enter(); }, true, "",
+       "Team name:                ....", 11},
+      {"typed text", [](auto& p) { p.Type("Bears\r"); }, true, "Bears",
+       "Team name:Bears           ....", 16},
+      {"Backspace on an empty text", [](auto& p) { p.Type("\b\r"); }, true, "",
+       "Team name:                ....", 11},
+      {"Backspace removes the last character and blanks the field",
+       [](auto& p) { p.Type("ABCD\b\b"); }, false, "", "Team name:AB              ....", 13},
+      {"the 17th and later characters replace the 16th",
+       [](auto& p) { p.Type("ABCDEFGHIJKLMNOPQR\r"); }, true, "ABCDEFGHIJKLMNOR",
+       "Team name:ABCDEFGHIJKLMNOR....", 27},
+      {"126, 127, controls and extended keys are ignored; 125 is taken",
+       [](auto& p) { p.Type("a~\x7f\x01\x1b}").Press(key::kUp).F(1).Enter(); }, true, "a}",
+       "Team name:a}              ....", 13},
+  };
+  for (const auto& c : cases) {
+    ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    console.MoveTo(10, 1);
+    console.WriteText("Team name:                ....");  // the field blank, as callers show it
+    std::string text = "old";
+    const bool ended = RunScript(fresh_platform, c.keys, [&] { console.ReadText(10, 10, text); });
+    EXPECT_EQ(ended, c.ends) << c.name;
+    if (c.ends) {
+      EXPECT_EQ(text, c.text) << c.name;
+    }
+    EXPECT_EQ(console.RowText(10), Row(c.screen)) << c.name;
+    EXPECT_EQ(console.HardwareCursorColumn(), c.cursor_column) << c.name;
+  }
+}
+
+TEST_F(ConsoleTest, AskYesNoTakesOnlyYesAndNo) {
+  struct Case {
+    char key;
+    std::uint8_t answer;
+    char echo;
+  };
+  for (const Case c :
+       {Case{'Y', 0, 'Y'}, Case{'y', 0, 'Y'}, Case{'N', 1, 'N'}, Case{'n', 1, 'N'}}) {
+    ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    console.MoveTo(24, 1);
+    console.WriteText("Do you want to SAVE (Y/N) ? X");
+    std::uint8_t answer = 7;
+    fresh_platform.Type(std::string("\r\x1b"
+                                    "a1 ") +
+                        c.key);
+    fresh_platform.F(1).Press(key::kDown);
+    console.AskYesNo(24, 28, answer);
+    EXPECT_EQ(answer, c.answer) << c.key;
+    EXPECT_EQ(console.RowText(24), Row(std::string("Do you want to SAVE (Y/N) ? ") + c.echo));
+    EXPECT_EQ(fresh_platform.KeysLeft(), 2u) << "keys after the answer stay unread";
+  }
+}
+
+TEST_F(ConsoleTest, AskYesNoWaitsThroughOtherKeysWithTheAnswerCellBlank) {
+  con.MoveTo(24, 1);
+  con.WriteText("Do you want to SAVE (Y/N) ? X");
+  std::uint8_t answer = 7;
+  EXPECT_FALSE(Run([](auto& p) { p.Type("\r\x1bx5 \b").F(1).F(9).Press(key::kLeft); },
+                   [&] { con.AskYesNo(24, 28, answer); }));
+  EXPECT_EQ(answer, 7);
+  EXPECT_EQ(con.RowText(24), Row("Do you want to SAVE (Y/N) ?"));
+  EXPECT_EQ(con.HardwareCursorColumn(), 29);
+  EXPECT_EQ(con.HardwareCursorRow(), 24);
+  EXPECT_EQ(con.CursorColumn(), 29);
+}
+
+// F10 hides the screen in every field; while hidden only F10 counts, and the field then goes
+// on as before.
+TEST_F(ConsoleTest, HidingKeyInEveryField) {
+  struct Case {
+    const char* name;
+    Script keys;
+    std::function<void(Console&)> input;
+    std::function<void(Console&)> check;
+  };
+  const Case cases[] = {
+      {"ReadNumber", [](auto& p) { p.Type("4").F(10).Type("5\r").F(3).F(9).F(10).Type("6\r"); },
+       [](Console& c) {
+         int code = -1;
+         c.ReadNumber(5, 9, 100, 0, 99, code);
+         EXPECT_EQ(code, 46);
+       },
+       [](Console& c) { EXPECT_EQ(c.RowText(5).substr(8, 2), "46"); }},
+      {"ReadYear", [](auto& p) { p.F(10).Type("2000\r").F(9).F(10).Enter(); },
+       [](Console& c) {
+         int code = -1;
+         c.ReadYear(5, 9, 1986, code);
+         EXPECT_EQ(code, 1986);
+       },
+       [](Console& c) { EXPECT_EQ(c.RowText(5).substr(8, 4), "1986"); }},
+      {"ReadText", [](auto& p) { p.Type("AB").F(10).Type("CD\r\b").F(10).Type("E\r"); },
+       [](Console& c) {
+         std::string text;
+         c.ReadText(5, 9, text);
+         EXPECT_EQ(text, "ABE");
+       },
+       [](Console& c) { EXPECT_EQ(c.RowText(5).substr(9, 4), "ABE "); }},
+      {"AskYesNo", [](auto& p) { p.F(10).Type("yYnN").F(10).Type("n"); },
+       [](Console& c) {
+         std::uint8_t answer = 7;
+         c.AskYesNo(5, 9, answer);
+         EXPECT_EQ(answer, 1);
+       },
+       [](Console& c) { EXPECT_EQ(c.CharAt(5, 10), 'N'); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    c.keys(fresh_platform);
+    c.input(console);
+    c.check(console);
+    EXPECT_TRUE(console.ScreenVisible());
+    EXPECT_EQ(console.AttrAt(5, 9), console.colours.Normal);
+    EXPECT_EQ(fresh_platform.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(ConsoleTest, HiddenFieldShowsBlackOnBlackToThePlatform) {
+  int code = -1;
+  EXPECT_FALSE(Run([](auto& p) { p.Type("7").F(10).Type("8"); },
+                   [&] { con.ReadNumber(5, 9, 100, 0, 99, code); }));
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      ASSERT_EQ(platform.Attr(row, column), 0) << row << "," << column;
+  EXPECT_EQ(platform.Row(5).substr(8, 2), " 7") << "the digit typed while hidden changed nothing";
+  EXPECT_EQ(platform.CursorColumn(), 1);
+  EXPECT_EQ(platform.CursorRow(), 24);
+}
+
+}  // namespace
+}  // namespace pylonix

@@ -1,0 +1,150 @@
+#include "platform/print_spooler.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace pylonix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with stand-ins for lp and lpstat that record how they were called.
+class PrintSpoolerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "pylonix-spooler-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    // lp appends one line per run to runs, its arguments to args and its input to job.
+    WriteScript("lp", "echo run >> '" + Path("runs") +
+                          "'\n"
+                          "echo \"$@\" > '" +
+                          Path("args") +
+                          "'\n"
+                          "cat > '" +
+                          Path("job") +
+                          "'\n"
+                          "exit 0\n");
+    WriteScript("lpstat", "echo 'system default destination: office'\n");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void WriteScript(const std::string& name, const std::string& body) {
+    std::ofstream(Path(name)) << "#!/bin/sh\n" << body;
+    chmod(Path(name).c_str(), 0755);
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  SpoolerCommands Commands() const { return {Path("lp"), Path("lpstat")}; }
+
+  fs::path dir_;
+};
+
+TEST_F(PrintSpoolerTest, PresentOnlyWithLpAndADefaultDestination) {
+  struct Case {
+    const char* name;
+    const char* lpstat;  // its script body; nullptr: no lpstat at all
+    bool lp_exists;
+    bool present;
+  };
+  const Case cases[] = {
+      {"lp and a default destination", "echo 'system default destination: office'", true, true},
+      {"among other lines", "echo 'scheduler is running'\necho 'system default destination: x'",
+       true, true},
+      {"no default destination", "echo 'no system default destination'", true, false},
+      {"an empty destination name", "echo 'system default destination: '", true, false},
+      {"lpstat fails", "echo 'system default destination: office'\nexit 1", true, false},
+      {"no lp command", "echo 'system default destination: office'", false, false},
+      {"no lpstat command", nullptr, true, false},
+  };
+  for (const auto& c : cases) {
+    fs::remove(Path("lpstat"));
+    if (c.lpstat != nullptr) WriteScript("lpstat", std::string(c.lpstat) + "\n");
+    SpoolerCommands commands = Commands();
+    if (!c.lp_exists) commands.lp = Path("no-such-lp");
+    PrintSpooler spooler(commands);
+    EXPECT_EQ(spooler.PrinterPresent(), c.present) << c.name;
+  }
+}
+
+TEST_F(PrintSpoolerTest, AReportIsOneJobInUtf8WithUnixLineEnds) {
+  PrintSpooler spooler(Commands());
+  const std::string line1 = "Spread 3\xAB  \xC9\xCD\xBB\r\n";
+  const std::string line2 = std::string("a\0b", 3) + "\r\n\x0c" + "x\ry";
+  for (char c : line1 + line2) ASSERT_TRUE(spooler.PrintCharacter(static_cast<std::uint8_t>(c)));
+  EXPECT_TRUE(spooler.EndPrintJob());
+  EXPECT_EQ(Read("job"), "Spread 3½  ╔═╗\na b\n\fx\ry");
+  EXPECT_EQ(Read("args"), "-s\n");
+  EXPECT_EQ(Read("runs"), "run\n") << "one job for the whole report";
+
+  // The next report is a job of its own.
+  for (char c : std::string("two\r\n")) spooler.PrintCharacter(static_cast<std::uint8_t>(c));
+  EXPECT_TRUE(spooler.EndPrintJob());
+  EXPECT_EQ(Read("job"), "two\n");
+  EXPECT_EQ(Read("runs"), "run\nrun\n");
+}
+
+TEST_F(PrintSpoolerTest, DataNeverReachesACommandLine) {
+  PrintSpooler spooler(Commands());
+  const std::string hostile = "'; touch " + Path("owned") + "; echo '$(touch " + Path("owned") +
+                              ")`touch " + Path("owned") + "`\r\n";
+  for (char c : hostile) ASSERT_TRUE(spooler.PrintCharacter(static_cast<std::uint8_t>(c)));
+  EXPECT_TRUE(spooler.EndPrintJob());
+  EXPECT_FALSE(fs::exists(Path("owned")));
+  EXPECT_EQ(Read("args"), "-s\n");
+}
+
+TEST_F(PrintSpoolerTest, EndingWithoutPrintingStartsNoJob) {
+  PrintSpooler spooler(Commands());
+  EXPECT_TRUE(spooler.EndPrintJob());
+  EXPECT_FALSE(fs::exists(Path("runs")));
+}
+
+TEST_F(PrintSpoolerTest, AFailingLpIsAFailedJob) {
+  WriteScript("lp", "cat > /dev/null\nexit 1\n");
+  PrintSpooler spooler(Commands());
+  EXPECT_TRUE(spooler.PrintCharacter('x'));
+  EXPECT_FALSE(spooler.EndPrintJob());
+}
+
+TEST_F(PrintSpoolerTest, AnLpThatStopsReadingTimesOutInsteadOfKillingTheProgram) {
+  WriteScript("lp", "exit 0\n");  // reads nothing: writes then fail with EPIPE
+  PrintSpooler spooler(Commands());
+  bool timed_out = false;
+  for (int i = 0; i < 1000000 && !timed_out; ++i) timed_out = !spooler.PrintCharacter('x');
+  EXPECT_TRUE(timed_out);
+  EXPECT_FALSE(spooler.PrintCharacter('y')) << "the job stays failed";
+  EXPECT_FALSE(spooler.EndPrintJob());
+}
+
+TEST_F(PrintSpoolerTest, AMissingLpTimesOut) {
+  PrintSpooler spooler({Path("no-such-lp"), Path("lpstat")});
+  EXPECT_FALSE(spooler.PrintCharacter('x'));
+  EXPECT_FALSE(spooler.PrintCharacter('x'));
+  EXPECT_FALSE(spooler.EndPrintJob());
+  EXPECT_TRUE(spooler.EndPrintJob()) << "the failure belonged to that job";
+}
+
+TEST_F(PrintSpoolerTest, AnAbandonedJobIsNotHandedOn) {
+  WriteScript("lp", "cat > '" + Path("partial") + "' && echo submitted > '" + Path("job") + "'\n");
+  PrintSpooler spooler(Commands());
+  EXPECT_TRUE(spooler.PrintCharacter('x'));
+  spooler.AbandonJob();
+  EXPECT_FALSE(fs::exists(Path("job")));
+  EXPECT_TRUE(spooler.EndPrintJob());
+}
+
+}  // namespace
+}  // namespace pylonix

@@ -1,0 +1,405 @@
+#include "shell/menus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/shell_test_support.h"
+
+namespace pylonix {
+namespace {
+
+using testing::Cp437;
+
+constexpr std::uint8_t kInactive = 7;
+constexpr std::uint8_t kNormal = 14;
+constexpr std::uint8_t kHighlight = 27;
+
+const std::vector<std::string> kMainMenuAlone = {
+    "[============================]", "|     MAIN MENU              |",
+    "|----------------------------|", "| F1  Standings              |",
+    "| F2  Pylonix Analysis       |", "| F3  Enter results          |",
+    "| F4  Las Vegas point spread |", "| F5  Schedule               |",
+    "| F9  Exit to DOS            |", "{============================}",
+};
+
+const std::vector<std::string> kMainAndSchedule = {
+    "[============================]  [==========================]",
+    "|     MAIN MENU              |  |     SCHEDULE MENU        |",
+    "|----------------------------|  |--------------------------|",
+    "| F1  Standings              |  | F1  Review schedule      |",
+    "| F2  Pylonix Analysis       |  | F2  Modify schedule      |",
+    "| F3  Enter results          |  | F3  Enter new schedule   |",
+    "| F4  Las Vegas point spread |  | F4  Run schedule checker |",
+    "| F5  Schedule               |  | F9  Return to MAIN MENU  |",
+    "| F9  Exit to DOS            |  {==========================}",
+    "{============================}",
+};
+
+const std::vector<std::string> kMainAndAnalysis = {
+    "[============================]  [=============================]",
+    "|     MAIN MENU              |  |     Pylonix Analysis MENU   |",
+    "|----------------------------|  |-----------------------------|",
+    "| F1  Standings              |  | F1  Analyze upcoming games  |",
+    "| F2  Pylonix Analysis       |  | F2  Pylonix Analysis        |",
+    "| F3  Enter results          |  | F9  Return to MAIN MENU     |",
+    "| F4  Las Vegas point spread |  {=============================}",
+    "| F5  Schedule               |",
+    "| F9  Exit to DOS            |",
+    "{============================}",
+};
+
+const std::vector<std::string> kModifyRows = {
+    "                                [=============================]",
+    "                                |     MODIFY SCHEDULE MENU    |",
+    "                                |-----------------------------|",
+    "                                | F1  Not a choice            |",
+    "                                | F2  Not a choice            |",
+    "                                | F3  1985                    |",
+    "                                | F4  1986                    |",
+    "                                | F9  Return to SCHEDULE MENU |",
+    "                                {=============================}",
+};
+
+const std::vector<std::string> kNewScheduleRows = {
+    "                                [=============================]",
+    "                                |     ENTER NEW SCHEDULE MENU |",
+    "                                |-----------------------------|",
+    "                                | F1  Enter schedule          |",
+    "                                | F2  Delete a team           |",
+    "                                | F3  Add a team              |",
+    "                                | F4  Move a team             |",
+    "                                | F9  Return to SCHEDULE MENU |",
+    "                                {=============================}",
+};
+
+struct MenuTest : ::testing::Test {
+  testing::StagedPlatform platform;
+  Console con{platform};
+  SeasonDatabase db;
+  StatisticsFile file{"/nonexistent-pylonix-dir"};
+  StartupTables tables;
+  Context ctx{con, db, file, tables, {}};
+  std::vector<std::string> calls;
+  MenuSystem menus{ctx, Recorders()};
+
+  MenuTest() {
+    db.Season(3).Year = 1985;
+    db.Season(4).Year = 1986;
+    for (int t = 1; t <= 40; ++t) db.Team(4, t).Location.Set(t <= 28 ? "City" : "NO_TEAM");
+    db.CountTeams();
+    platform.idle_polls_allowed = 2;
+    con.ClearScreen();
+    menus.OpenMenu(kMainMenu);
+  }
+
+  // Every screen writes over the menus and records that it ran.
+  ScreenTable Recorders() {
+    auto screen = [this](std::string name) {
+      return [this, name](Context& c) {
+        calls.push_back(name);
+        c.con.MoveTo(5, 5);
+        c.con.WriteText("screen " + name);
+      };
+    };
+    ScreenTable table;
+    table.Standings = screen("Standings");
+    table.Results = screen("Results");
+    table.Spreads = screen("Spreads");
+    table.NewSchedule = screen("EnterSchedule");
+    table.Delete = screen("DeleteTeam");
+    table.Add = screen("AddTeam");
+    table.Move = screen("MoveTeam");
+    table.ByTeam = screen("ReviewByTeam");
+    table.ByWeek = screen("ReviewByWeek");
+    table.Upcoming = screen("UpcomingGames");
+    table.Analysis = screen("Analysis");
+    table.Modify = [this](Context&, int season, int slot) {
+      calls.push_back("Modify " + std::to_string(season) + " " + std::to_string(slot));
+    };
+    table.Check = [this](Context&, int season) {
+      calls.push_back("Check " + std::to_string(season));
+    };
+    return table;
+  }
+
+  // The main loop until the keys run out.
+  void Pump() {
+    try {
+      while (menus.Running) {
+        menus.PollMenuKey();
+        con.DelayUntilKey(110);
+      }
+    } catch (const testing::ScriptExhausted&) {
+    }
+  }
+  // Keys typed one at a time, each after the program has dealt with the one before.
+  void Keys(std::initializer_list<std::uint8_t> scans) {
+    for (std::uint8_t scan : scans) {
+      platform.Press(scan);
+      Pump();
+    }
+  }
+  void Enter() {
+    platform.Enter();
+    Pump();
+  }
+
+  void ExpectRows(int first_row, const std::vector<std::string>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(con.RowText(first_row + static_cast<int>(i)), Cp437(rows[i]))
+          << "row " << first_row + i;
+  }
+  // The frame area of `menu` in `attribute`, but for its selection bar on `item`.
+  void ExpectPainted(int menu, std::uint8_t attribute, int item) {
+    const MenuRecord& r = MenuTableRecord(menu);
+    for (int row = r.Top; row <= r.Bottom(); ++row)
+      for (int column = r.Left; column <= r.Right(); ++column) {
+        const bool bar = row == r.Top + item + 2 && column > r.Left && column < r.Right();
+        ASSERT_EQ(con.AttrAt(row, column), bar ? kHighlight : attribute)
+            << "menu " << menu << " at " << row << "," << column;
+      }
+  }
+};
+
+TEST_F(MenuTest, MainMenuIsDrawnWithItsFrameColoursAndBar) {
+  ExpectRows(1, {"", ""});
+  ExpectRows(3, kMainMenuAlone);
+  ExpectRows(13, {"", ""});
+  ExpectPainted(kMainMenu, kNormal, 1);
+  EXPECT_EQ(menus.CurrentMenu, kMainMenu);
+}
+
+TEST_F(MenuTest, UpAndDownWrapAroundThroughTheF9Item) {
+  Keys({key::kUp});
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 6);
+  ExpectPainted(kMainMenu, kNormal, 6);
+  Keys({key::kDown});
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 1);
+  Keys({key::kDown, key::kDown, key::kDown});
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 4);
+  ExpectPainted(kMainMenu, kNormal, 4);
+  // Left, Right, digits and letters mean nothing here.
+  Keys({key::kLeft, key::kRight});
+  platform.Type("7");
+  Pump();
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 4);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
+  platform.Press(key::kDown).Press(key::kDown).Press(key::kDown);
+  Pump();
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 2);
+  EXPECT_EQ(platform.flushes, 1);
+  EXPECT_EQ(platform.key_waits.front(), 110);
+}
+
+TEST_F(MenuTest, FunctionKeysBeyondTheItemsAreIgnored) {
+  Keys({key::F(6), key::F(7), key::F(8)});
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 1);
+  Keys({key::F(5)});  // SCHEDULE MENU
+  Keys({key::F(5), key::F(6)});
+  EXPECT_EQ(menus.CurrentMenu, kScheduleMenu);
+  EXPECT_EQ(menus.CurrentItem[kScheduleMenu], 1);
+  Keys({key::F(1)});  // REVIEW SCHEDULE MENU
+  Keys({key::F(3), key::F(4)});
+  EXPECT_EQ(menus.CurrentMenu, kReviewScheduleMenu);
+  EXPECT_EQ(menus.CurrentItem[kReviewScheduleMenu], 1);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MenuTest, SubmenuOpensOverItsDimmedParentAndF9ClosesIt) {
+  Keys({key::F(5)});
+  ExpectRows(3, kMainAndSchedule);
+  ExpectPainted(kMainMenu, kInactive, 5);
+  ExpectPainted(kScheduleMenu, kNormal, 1);
+  EXPECT_EQ(con.AttrAt(3, 31), kNormal);
+
+  Keys({key::kDown, key::F(9)});
+  EXPECT_EQ(menus.CurrentMenu, kMainMenu);
+  EXPECT_EQ(menus.CurrentItem[kScheduleMenu], 1);
+  ExpectRows(3, kMainMenuAlone);
+  ExpectPainted(kMainMenu, kNormal, 5);
+  // The closed menu's cells hold code 0 in the Normal colour.
+  EXPECT_EQ(con.CharAt(3, 33), 0);
+  EXPECT_EQ(con.CharAt(11, 60), 0);
+  EXPECT_EQ(con.AttrAt(11, 60), kNormal);
+}
+
+TEST_F(MenuTest, EnterOnTheLastItemActsLikeF9) {
+  Keys({key::F(2)});
+  ExpectRows(3, kMainAndAnalysis);
+  ExpectPainted(kAnalysisMenu, kNormal, 1);
+  Keys({key::kUp});
+  Enter();
+  EXPECT_EQ(menus.CurrentMenu, kMainMenu);
+  ExpectRows(3, kMainMenuAlone);
+  ExpectPainted(kMainMenu, kNormal, 2);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MenuTest, F9InMainMenuEndsTheLoopWithTheMenuOnScreen) {
+  Keys({key::F(9)});
+  EXPECT_FALSE(menus.Running);
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 6);
+  ExpectRows(3, kMainMenuAlone);
+  ExpectPainted(kMainMenu, kNormal, 6);
+
+  MenuSystem by_enter(ctx);
+  by_enter.OpenMenu(kMainMenu);
+  platform.Press(key::kUp);
+  by_enter.PollMenuKey();
+  platform.Enter();
+  by_enter.PollMenuKey();
+  EXPECT_FALSE(by_enter.Running);
+}
+
+TEST_F(MenuTest, WhileHiddenOnlyF10CountsAndTheBarStaysWhereItWas) {
+  Keys({key::kDown, key::F(10)});
+  EXPECT_FALSE(con.ScreenVisible());
+  EXPECT_EQ(con.AttrAt(6, 2), 0);
+  Keys({key::kDown, key::kUp, key::F(1), key::F(9)});
+  Enter();
+  EXPECT_TRUE(menus.Running);
+  EXPECT_FALSE(con.ScreenVisible());
+  EXPECT_TRUE(calls.empty());
+  Keys({key::F(10)});
+  EXPECT_TRUE(con.ScreenVisible());
+  EXPECT_EQ(menus.CurrentItem[kMainMenu], 2);
+  ExpectRows(3, kMainMenuAlone);
+  ExpectPainted(kMainMenu, kNormal, 2);
+}
+
+TEST_F(MenuTest, SeasonMenusLabelTheirChoicesAndStartOnlyRealSeasons) {
+  Keys({key::F(5), key::F(2)});
+  ExpectRows(3, kMainAndSchedule);
+  ExpectRows(14, kModifyRows);
+  ExpectPainted(kScheduleMenu, kInactive, 2);
+  ExpectPainted(kModifyScheduleMenu, kNormal, 1);
+
+  Keys({key::F(2)});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(menus.CurrentItem[kModifyScheduleMenu], 2);
+  ExpectPainted(kModifyScheduleMenu, kNormal, 2);
+
+  Keys({key::F(3)});
+  EXPECT_EQ(calls, std::vector<std::string>{"Modify 3 1"});
+  // Back on SCHEDULE MENU with the season menu gone and its bar put back on item 1.
+  EXPECT_EQ(menus.CurrentMenu, kScheduleMenu);
+  EXPECT_EQ(menus.CurrentItem[kModifyScheduleMenu], 1);
+  ExpectRows(3, kMainAndSchedule);
+  ExpectRows(14, {"", "", "", "", "", "", "", "", ""});
+  ExpectPainted(kScheduleMenu, kNormal, 2);
+
+  Keys({key::F(4), key::F(1), key::F(4)});
+  EXPECT_EQ(calls.back(), "Check 4");
+  EXPECT_EQ(menus.CurrentMenu, kScheduleMenu);
+  EXPECT_EQ(con.RowText(17), std::string(80, ' '));
+}
+
+TEST_F(MenuTest, DeletingWithNoTeamsLeftIsRefused) {
+  db.SetTeamCount(4, 0);
+  Keys({key::F(5), key::F(3), key::F(2)});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(platform.sleeps, std::vector<int>{5000});
+  // Shown during the pause, below ENTER NEW SCHEDULE MENU.
+  EXPECT_EQ(platform.RowAtSleep(0, 23),
+            std::string(31, ' ') + "Sorry, there are no more teams" + std::string(19, ' '));
+  EXPECT_EQ(platform.RowAtSleep(0, 24), std::string(31, ' ') + "to delete." + std::string(39, ' '));
+  EXPECT_EQ(platform.RowAtSleep(0, 22), Cp437(kNewScheduleRows.back()));
+  // Then the cascade again, without the message.
+  ExpectRows(3, kMainAndSchedule);
+  ExpectRows(14, kNewScheduleRows);
+  ExpectRows(23, {"", ""});
+  ExpectPainted(kMainMenu, kInactive, 5);
+  ExpectPainted(kScheduleMenu, kInactive, 3);
+  ExpectPainted(kNewScheduleMenu, kNormal, 2);
+  EXPECT_EQ(menus.CurrentMenu, kNewScheduleMenu);
+
+  db.SetTeamCount(4, 1);
+  Keys({key::F(2)});
+  EXPECT_EQ(calls, std::vector<std::string>{"DeleteTeam"});
+}
+
+struct DispatchCase {
+  std::vector<std::uint8_t> keys;
+  const char* screen;
+  int menu_after;  // the active menu of the cascade redrawn afterwards
+  int item_after;
+};
+
+TEST_F(MenuTest, EveryItemStartsItsScreenAndTheCascadeIsRedrawn) {
+  const DispatchCase cases[] = {
+      {{key::F(1)}, "Standings", kMainMenu, 1},
+      {{key::F(3)}, "Results", kMainMenu, 3},
+      {{key::F(4)}, "Spreads", kMainMenu, 4},
+      {{key::F(2), key::F(1)}, "UpcomingGames", kAnalysisMenu, 1},
+      {{key::F(2), key::F(2)}, "Analysis", kAnalysisMenu, 2},
+      {{key::F(5), key::F(1), key::F(1)}, "ReviewByTeam", kReviewScheduleMenu, 1},
+      {{key::F(5), key::F(1), key::F(2)}, "ReviewByWeek", kReviewScheduleMenu, 2},
+      {{key::F(5), key::F(3), key::F(1)}, "EnterSchedule", kNewScheduleMenu, 1},
+      {{key::F(5), key::F(3), key::F(2)}, "DeleteTeam", kNewScheduleMenu, 2},
+      {{key::F(5), key::F(3), key::F(3)}, "AddTeam", kNewScheduleMenu, 3},
+      {{key::F(5), key::F(3), key::F(4)}, "MoveTeam", kNewScheduleMenu, 4},
+      {{key::F(5), key::F(2), key::F(4)}, "Modify 4 1", kScheduleMenu, 2},
+      {{key::F(5), key::F(4), key::F(3)}, "Check 3", kScheduleMenu, 4},
+  };
+  for (const DispatchCase& c : cases) {
+    calls.clear();
+    menus.CurrentItem.fill(1);
+    con.ClearScreen();
+    menus.OpenMenu(kMainMenu);
+    for (std::uint8_t scan : c.keys) Keys({scan});
+    EXPECT_EQ(calls, std::vector<std::string>{c.screen});
+    EXPECT_EQ(menus.CurrentMenu, c.menu_after) << c.screen;
+    EXPECT_EQ(menus.CurrentItem[c.menu_after], c.item_after) << c.screen;
+    // What the screen wrote is gone; the cascade leading to the menu is back.
+    EXPECT_EQ(con.RowText(5).substr(0, 30), Cp437(kMainMenuAlone[2]).substr(0, 30)) << c.screen;
+    ExpectPainted(c.menu_after, kNormal, c.item_after);
+    if (c.menu_after != kMainMenu) ExpectPainted(kMainMenu, kInactive, c.keys[0] - key::F(1) + 1);
+    if (c.menu_after == kNewScheduleMenu || c.menu_after == kReviewScheduleMenu) {
+      ExpectPainted(kScheduleMenu, kInactive, c.keys[1] - key::F(1) + 1);
+      EXPECT_EQ(con.RowText(14), Cp437(kNewScheduleRows[0])) << c.screen;
+    }
+  }
+}
+
+TEST(MenuTable, AnalysisOptionListsKeepTheirTextsAndPlaces) {
+  struct Expect {
+    int record, top, left, lines;
+    std::string_view first, last;
+  };
+  const Expect cases[] = {
+      {9, 2, 19, 4, " A) Team       ", " D) All Teams  "},
+      {10, 2, 37, 2, " E) Home ", " F) Away "},
+      {11, 2, 49, 4, " G) Underdog by more than x ", " J) Favorite by less than x "},
+      {12, 12, 19, 5, " A) Every year ", " E)            "},
+      {13, 12, 37, 5, " F) Every week        ", "                      "},
+      {14, 18, 20, 5, "A) Scoring more than x pts.   ", "E) Winning by more than x pts."},
+      {15, 18, 50, 5, "F) Winning by less than x pts.", "                              "},
+      {16, 2, 45, 6, "         DIVISIONS            ", " 1 AFC          2 NFC         "},
+  };
+  for (const Expect& e : cases) {
+    const MenuRecord& r = MenuTableRecord(e.record);
+    EXPECT_EQ(r.Top, e.top);
+    EXPECT_EQ(r.Left, e.left);
+    EXPECT_EQ(r.LineCount, e.lines);
+    EXPECT_EQ(r.Lines[0], e.first);
+    EXPECT_EQ(r.Lines[e.lines - 1], e.last);
+  }
+  EXPECT_EQ(MenuTableRecord(4).LineCount, 0);
+  EXPECT_EQ(MenuTableRecord(16).Lines[4], "        CONFERENCES           ");
+
+  testing::ScriptedPlatform platform;
+  Console con(platform);
+  con.PaintCells(3, 1, 80, 99);
+  DrawMenuLines(con, MenuTableRecord(10), 3, 5);
+  EXPECT_EQ(con.RowText(3), "     E) Home " + std::string(67, ' '));
+  EXPECT_EQ(con.RowText(4), "     F) Away " + std::string(67, ' '));
+  EXPECT_EQ(con.AttrAt(3, 6), 99);  // characters only
+}
+
+}  // namespace
+}  // namespace pylonix

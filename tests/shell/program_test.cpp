@@ -1,0 +1,254 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "season/statistics_file.h"
+#include "shell/menus.h"
+#include "shell/shell_test_support.h"
+#include "shell/title_display.h"
+
+namespace pylonix {
+namespace {
+
+using testing::Cp437;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string name = (std::filesystem::temp_directory_path() / "pylonix-run-XXXXXX").string();
+    path_ = ::mkdtemp(name.data());
+  }
+  ~TempDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  void Write(const char* name, std::string_view text) const {
+    std::ofstream(path_ / name, std::ios::binary) << text;
+  }
+  int Files() const {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(path_),
+                                          std::filesystem::directory_iterator()));
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string Padded(int blanks, std::string_view text) {
+  std::string row = std::string(blanks, ' ') + std::string(text);
+  row.resize(80, ' ');
+  return row;
+}
+
+std::string CompletedBannerRow(int i) {
+  std::string row = std::string(7, ' ') + std::string(kBannerPattern[i]);
+  for (char& c : row) c = c == '.' ? '\x0F' : ' ';
+  row.resize(80, ' ');
+  return row;
+}
+
+void WriteLeague(const TempDir& dir) {
+  SeasonDatabase db;
+  for (int s = 1; s <= 4; ++s) {
+    db.Season(s).Year = static_cast<std::int16_t>(1982 + s);
+    db.Season(s).SetWeekCount(16);
+    for (int t = 1; t <= 40; ++t) db.Team(s, t).Location.Set(t <= 28 ? "City" : "NO_TEAM");
+  }
+  const auto image = DatabaseImage(db);
+  dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+}
+
+TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
+  TempDir dir;
+  testing::StagedPlatform platform;
+  int status = -1;
+  EXPECT_NO_THROW(status = RunProgram(platform, dir.path()));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(dir.Files(), 0);
+  // The pause of the failure shows the banner as the random steps left it, the panel and the
+  // two lines; the program then ends with the banner completed.
+  EXPECT_EQ(platform.sleeps, std::vector<int>{2000});
+  EXPECT_EQ(platform.RowAtSleep(0, 16), Padded(20, "T h e   F o o t b a l l   P r o g r a m"));
+  EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, "Statistics file \"PYLDATA.DAT\" not found."));
+  EXPECT_EQ(platform.RowAtSleep(0, 24), Padded(31, "Pylonix aborted."));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(platform.Row(7 + i), CompletedBannerRow(i)) << i;
+  EXPECT_EQ(platform.Row(21), Padded(20, "Version 2.10"));
+  EXPECT_EQ(platform.Row(23), Padded(20, "Statistics file \"PYLDATA.DAT\" not found."));
+  EXPECT_EQ(platform.Row(24), Padded(31, "Pylonix aborted."));
+  EXPECT_TRUE(platform.key_waits.empty());
+}
+
+TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
+  TempDir dir;
+  WriteLeague(dir);
+  const auto written = std::filesystem::last_write_time(dir.path() / "pyldata.dat");
+  testing::StagedPlatform platform;
+  std::vector<std::string> title_prompt, notice_prompt;
+  long long notice_start = 0, notice_end = 0;
+  auto snapshot = [](testing::ScriptedPlatform& p) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 25; ++r) rows.push_back(p.Row(r));
+    return rows;
+  };
+  platform
+      .Later([&](testing::ScriptedPlatform& p) {
+        title_prompt = snapshot(p);
+        notice_start = p.clock_microseconds;
+        p.Type(" ");
+      })
+      .Later([&](testing::ScriptedPlatform& p) {
+        notice_prompt = snapshot(p);
+        notice_end = p.clock_microseconds;
+        p.Type(" ");
+      })
+      .Later([](testing::ScriptedPlatform& p) { p.F(5); })
+      .Later([](testing::ScriptedPlatform& p) { p.F(9); })
+      .Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+
+  ASSERT_EQ(title_prompt.size(), 25u);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(title_prompt[6 + i], CompletedBannerRow(i)) << i;
+  EXPECT_EQ(title_prompt[22], Padded(20, "Press spacebar to continue"));
+  EXPECT_EQ(title_prompt[23], std::string(80, ' '));
+
+  ASSERT_EQ(notice_prompt.size(), 25u);
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(notice_prompt[r - 1], Padded(4, kNoticeText[r - 1]));
+  EXPECT_EQ(notice_prompt[24], Padded(25, "Press spacebar to continue"));
+  EXPECT_GT(notice_end - notice_start, 15'000'000);
+  EXPECT_LT(notice_end - notice_start, 17'000'000);
+
+  // Ended on MAIN MENU, bar on its F9 item, nothing written.
+  const std::vector<std::string> main_menu = {
+      "[============================]", "|     MAIN MENU              |",
+      "|----------------------------|", "| F1  Standings              |",
+      "| F2  Pylonix Analysis       |", "| F3  Enter results          |",
+      "| F4  Las Vegas point spread |", "| F5  Schedule               |",
+      "| F9  Exit to DOS            |", "{============================}",
+  };
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(platform.Row(3 + i), Cp437(main_menu[i]));
+  EXPECT_EQ(platform.Attr(11, 2), 27);
+  EXPECT_EQ(platform.Attr(10, 2), 14);
+  EXPECT_EQ(dir.Files(), 1);
+  EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "pyldata.dat"), written);
+  // The main loop pauses 110 units between polls, and only there; the notice polls the clock.
+  ASSERT_FALSE(platform.key_waits.empty());
+  for (int units : platform.key_waits) EXPECT_EQ(units, 110);
+  for (int units : platform.sleeps) EXPECT_EQ(units, 200);
+}
+
+TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
+  TempDir dir;
+  WriteLeague(dir);
+  testing::StagedPlatform platform;
+  // F9 typed ahead is swallowed by the prompts; the spaces end them; the last F9 ends Pylonix.
+  platform.F(9).Type(" ").F(9).Type(" ");
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(platform.Row(4), Cp437("|     MAIN MENU              |"));
+}
+
+TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
+  TempDir dir;
+  WriteLeague(dir);
+  testing::StagedPlatform platform;
+  platform.monochrome = true;
+  platform.Type("  ");
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(5); });
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(platform.Attr(3, 1), 15);
+  EXPECT_EQ(platform.Attr(11, 2), 120);
+  EXPECT_EQ(platform.Attr(25, 80), 15);
+}
+
+TEST(StartUp, ScreenDatColoursTakeEffectAfterTheFirstClear) {
+  TempDir dir;
+  WriteLeague(dir);
+  dir.Write("SCREEN.DAT", "3\r\n30 normal\r\n112\r\n");
+  testing::StagedPlatform platform;
+  std::uint8_t title_attribute = 0;
+  platform.Later([&](testing::ScriptedPlatform& p) {
+    title_attribute = p.Attr(7, 9);
+    p.Type(" ");
+  });
+  platform.Later([](testing::ScriptedPlatform& p) { p.Type(" "); });
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(2); });
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(title_attribute, 30);  // the title display clears the screen itself
+  EXPECT_EQ(platform.Attr(3, 1), 30);
+  EXPECT_EQ(platform.Attr(11, 2), 112);
+}
+
+struct ColourCase {
+  const char* file;  // nullptr: no screen.dat
+  ColourSet expected;
+};
+
+TEST(StartUp, ScreenDatLinesWithoutAReadableIntegerKeepTheirDefault) {
+  const ColourSet defaults = ColourSet::Colour();
+  const ColourCase cases[] = {
+      {nullptr, {7, 14, 27}},
+      {"1\n2\n3\n", {1, 2, 3}},
+      {"  -5 and more\n\n+9", {-5, 14, 9}},
+      {"99999\nx7\n32767\n", {7, 14, 32767}},
+      {"-32768\n-32767\n", {7, -32767, 27}},
+      {"4\n", {4, 14, 27}},
+      {"", {7, 14, 27}},
+  };
+  for (const ColourCase& c : cases) {
+    TempDir dir;
+    if (c.file) dir.Write("screen.dat", c.file);
+    const ColourSet got = ReadColourFile(dir.path(), defaults);
+    EXPECT_EQ(got.Inactive, c.expected.Inactive) << (c.file ? c.file : "none");
+    EXPECT_EQ(got.Normal, c.expected.Normal) << (c.file ? c.file : "none");
+    EXPECT_EQ(got.Highlight, c.expected.Highlight) << (c.file ? c.file : "none");
+  }
+  TempDir both;
+  both.Write("screen.dat", "1\n1\n1\n");
+  both.Write("SCREEN.DAT", "2\n2\n2\n");
+  EXPECT_EQ(ReadColourFile(both.path(), defaults).Normal, 1);
+}
+
+TEST(StartUp, A1980ClockYearCountsAs1986) {
+  EXPECT_EQ(BuildStartupTables({1980, 3, 4}).TodayYear, 1986);
+  const StartupTables tables = BuildStartupTables({1987, 9, 13});
+  EXPECT_EQ(tables.TodayYear, 1987);
+  EXPECT_EQ(tables.TodayMonth, 9);
+  EXPECT_EQ(tables.TodayDay, 13);
+  EXPECT_EQ(BuildStartupTables({1979, 1, 1}).TodayYear, 1979);
+}
+
+TEST(WaitForSpace, OnlyTheSpaceBarEndsItAndF10HidesMeanwhile) {
+  testing::ScriptedPlatform platform;
+  Console con(platform);
+  con.MoveTo(23, 21);
+  platform.F(9).Type("x\r").Press(key::kUp).F(10).Type(" ").F(10);
+  EXPECT_THROW(WaitForSpace(con), testing::ScriptExhausted);
+  EXPECT_EQ(con.RowText(23), Padded(20, "Press spacebar to continue"));
+  EXPECT_TRUE(con.ScreenVisible());
+  EXPECT_EQ(con.AttrAt(23, 21), 14);
+  EXPECT_EQ(platform.KeysLeft(), 0u);
+
+  platform.F(10).Type(" ");
+  EXPECT_THROW(WaitForSpace(con), testing::ScriptExhausted);
+  EXPECT_FALSE(con.ScreenVisible());
+  EXPECT_EQ(platform.Attr(23, 21), 0);
+
+  platform.F(10).Type(" ").Type("y");
+  EXPECT_NO_THROW(WaitForSpace(con));
+  EXPECT_TRUE(con.ScreenVisible());
+  EXPECT_EQ(platform.KeysLeft(), 1u);
+  EXPECT_EQ(platform.flushes, 0);
+}
+
+}  // namespace
+}  // namespace pylonix

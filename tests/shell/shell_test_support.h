@@ -1,0 +1,93 @@
+// Helpers for the shell's tests: frame characters in readable literals, and a platform whose
+// keys can arrive in batches, a batch being typed only after the program took the one before.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/scripted_platform.h"
+
+namespace pylonix::testing {
+
+// A screen row written with stand-ins for the double-line frame: [ ] top corners, { } bottom
+// corners, = the horizontal line, | the vertical line.
+inline std::string Cp437(std::string_view text) {
+  std::string row;
+  for (char c : text) {
+    switch (c) {
+      case '[':
+        row += '\xC9';
+        break;
+      case ']':
+        row += '\xBB';
+        break;
+      case '{':
+        row += '\xC8';
+        break;
+      case '}':
+        row += '\xBC';
+        break;
+      case '=':
+        row += '\xCD';
+        break;
+      case '|':
+        row += '\xBA';
+        break;
+      default:
+        row += c;
+    }
+  }
+  row.resize(80, ' ');
+  return row;
+}
+
+class StagedPlatform : public ScriptedPlatform {
+ public:
+  // Keys typed later: this batch arrives when the program finds no key left.
+  StagedPlatform& Later(std::function<void(ScriptedPlatform&)> batch) {
+    batches_.push_back(std::move(batch));
+    return *this;
+  }
+
+  bool KeyWaiting() override {
+    Arrive();
+    return ScriptedPlatform::KeyWaiting();
+  }
+  KeyPress ReadKey() override {
+    Arrive();
+    return ScriptedPlatform::ReadKey();
+  }
+  bool WaitForKey(int units) override {
+    Arrive();
+    return ScriptedPlatform::WaitForKey(units);
+  }
+  // What was on screen during each pause.
+  void Sleep(int units) override {
+    frames_at_sleep.push_back(Shown());
+    ScriptedPlatform::Sleep(units);
+  }
+  std::vector<VideoBuffer> frames_at_sleep;
+  std::string RowAtSleep(std::size_t sleep, int row) const {
+    std::string text(kScreenColumns, ' ');
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const std::uint8_t c = frames_at_sleep.at(sleep)[2 * (80 * (row - 1) + column)];
+      text[column] = c == 0 ? ' ' : static_cast<char>(c);
+    }
+    return text;
+  }
+
+ private:
+  void Arrive() {
+    if (KeysLeft() != 0 || batches_.empty()) return;
+    auto batch = std::move(batches_.front());
+    batches_.pop_front();
+    batch(*this);
+  }
+
+  std::deque<std::function<void(ScriptedPlatform&)>> batches_;
+};
+
+}  // namespace pylonix::testing

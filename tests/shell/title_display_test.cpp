@@ -1,0 +1,148 @@
+#include "shell/title_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/scripted_platform.h"
+
+namespace pylonix {
+namespace {
+
+// The sequence again, in wider arithmetic rounded to 32 bits at each stored step.
+int ReferenceRandom(float& state, int n) {
+  if (state == 0.0f) state = 0.5f;
+  state = static_cast<float>(std::log(static_cast<long double>(state < 0 ? -state : state)));
+  float x = state < 0 ? -state : state;
+  if (x > 10.0f) x = 9.2f;
+  const auto scaled = static_cast<float>(static_cast<double>(x) * 3000.0);
+  const long k = static_cast<long>(std::floor(static_cast<double>(scaled))) % 1000;
+  const auto fraction = static_cast<float>(static_cast<double>(k) / 1000.0);
+  const auto product = static_cast<float>(static_cast<double>(fraction) * n);
+  return static_cast<int>(std::floor(static_cast<double>(product)));
+}
+
+struct TitleTest : ::testing::Test {
+  testing::ScriptedPlatform platform;
+  Console con{platform};
+  TitleDisplay title{con};
+};
+
+TEST_F(TitleTest, TitleRandomFollowsTheFloatSequenceFromOneHalf) {
+  for (int n : {123, 150, 7, 1}) {
+    title.TitleOpening();
+    float reference = 0.5f;
+    for (int i = 0; i < 3000; ++i) {
+      const int expected = ReferenceRandom(reference, n);
+      const int got = title.TitleRandom(n);
+      ASSERT_EQ(got, expected) << "n " << n << " call " << i;
+      ASSERT_GE(got, 0);
+      ASSERT_LT(got, n);
+    }
+  }
+  // The same at every start.
+  title.TitleOpening();
+  float reference = 0.5f;
+  EXPECT_EQ(title.TitleRandom(1000), ReferenceRandom(reference, 1000));
+  EXPECT_EQ(title.State(), static_cast<float>(std::log(0.5)));
+}
+
+TEST_F(TitleTest, AStateOfZeroStartsTheSequenceAgain) {
+  float fresh = 0.5f;
+  const int first = TitleRandom(fresh, 1000);
+  const int second = TitleRandom(fresh, 1000);
+  float zero = 0.0f;
+  EXPECT_EQ(TitleRandom(zero, 1000), first);
+  EXPECT_EQ(zero, static_cast<float>(std::log(0.5)));
+  // From 1 the logarithm is 0; the call after that restarts rather than taking ln 0.
+  float one = 1.0f;
+  EXPECT_EQ(TitleRandom(one, 1000), 0);
+  EXPECT_EQ(one, 0.0f);
+  EXPECT_EQ(TitleRandom(one, 1000), first);
+  EXPECT_EQ(TitleRandom(one, 1000), second);
+}
+
+TEST_F(TitleTest, OpeningHidesTheDotsAndListsThemColumnByColumn) {
+  title.TitleOpening();
+  ASSERT_EQ(title.CellCount(), 123);
+  int b = 1;
+  for (int column = 8; column <= 77; ++column)
+    for (int row = 7; row <= 14; ++row) {
+      const bool dot = column <= 71 && kBannerPattern[row - 7][column - 8] == '.';
+      EXPECT_EQ(con.CharAt(row, column), dot ? 0 : ' ') << row << "," << column;
+      if (!dot) continue;
+      ASSERT_LE(b, title.CellCount());
+      EXPECT_EQ(title.Cell(b).column, column);
+      EXPECT_EQ(title.Cell(b).row, row);
+      EXPECT_EQ(title.Cell(b).Stage, 0);
+      ++b;
+    }
+  EXPECT_EQ(b, 124);
+  EXPECT_EQ(title.Cell(1).column, 9);
+  EXPECT_EQ(title.Cell(1).row, 7);
+  EXPECT_GT(platform.PresentCount(), 0);  // the first frame goes out at once
+}
+
+TEST_F(TitleTest, EachPickMovesACellOneStageUpToTheSun) {
+  title.TitleOpening();
+  std::vector<int> picks(title.CellCount() + 1, 0);
+  float reference = 0.5f;
+  for (int step = 0; step < 45; ++step) {
+    title.TitleLoadingStep();
+    for (int i = 0; i < 10; ++i) ++picks[ReferenceRandom(reference, title.CellCount()) + 1];
+  }
+  const std::uint8_t glyphs[] = {0, 250, 7, 42, 15};
+  int picked_five_times = 0;
+  for (int b = 1; b <= title.CellCount(); ++b) {
+    const int stage = std::min(picks[b], 4);
+    picked_five_times += picks[b] >= 5;
+    EXPECT_EQ(title.Cell(b).Stage, stage) << b;
+    EXPECT_EQ(con.CharAt(title.Cell(b).row, title.Cell(b).column), glyphs[stage]) << b;
+  }
+  EXPECT_GT(picked_five_times, 0);
+  EXPECT_EQ(con.AttrAt(7, 9), con.colours.Normal);
+}
+
+TEST_F(TitleTest, ClosingCompletesTheBannerAndThePanelSitsBelowIt) {
+  title.TitleOpening();
+  for (int step = 0; step < 3; ++step) title.TitleLoadingStep();
+  title.TitleTextPanel();
+  title.TitleClosing(15);
+  const std::vector<std::string> banner = {
+      " ######   #     #  #         #####   #     #  #######  #     #  ",
+      " #     #   #   #   #        #     #  ##    #     #      #   #   ",
+      " #     #    # #    #        #     #  # #   #     #       # #    ",
+      " #     #     #     #        #     #  #  #  #     #        #     ",
+      " ######      #     #        #     #  #   # #     #        #     ",
+      " #           #     #        #     #  #    ##     #       # #    ",
+      " #           #     #        #     #  #     #     #      #   #   ",
+      " #           #     #######   #####   #     #  #######  #     #  ",
+  };
+  for (int i = 0; i < 8; ++i) {
+    std::string expected = std::string(7, ' ') + banner[i] + std::string(9, ' ');
+    for (char& c : expected)
+      if (c == '#') c = '\x0F';
+    EXPECT_EQ(con.RowText(7 + i), expected) << "row " << 7 + i;
+  }
+  const std::vector<std::string> panel = {
+      "             T h e   F o o t b a l l   P r o g r a m      ",
+      "",
+      "",
+      "             Copyright (c) the makers of Pylonix.         ",
+      "             Licensed to one football follower.           ",
+      "             Version 2.10                                 ",
+      "",
+      ""};
+  for (int i = 0; i < 8; ++i) {
+    std::string expected = std::string(7, ' ') + panel[i];
+    expected.resize(80, ' ');
+    EXPECT_EQ(con.RowText(16 + i), expected) << "row " << 16 + i;
+  }
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column) ASSERT_EQ(con.AttrAt(row, column), 14);
+}
+
+}  // namespace
+}  // namespace pylonix
