@@ -8,52 +8,26 @@
 #include "season/calendar.h"
 #include "season/tables.h"
 #include "season/team_names.h"
+#include "shell/menus.h"
 #include "shell/screens.h"
 
 namespace pylonix {
 
 namespace {
 
-// The option lists of the screen and the division and conference picker.
-struct OptionList {
-  int line_count;
-  std::array<std::string_view, 6> lines;
-};
-constexpr OptionList kTeamOptions = {
-    4, {" A) Team       ", " B) Division   ", " C) Conference ", " D) All Teams  "}};
-constexpr OptionList kVenueOptions = {2, {" E) Home ", " F) Away "}};
-constexpr OptionList kSpreadOptions = {
-    4,
-    {" G) Underdog by more than x ", " H) Underdog by less than x ", " I) Favorite by more than x ",
-     " J) Favorite by less than x "}};
-constexpr OptionList kSeasonOptions = {5,
-                                       {" A) Every year ", " B)            ", " C)            ",
-                                        " D)            ", " E)            "}};
-constexpr OptionList kWeekOptions = {
-    5,
-    {" F) Every week        ", " G) Weeks x - y       ", " H) Week of event     ",
-     " I) Week after event  ", "                      "}};
-constexpr OptionList kEventOptionsLeft = {
-    5,
-    {"A) Scoring more than x pts.   ", "B) Scoring less than x pts.   ",
-     "C) Losing by more than x pts. ", "D) Losing by less than x pts. ",
-     "E) Winning by more than x pts."}};
-constexpr OptionList kEventOptionsRight = {
-    5,
-    {"F) Winning by less than x pts.", "G) Total of more than x pts.  ",
-     "H) Total of less than x pts.  ", "I) Day of week game           ",
-     "                              "}};
-constexpr OptionList kDivisionPicker = {
-    6,
-    {"         DIVISIONS            ", " 1 AFC East     4 NFC East    ",
-     " 2 AFC Central  5 NFC Central ", " 3 AFC West     6 NFC West    ",
-     "        CONFERENCES           ", " 1 AFC          2 NFC         "}};
+// MenuTable records 9..15 are the option lists (9..11 those of the TEAM block), 16 the division
+// and conference picker.
+constexpr int kTeamOptions = 9;
+constexpr int kLastTeamOption = 11;
+constexpr int kLastOption = 15;
+constexpr int kDivisionPicker = 16;
+// The OPPONENT block repeats the TEAM block's lists this many rows lower.
+constexpr int kOpponentListShift = 5;
 
-void DrawOptionList(Console& con, const OptionList& list, int row, int column) {
-  for (int k = 0; k < list.line_count; ++k) {
-    con.MoveTo(row + k, column);
-    con.WriteName(list.lines[k]);
-  }
+// A record's lines from the row and column inside its frame corner, shifted down by `shift`.
+void DrawOptionList(Console& con, int record, int shift = 0) {
+  const MenuRecord& list = MenuTableRecord(record);
+  DrawMenuLines(con, list, list.Top + 1 + shift, list.Left + 1);
 }
 
 constexpr int kHalfPoint = 64;
@@ -167,16 +141,9 @@ void AnalysisSelection::Run() {
 
 void AnalysisSelection::DrawScreen() {
   con_.ClearScreen();
-  DrawOptionList(con_, kTeamOptions, 3, 20);
-  DrawOptionList(con_, kVenueOptions, 3, 38);
-  DrawOptionList(con_, kSpreadOptions, 3, 50);
-  DrawOptionList(con_, kSeasonOptions, 13, 20);
-  DrawOptionList(con_, kWeekOptions, 13, 38);
-  DrawOptionList(con_, kEventOptionsLeft, 19, 21);
-  DrawOptionList(con_, kEventOptionsRight, 19, 51);
-  DrawOptionList(con_, kTeamOptions, 8, 20);
-  DrawOptionList(con_, kVenueOptions, 8, 38);
-  DrawOptionList(con_, kSpreadOptions, 8, 50);
+  for (int record = kTeamOptions; record <= kLastOption; ++record) DrawOptionList(con_, record);
+  for (int record = kTeamOptions; record <= kLastTeamOption; ++record)
+    DrawOptionList(con_, record, kOpponentListShift);
   for (int season = 1; season <= kSeasons; ++season) {
     con_.MoveTo(13 + season, 24);
     if (db_.Year(season) != 0)
@@ -320,8 +287,9 @@ void AnalysisSelection::AskTeam(int block) {
 
 void AnalysisSelection::AskFromPicker(int block, int item) {
   SaveRight(con_, right_save_);
-  DrawOptionList(con_, kDivisionPicker, 3, 46);
-  con_.DrawFrame(2, 45, 9, 76);
+  DrawOptionList(con_, kDivisionPicker);
+  const MenuRecord& picker = MenuTableRecord(kDivisionPicker);
+  con_.DrawFrame(picker.Top, picker.Left, picker.Bottom(), picker.Right());
   for (int i = kTeamNo; i <= kAllTeams; ++i) query_(block, i) = 0;
   const bool division = item == kDivisionNo;
   query_(block, item) = static_cast<std::int16_t>(
