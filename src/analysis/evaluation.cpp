@@ -191,9 +191,10 @@ void AnalysisRecords::Count(const WeekEntry& entry) {
 
 int WinningPercentage(const Record& record) {
   if (record.lost + record.tied == 0) return record.won == 0 ? 0 : 1000;
+  // One division, after the exact product: an exact half stays exact and goes up.
   const double games = static_cast<double>(record.won) + record.lost + record.tied;
-  const double share = (record.won + record.tied / 2.0) / games;
-  const int p = static_cast<int>(std::floor(1000.0 * share + 0.5));
+  const double thousandths = 1000.0 * (record.won + record.tied / 2.0) / games;
+  const int p = static_cast<int>(std::floor(thousandths + 0.5));
   // Only an unbeaten record is written as 1.000; beyond 999 games a record with a loss or a tie
   // could round up to it.
   return p > 999 ? 999 : p;

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "analysis/block_description.h"
+
 namespace pylonix {
 
 namespace {
 
 constexpr std::string_view kPrintedTitle = "                     P y l o n i x   A n a l y s i s ";
-// The title rows of the TEAM, OPPONENT, TIME and EVENT blocks on the analysis screen.
-constexpr std::array<int, 4> kBlockTitleRows = {3, 8, 13, 19};
 constexpr int kBlockColumns = 18;
 constexpr int kPrintWidth = 80;
 constexpr int kReportRow = 3;
@@ -47,10 +47,11 @@ void ReportPrinter::PrintHeader() {
     std::string line(kPrintWidth, ' ');
     for (int k = 0; k < 4; ++k) {
       for (int column = 1; column <= kBlockColumns; ++column) {
-        const std::uint8_t c = con_.CharAt(kBlockTitleRows[k] + r - 1, column);
-        if (c != kDoubleRule && c != 0) line[20 * k + column - 1] = static_cast<char>(c);
+        const std::uint8_t c = con_.CharAt(kBlockTitleRows[k + 1] + r - 1, column);
+        if (c != kDoubleRule) line[20 * k + column - 1] = static_cast<char>(c);
       }
     }
+    // An empty cell (code 0) is no blank here; PrintLine sends it as one.
     if (line.find_first_not_of(' ') != std::string::npos) PrintLine(line);
   }
   PrintLine(std::string(77, '-') + "   ");

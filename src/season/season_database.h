@@ -15,6 +15,8 @@ namespace pylonix {
 inline constexpr int kSeasons = 4;
 inline constexpr int kTeamSlots = 40;
 inline constexpr int kWeekSlots = 30;
+// The most weeks a season can be read as having (a season is set up with at most 20).
+inline constexpr int kMaxGameWeeks = kWeekSlots - 1;
 
 inline constexpr std::uint8_t kSpreadUnset = 63;    // the whole Spread byte of a fresh entry
 inline constexpr std::uint8_t kScoreUnset = 100;    // no result
@@ -116,11 +118,12 @@ static_assert(offsetof(TeamRecord, Games) == 36);
 
 struct SeasonBlock {
   std::int16_t Year = 0;
-  // Stored as read; a damaged file can hold anything here. WeekCount() never exceeds 30.
+  // Stored as read; a damaged file can hold anything here. WeekCount() never exceeds 29: week
+  // 30's score cell holds the team's Division, so no screen may ever treat it as a game week.
   std::int16_t week_count = 0;
   std::array<TeamRecord, kTeamSlots> Teams;
 
-  int WeekCount() const { return std::clamp<int>(week_count, 0, kWeekSlots); }
+  int WeekCount() const { return std::clamp<int>(week_count, 0, kMaxGameWeeks); }
   void SetWeekCount(int weeks) { week_count = static_cast<std::int16_t>(weeks); }
 };
 static_assert(sizeof(SeasonBlock) == 8644);

@@ -12,6 +12,5 @@ void ReviewByTeam(Context&) {}
 void ReviewByWeek(Context&) {}
 void CheckSchedule(Context&, int) {}
 void UpcomingGames(Context&) {}
-void AnalysisScreen(Context&) {}
 
 }  // namespace pylonix

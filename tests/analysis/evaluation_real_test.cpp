@@ -11,16 +11,21 @@
 #include "analysis/analysis_run.h"
 #include "analysis/evaluation.h"
 #include "analysis/evaluation_fixture.h"
+#include "analysis/real_games.h"
 #include "support/real_seasons.h"
 #include "support/scripted_platform.h"
 
 namespace pylonix {
 namespace {
 
+using testing::FormattedRecord;
+using testing::PreviousGame;
 using testing::RealData;
 using testing::RealGame;
 using testing::RealSeasons;
 using testing::RealTeam;
+using testing::Side;
+using testing::TeamOf;
 
 struct Tally {
   int games = 0;
@@ -34,60 +39,8 @@ struct Tally {
   }
 };
 
-const RealTeam& TeamOf(const RealData& data, const std::string& name) {
-  for (const RealTeam& team : data.teams)
-    if (team.name == name) return team;
-  ADD_FAILURE() << "no team " << name;
-  return data.teams.front();
-}
-
-// One side of a game in the file.
-struct Side {
-  const RealGame* game;
-  bool home;
-  const std::string& Name() const { return home ? game->home : game->away; }
-  const std::string& OpponentName() const { return home ? game->away : game->home; }
-  int Own() const { return home ? game->home_score : game->away_score; }
-  int Other() const { return home ? game->away_score : game->home_score; }
-  // The side's line in half points: negative when it gives points, 0 for a pick'em.
-  int LineInHalves(const RealData& data) const {
-    if (game->favourite_id == "PICK") return 0;
-    std::string id = TeamOf(data, Name()).id;
-    const std::string favourite = game->favourite_id == "LVR" ? "OAK" : game->favourite_id;
-    const int halves = static_cast<int>(std::lround(std::fabs(game->spread) * 2));
-    return favourite == id ? -halves : halves;
-  }
-  int AtsMargin(const RealData& data) const { return 2 * (Own() - Other()) + LineInHalves(data); }
-};
-
-std::string Formatted(const int counts[3]) {
-  const int n = counts[0] + counts[1] + counts[2];
-  char pct[8];
-  if (counts[1] + counts[2] == 0) {
-    std::snprintf(pct, sizeof pct, "%s", counts[0] == 0 ? " .000" : "1.000");
-  } else {
-    const double share = (2.0 * counts[0] + counts[2]) / (2.0 * n);
-    std::snprintf(pct, sizeof pct, "%5.3f", share);
-    pct[0] = ' ';
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%3d-%3d-%2d %s", counts[0], counts[1], counts[2], pct);
-  return text;
-}
-
-class EvaluationReal : public ::testing::Test {
+class EvaluationReal : public testing::RealSeasonsTest {
  protected:
-  void SetUp() override {
-    auto loaded = testing::ReadSharedRealData();
-    if (!loaded) GTEST_SKIP() << "no shared data folder";
-    data = std::move(*loaded);
-    std::string error;
-    seasons = testing::BuildRealSeasons(data, error);
-    ASSERT_EQ(error, "");
-  }
-
-  int SlotOf(const std::string& name) const { return seasons.SlotOfName(data, name); }
-
   Tally Evaluated(const AnalysisQuery& query) const {
     Tally tally;
     AnalysisRecords records;
@@ -101,9 +54,6 @@ class EvaluationReal : public ::testing::Test {
     tally.ats[0] = ats.won, tally.ats[1] = ats.lost, tally.ats[2] = ats.tied;
     return tally;
   }
-
-  RealData data;
-  RealSeasons seasons;
 };
 
 void ExpectSame(const Tally& evaluated, const Tally& counted) {
@@ -141,17 +91,8 @@ TEST_F(EvaluationReal, OneClubInEveryYearReportsTheRecordsCountedFromTheFile) {
   EXPECT_EQ(platform.KeysLeft(), 0u);
   EXPECT_EQ(con.RowText(3).substr(18),
             "---------------------------- 1986 ----------------------------");
-  EXPECT_EQ(con.RowText(15).substr(18),
-            "record : " + Formatted(counted.su) + "    against spread : " + Formatted(counted.ats));
-}
-
-// The game a club played in the week before, if any.
-const RealGame* PreviousGame(const RealData& data, const RealGame& game, const std::string& club) {
-  for (const RealGame& other : data.games)
-    if (other.season_year == game.season_year && other.week == game.week - 1 &&
-        (other.home == club || other.away == club))
-      return &other;
-  return nullptr;
+  EXPECT_EQ(con.RowText(15).substr(18), "record : " + FormattedRecord(counted.su) +
+                                            "    against spread : " + FormattedRecord(counted.ats));
 }
 
 TEST_F(EvaluationReal, AfcUnderdogsOnTheRoadAgainstTheNfcAfterABeatingMatchTheFile) {

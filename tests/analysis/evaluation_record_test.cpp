@@ -80,7 +80,8 @@ TEST(EvaluationRecord, WriteRecordWritesFixedCellsAndTheRoundedPercentage) {
       {0, 4, 0, "  0-  4- 0  .000"},
       {5, 0, 0, "  5-  0- 0 1.000"},
       {0, 0, 0, "  0-  0- 0  .000"},
-      {1, 15, 0, "  1- 15- 0  .063"},  // 62.5 rounds up
+      {1, 15, 0, "  1- 15- 0  .063"},    // 62.5 rounds up
+      {51, 50, 99, " 51- 50-99  .503"},  // 502.5 rounds up too
       {1, 2, 0, "  1-  2- 0  .333"},
       {123, 45, 6, "123- 45- 6  .724"},
       {105, 0, 1, "105-  0- 1  .995"},
@@ -111,6 +112,23 @@ TEST(EvaluationRecord, WinningPercentageCountsATieAsHalfAWin) {
   EXPECT_EQ(WinningPercentage({0, 0, 0}), 0);
   EXPECT_EQ(WinningPercentage({7, 0, 0}), 1000);
   EXPECT_EQ(WinningPercentage({1, 7, 0}), 125);
+}
+
+// The percentage against the same rule in whole numbers: 1000 x (2 won + tied) / (2 games),
+// rounded half up, for every record of up to 150 wins, 150 losses and 99 ties.
+TEST(EvaluationRecord, WinningPercentageRoundsEveryExactHalfUp) {
+  int differing = 0;
+  for (int won = 0; won <= 150; ++won)
+    for (int lost = 0; lost <= 150; ++lost)
+      for (int tied = 0; tied <= 99; ++tied) {
+        const int games = won + lost + tied;
+        if (lost + tied == 0) continue;
+        const int expected = (1000 * (2 * won + tied) + games) / (2 * games);
+        if (WinningPercentage({won, lost, tied}) != expected && ++differing <= 5)
+          ADD_FAILURE() << won << "-" << lost << "-" << tied << " gives "
+                        << WinningPercentage({won, lost, tied}) << ", not " << expected;
+      }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ std::string Padded(const std::string& text) {
 }
 
 // The left column of the analysis screen as the selection screen leaves it: rules, the four
-// block titles, and descriptions (one of them running past column 18).
+// block titles, and descriptions (one of them running past column 18), on a cleared screen.
 void DrawSelectionColumn(Console& con) {
-  con.ClearLeftHalf();  // empty cells hold character 0
+  con.ClearScreen();
   for (int row : {2, 7, 12, 18, 24}) con.HLine(1, row, 1, 80);
   const std::pair<int, std::string> texts[] = {
       {3, "TEAM SELECTION"},     {4, "Kansas City Metro (H)"}, {5, "Dog. MT  3" + kHalf},
@@ -44,17 +44,19 @@ void DrawSelectionColumn(Console& con) {
   }
 }
 
-const std::string kHeader =
+const std::string kHeaderTop =
     "\r\n"
     "                     P y l o n i x   A n a l y s i s \r\n"
     "\r\n" +
     Padded("TEAM SELECTION      OPPONENT SELECTION  TIME SELECTION      EVENT SELECTION") +
     Padded("Kansas City Metro   All Teams           Every year          Score MT 20") +
-    Padded(Field("Dog. MT  3" + kHalf, 40) + "Weeks  1 - 16") +
-    // The fourth lines are all blank and not printed; the fifth holds the rules (as blanks)
-    // and the last EVENT line.
+    Padded(Field("Dog. MT  3" + kHalf, 40) + "Weeks  1 - 16");
+// The fourth lines are all blank and not printed; the fifth holds the rules (as blanks) and
+// the last EVENT line.
+const std::string kHeaderBottom =
     Padded("                                                            Sunday game") +
     Padded(std::string(77, '-'));
+const std::string kHeader = kHeaderTop + kHeaderBottom;
 
 // Miami's 1986 so far: two wins as a favourite, one game not played yet.
 testing::League MiamiSoFar() {
@@ -90,6 +92,10 @@ struct PrintedRun {
 
   void Run(const testing::League& league, const AnalysisQuery& query) {
     DrawSelectionColumn(con);
+    Print(league, query);
+  }
+  // The run on the screen as it stands.
+  void Print(const testing::League& league, const AnalysisQuery& query) {
     ClearReportArea(con);
     cut_short = RunAnalysis(con, league.db, layout, query, kPrintedReport);
   }
@@ -108,6 +114,16 @@ TEST(ReportPrinting, APrintedReportIsTheHeaderAndEightyCharacterLinesInOneJob) {
   EXPECT_TRUE(run.platform.sleeps.empty());
   EXPECT_EQ(run.ReportRow(3), kBlankReportRow) << "each line is blanked once printed";
   EXPECT_EQ(run.layout.column, GameLineLayout::kStandardColumns);
+}
+
+TEST(ReportPrinting, AHeaderLineOfEmptyCellsIsPrintedAsBlanks) {
+  PrintedRun run;
+  DrawSelectionColumn(run.con);
+  // Row 16, the TIME block's fourth line, holds empty cells (code 0) in columns 1..18: that
+  // header line is not all blanks, and its empty cells go out as blanks.
+  for (int column = 1; column <= 18; ++column) run.con.SetChar(16, column, 0);
+  run.Print(MiamiSoFar(), MiamiQuery());
+  EXPECT_EQ(run.platform.printed, kHeaderTop + Padded("") + kHeaderBottom + kMiamiLines);
 }
 
 TEST(ReportPrinting, WithoutAMatchTheHeaderIsFollowedByNoMatchesFound) {

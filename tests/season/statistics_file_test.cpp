@@ -109,7 +109,7 @@ TEST_F(StatisticsFileTest, SaveWritesTheExactImageAndLoadingItBackRestoresEveryB
     EXPECT_EQ(loaded.Season(s).week_count, db.Season(s).week_count);
   }
   EXPECT_EQ(loaded.Season(1).week_count, 63);
-  EXPECT_EQ(loaded.WeekCount(1), 30);  // read back clamped to the store
+  EXPECT_EQ(loaded.WeekCount(1), 29);  // read back clamped below the week holding Division
   EXPECT_TRUE(platform.sleeps.empty());
 }
 
@@ -268,7 +268,7 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
     ASSERT_FALSE(file.LoadFailed());
     EXPECT_EQ(db.Team(1, 1).Nickname.View().size(), 17u);
     for (int s = 1; s <= 4; ++s) {
-      EXPECT_LE(db.WeekCount(s), 30);
+      EXPECT_LE(db.WeekCount(s), 29);
       EXPECT_LE(db.TeamCount(s), 40);
       for (int t = 1; t <= db.TeamCount(s); ++t) {
         EXPECT_LE(db.Team(s, t).Location.View().size(), 17u);

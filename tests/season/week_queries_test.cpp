@@ -121,13 +121,13 @@ const QueryCase kCases[] = {
      {},
      3,
      15},
-    {"a week count read from a damaged file stops at 30",
+    {"a week count read from a damaged file stops at 29, before the week holding Division",
      {16, 16, 16, 200},
      {28, 28, 28, 28},
      {},
      {},
      4,
-     30},
+     29},
 };
 
 TEST(WeekQueries, FirstWeekWithoutSpreadAndResultWalkTheSameWay) {

@@ -1,0 +1,91 @@
+// Reading the real games file the way a person with the file and a calendar would: one side of
+// a game, its line in half points, its results, the week before, and a record written out as
+// the report closes with it. Nothing here looks into the store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "support/real_seasons.h"
+
+namespace pylonix::testing {
+
+inline const RealTeam& TeamOf(const RealData& data, const std::string& name) {
+  for (const RealTeam& team : data.teams)
+    if (team.name == name) return team;
+  ADD_FAILURE() << "no team " << name;
+  return data.teams.front();
+}
+
+// One side of a game in the file.
+struct Side {
+  const RealGame* game;
+  bool home;
+  const std::string& Name() const { return home ? game->home : game->away; }
+  const std::string& OpponentName() const { return home ? game->away : game->home; }
+  int Own() const { return home ? game->home_score : game->away_score; }
+  int Other() const { return home ? game->away_score : game->home_score; }
+  bool Pick() const { return game->favourite_id == "PICK"; }
+  // Whether this side gave the points (the file names the Raiders by a later id).
+  bool Favourite(const RealData& data) const {
+    const std::string favourite = game->favourite_id == "LVR" ? "OAK" : game->favourite_id;
+    return !Pick() && favourite == TeamOf(data, Name()).id;
+  }
+  // The size of the line in half points.
+  int Halves() const {
+    return Pick() ? 0 : static_cast<int>(std::lround(std::fabs(game->spread) * 2));
+  }
+  // The side's line in half points: negative when it gives points, 0 for a pick'em.
+  int LineInHalves(const RealData& data) const { return Favourite(data) ? -Halves() : Halves(); }
+  int AtsMargin(const RealData& data) const { return 2 * (Own() - Other()) + LineInHalves(data); }
+};
+
+// The game a club played in the week before, if any.
+inline const RealGame* PreviousGame(const RealData& data, const RealGame& game,
+                                    const std::string& club) {
+  for (const RealGame& other : data.games)
+    if (other.season_year == game.season_year && other.week == game.week - 1 &&
+        (other.home == club || other.away == club))
+      return &other;
+  return nullptr;
+}
+
+// Won, lost, tied as the closing lines write them: "%3d-%3d-%2d", a blank, and the share of
+// wins (a tie half a win) in thousandths, an exact half rounded up, or 1.000 unbeaten.
+inline std::string FormattedRecord(const int counts[3]) {
+  const int n = counts[0] + counts[1] + counts[2];
+  char pct[16];
+  if (counts[1] + counts[2] == 0)
+    std::snprintf(pct, sizeof pct, "%s", counts[0] == 0 ? " .000" : "1.000");
+  else
+    std::snprintf(pct, sizeof pct, " .%03d", (1000 * (2 * counts[0] + counts[2]) + n) / (2 * n));
+  char text[32];
+  std::snprintf(text, sizeof text, "%3d-%3d-%2d %s", counts[0], counts[1], counts[2], pct);
+  return text;
+}
+
+#ifdef PYLONIX_SHARED_DATA
+// The shared games file and the four seasons built from it; a test skips without the file.
+class RealSeasonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto loaded = ReadSharedRealData();
+    if (!loaded) GTEST_SKIP() << "no shared data folder";
+    data = std::move(*loaded);
+    std::string error;
+    seasons = BuildRealSeasons(data, error);
+    ASSERT_EQ(error, "");
+  }
+
+  int SlotOf(const std::string& name) const { return seasons.SlotOfName(data, name); }
+
+  RealData data;
+  RealSeasons seasons;
+};
+#endif
+
+}  // namespace pylonix::testing

@@ -1,0 +1,115 @@
+// A small league and a scripted analysis screen for the selection tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis_screen.h"
+#include "console/console.h"
+#include "season/season_database.h"
+#include "support/scripted_platform.h"
+
+namespace pylonix::selection_test {
+
+// Season 1 has no year; seasons 2..4 are 1984..1986. Season 4 holds five teams (slot 4
+// reserved) over 16 weeks; season 3 holds seven.
+inline void FillLeague(SeasonDatabase& db) {
+  struct Club {
+    const char* location;
+    const char* nickname;
+    int division;
+  };
+  constexpr Club kClubs[] = {{"Miami", "Dolphins", 1},    {"N.Y.", "Jets", 1},
+                             {"L.A.", "Rams", 6},         {"Baltimore", "Colts", 99},
+                             {"Green Bay", "Packers", 5}, {"Dallas", "Cowboys", 4},
+                             {"Denver", "Broncos", 3}};
+  const int years[] = {0, 1984, 1985, 1986};
+  const int team_counts[] = {7, 7, 7, 5};
+  for (int s = 1; s <= kSeasons; ++s) {
+    db.Season(s).Year = static_cast<std::int16_t>(years[s - 1]);
+    db.Season(s).SetWeekCount(16);
+    for (int t = 1; t <= kTeamSlots; ++t) {
+      TeamRecord& team = db.Team(s, t);
+      if (t <= team_counts[s - 1]) {
+        team.Location.Set(kClubs[t - 1].location);
+        team.Nickname.Set(kClubs[t - 1].nickname);
+        team.SetDivision(static_cast<std::uint8_t>(kClubs[t - 1].division));
+      } else {
+        team.Location.Set(kNoTeam);
+      }
+    }
+  }
+  db.CountTeams();
+}
+
+// Types a script with the named keys {F1}..{F10}, {Up}, {Down}, {Left}, {Right}; '\r' is Enter.
+inline void Script(testing::ScriptedPlatform& platform, std::string_view keys) {
+  while (!keys.empty()) {
+    if (keys.front() != '{') {
+      platform.Type(keys.substr(0, 1));
+      keys.remove_prefix(1);
+      continue;
+    }
+    const std::size_t end = keys.find('}');
+    const std::string_view name = keys.substr(1, end - 1);
+    keys.remove_prefix(end + 1);
+    if (name == "Up")
+      platform.Press(key::kUp);
+    else if (name == "Down")
+      platform.Press(key::kDown);
+    else if (name == "Left")
+      platform.Press(key::kLeft);
+    else if (name == "Right")
+      platform.Press(key::kRight);
+    else
+      platform.F(std::stoi(std::string(name.substr(1))));
+  }
+}
+
+// A row of 80 characters: the text, then blanks.
+inline std::string Padded(std::string_view text) {
+  std::string row(text);
+  row.resize(80, ' ');
+  return row;
+}
+
+// Types `keys` and runs the screen; true when it ended by itself (F9), false when the script
+// ran out first.
+template <class Screen>
+bool RunScript(testing::ScriptedPlatform& platform, std::string_view keys, Screen screen) {
+  Script(platform, keys);
+  try {
+    screen();
+    return true;
+  } catch (const testing::ScriptExhausted&) {
+    return false;
+  }
+}
+
+class SelectionTest : public ::testing::Test {
+ protected:
+  SelectionTest() { FillLeague(db); }
+
+  bool RunKeys(std::string_view keys) {
+    return RunScript(platform, keys, [this] { screen.Run(); });
+  }
+
+  testing::ScriptedPlatform platform;
+  Console con{platform};
+  SeasonDatabase db;
+  std::vector<int> run_modes;
+  bool run_cut_short = false;
+  AnalysisSelection screen{con, db, [this](const AnalysisQuery&, int mode) {
+                             run_modes.push_back(mode);
+                             for (int row = 3; row <= 22; ++row) {
+                               con.MoveTo(row, 19);
+                               con.WriteText("report line");
+                             }
+                             return run_cut_short;
+                           }};
+};
+
+}  // namespace pylonix::selection_test
