@@ -108,6 +108,7 @@ void Display::Redraw() {
 
 std::string Display::LastFrameText() const {
   std::string text;
+  std::size_t last_line_end = 0;
   if (!have_latest_) return text;
   for (int row = 0; row < kScreenRows; ++row) {
     std::string line;
@@ -127,7 +128,10 @@ std::string Display::LastFrameText() const {
     line.resize(kept);
     text += line;
     text += '\n';
+    if (kept > 0) last_line_end = text.size();
   }
+  // Blank rows at the bottom are left out, so the prompt that follows scrolls nothing away.
+  text.resize(last_line_end);
   return text;
 }
 
