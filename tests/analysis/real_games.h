@@ -68,24 +68,4 @@ inline std::string FormattedRecord(const int counts[3]) {
   return text;
 }
 
-#ifdef PYLONIX_SHARED_DATA
-// The shared games file and the four seasons built from it; a test skips without the file.
-class RealSeasonsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto loaded = ReadSharedRealData();
-    if (!loaded) GTEST_SKIP() << "no shared data folder";
-    data = std::move(*loaded);
-    std::string error;
-    seasons = BuildRealSeasons(data, error);
-    ASSERT_EQ(error, "");
-  }
-
-  int SlotOf(const std::string& name) const { return seasons.SlotOfName(data, name); }
-
-  RealData data;
-  RealSeasons seasons;
-};
-#endif
-
 }  // namespace pylonix::testing

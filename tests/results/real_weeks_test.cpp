@@ -13,16 +13,12 @@
 namespace pylonix {
 namespace {
 
-class RealWeeks : public testing::GridFixture {
+class RealWeeks : public testing::RealSeasonsFixture<testing::GridFixture> {
  protected:
   void SetUp() override {
-    auto loaded = testing::ReadSharedRealData();
-    if (!loaded) GTEST_SKIP() << "no shared data folder";
-    data = std::move(*loaded);
-    std::string error;
-    real = testing::BuildRealSeasons(data, error);
-    ASSERT_EQ(error, "");
-    db = real.db;
+    RealSeasonsFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    db = seasons.db;
   }
 
   // Every team's entry of the week as a fresh season leaves it: no score, no spread.
@@ -36,9 +32,6 @@ class RealWeeks : public testing::GridFixture {
   }
 
   void TypeNumber(int value) { platform.Type(std::to_string(value)); }
-
-  testing::RealData data;
-  testing::RealSeasons real;
 };
 
 TEST_F(RealWeeks, GridsListEveryGameOnceInDateOrder) {
@@ -72,13 +65,13 @@ TEST_F(RealWeeks, TypedScoresAndSpreadsSaveTheSameBytes) {
   const int season = 4;
   const int week = 9;
   EraseWeek(season, week);
-  const WeekGames games = CollectWeekGames(real.db, season, week);
+  const WeekGames games = CollectWeekGames(seasons.db, season, week);
   ASSERT_GE(games.count, 13);
 
   // Results: the week number, then visitor and home score of every game in grid order.
   platform.Type("9\r").Press(key::kDown);
   for (int i = 1; i <= games.count; ++i) {
-    const WeekEntry& visitor = real.db.Entry(season, games.Visitor(i), week);
+    const WeekEntry& visitor = seasons.db.Entry(season, games.Visitor(i), week);
     TypeNumber(visitor.PointsFor);
     platform.Enter();
     TypeNumber(visitor.PointsAgainst);
@@ -90,7 +83,7 @@ TEST_F(RealWeeks, TypedScoresAndSpreadsSaveTheSameBytes) {
   // Spreads: the favourite arrow first, then the points, ended by F7 for a half point.
   platform.Type("9\r").Press(key::kDown);
   for (int i = 1; i <= games.count; ++i) {
-    const WeekEntry& visitor = real.db.Entry(season, games.Visitor(i), week);
+    const WeekEntry& visitor = seasons.db.Entry(season, games.Visitor(i), week);
     if (visitor.Favourite()) platform.Press(key::kLeft);
     if (visitor.SpreadHalf()) {
       if (visitor.SpreadPoints() > 0) TypeNumber(visitor.SpreadPoints());
@@ -106,7 +99,7 @@ TEST_F(RealWeeks, TypedScoresAndSpreadsSaveTheSameBytes) {
   SeasonDatabase saved;
   file.LoadDatabase(con, saved);
   ASSERT_FALSE(file.LoadFailed());
-  EXPECT_TRUE(DatabaseImage(saved) == DatabaseImage(real.db));
+  EXPECT_TRUE(DatabaseImage(saved) == DatabaseImage(seasons.db));
 }
 
 }  // namespace

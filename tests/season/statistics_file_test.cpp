@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "console/console.h"
 #include "season/week_queries.h"
 #include "support/scripted_platform.h"
+#include "support/unprivileged.h"
 
 namespace pylonix {
 namespace {
@@ -341,8 +341,6 @@ TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
-// The superuser writes anywhere, so then the save runs in a child process that has given up
-// its rights.
 TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
   SeasonDatabase db;
   StatisticsFile file(dir.path());
@@ -355,19 +353,7 @@ TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
     return !saved &&
            platform.Row(25).substr(0, 43) == " The save failed: pyldata.dat is unchanged ";
   };
-  if (::geteuid() == 0) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-      ::_exit(dropped && failed_save() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  } else {
-    EXPECT_TRUE(failed_save());
-  }
+  EXPECT_TRUE(testing::WithoutSuperuserRights(failed_save));
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(ReadAll(lower()), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),

@@ -90,20 +90,7 @@ std::vector<std::string> NamesOfSeason(const RealData& data, int year) {
   return names;
 }
 
-class RealStandings : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto loaded = testing::ReadSharedRealData();
-    if (!loaded) GTEST_SKIP() << "no shared data folder";
-    data = std::move(*loaded);
-    std::string error;
-    seasons = testing::BuildRealSeasons(data, error);
-    ASSERT_EQ(error, "");
-  }
-
-  RealData data;
-  RealSeasons seasons;
-};
+using RealStandings = testing::RealSeasonsTest;
 
 TEST_F(RealStandings, EveryTallyMatchesTheCountFromTheFile) {
   for (int season = 1; season <= 4; ++season) {

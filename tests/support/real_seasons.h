@@ -3,6 +3,8 @@
 // spreads mirrored with the favourite bit on one side, a pick'em stored as the home team's).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,5 +66,29 @@ struct RealSeasons {
 // first appearance of each playing club in the teams file; slots after the clubs are
 // "NO_TEAM". On a row it cannot place, `error` says which and the store is incomplete.
 RealSeasons BuildRealSeasons(const RealData& data, std::string& error);
+
+#ifdef PYLONIX_SHARED_DATA
+// A fixture holding the shared games file and the four seasons built from it, on top of any
+// other fixture; a test skips without the file (a derived SetUp checks IsSkipped()).
+template <class Base = ::testing::Test>
+class RealSeasonsFixture : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    auto loaded = ReadSharedRealData();
+    if (!loaded) GTEST_SKIP() << "no shared data folder";
+    data = std::move(*loaded);
+    std::string error;
+    seasons = BuildRealSeasons(data, error);
+    ASSERT_EQ(error, "");
+  }
+
+  int SlotOf(const std::string& name) const { return seasons.SlotOfName(data, name); }
+
+  RealData data;
+  RealSeasons seasons;
+};
+using RealSeasonsTest = RealSeasonsFixture<>;
+#endif
 
 }  // namespace pylonix::testing
