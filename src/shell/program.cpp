@@ -26,7 +26,8 @@ bool LeadingInteger(const std::string& line, std::int16_t& value) {
   const char* p = line.data();
   const char* end = p + line.size();
   while (p < end && (*p == ' ' || *p == '\t')) ++p;
-  if (p < end && *p == '+') ++p;
+  // One sign at most: "+-5" is no integer.
+  if (p < end && *p == '+' && ++p < end && *p == '-') return false;
   int parsed = 0;
   const auto [rest, error] = std::from_chars(p, end, parsed);
   if (error != std::errc() || rest == p || parsed < -32767 || parsed > 32767) return false;

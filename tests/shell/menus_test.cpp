@@ -366,6 +366,48 @@ TEST_F(MenuTest, EveryItemStartsItsScreenAndTheCascadeIsRedrawn) {
   }
 }
 
+struct ReturnCase {
+  std::vector<std::uint8_t> keys;  // from MAIN MENU to the menu left with F9
+  int menu;
+  int parent;
+  int parent_item;  // the parent's bar, on the item that opened the menu
+};
+
+TEST_F(MenuTest, F9ErasesEachSubmenuAndReactivatesItsParent) {
+  const ReturnCase cases[] = {
+      {{key::F(5)}, kScheduleMenu, kMainMenu, 5},
+      {{key::F(2)}, kAnalysisMenu, kMainMenu, 2},
+      {{key::F(5), key::F(1)}, kReviewScheduleMenu, kScheduleMenu, 1},
+      {{key::F(5), key::F(2)}, kModifyScheduleMenu, kScheduleMenu, 2},
+      {{key::F(5), key::F(3)}, kNewScheduleMenu, kScheduleMenu, 3},
+      {{key::F(5), key::F(4)}, kCheckScheduleMenu, kScheduleMenu, 4},
+  };
+  for (const ReturnCase& c : cases) {
+    menus.CurrentItem.fill(1);
+    con.ClearScreen();
+    menus.OpenMenu(kMainMenu);
+    for (std::uint8_t scan : c.keys) Keys({scan});
+    ASSERT_EQ(menus.CurrentMenu, c.menu);
+    Keys({key::kDown, key::F(9)});
+    EXPECT_EQ(menus.CurrentMenu, c.parent) << c.menu;
+    EXPECT_EQ(menus.CurrentItem[c.menu], 1) << c.menu;
+    const MenuRecord& r = MenuTableRecord(c.menu);
+    for (int row = r.Top; row <= r.Bottom(); ++row)
+      for (int column = r.Left; column <= r.Right(); ++column) {
+        ASSERT_EQ(con.CharAt(row, column), 0) << c.menu << " at " << row << "," << column;
+        ASSERT_EQ(con.AttrAt(row, column), kNormal) << c.menu << " at " << row << "," << column;
+      }
+    ExpectPainted(c.parent, kNormal, c.parent_item);
+    if (c.parent == kScheduleMenu) {
+      ExpectPainted(kMainMenu, kInactive, 5);
+      ExpectRows(3, kMainAndSchedule);
+    } else {
+      ExpectRows(3, kMainMenuAlone);
+    }
+  }
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST(MenuTable, AnalysisOptionListsKeepTheirTextsAndPlaces) {
   struct Expect {
     int record, top, left, lines;

@@ -203,6 +203,7 @@ TEST(StartUp, ScreenDatLinesWithoutAReadableIntegerKeepTheirDefault) {
       {"-32768\n-32767\n", {7, -32767, 27}},
       {"4\n", {4, 14, 27}},
       {"", {7, 14, 27}},
+      {"+-5\n++6\n+7 and more\n", {7, 14, 7}},
   };
   for (const ColourCase& c : cases) {
     TempDir dir;
@@ -225,6 +226,32 @@ TEST(StartUp, A1980ClockYearCountsAs1986) {
   EXPECT_EQ(tables.TodayMonth, 9);
   EXPECT_EQ(tables.TodayDay, 13);
   EXPECT_EQ(BuildStartupTables({1979, 1, 1}).TodayYear, 1979);
+}
+
+// A clock whose seconds field is read only so often, so that a wait that never ends fails.
+struct BoundedClock : testing::ScriptedPlatform {
+  int polls_left = 2000;
+  int Seconds() override {
+    if (--polls_left < 0) throw testing::ScriptExhausted();
+    return ScriptedPlatform::Seconds();
+  }
+};
+
+TEST(Notice, LastsMoreThan15SecondsAlsoAcrossTheFullMinute) {
+  for (const long long start : {0LL, 44'900'000LL, 50'300'000LL, 59'990'000LL}) {
+    BoundedClock platform;
+    Console con(platform);
+    platform.clock_microseconds = start;
+    platform.Type(" ");
+    ASSERT_NO_THROW(ShowNotice(con)) << start;
+    // The prompt ends at once on the space typed during the notice, so the clock shows the
+    // length of the notice itself.
+    const long long waited = platform.clock_microseconds - start;
+    EXPECT_GT(waited, 15'000'000) << start;
+    EXPECT_LT(waited, 17'000'000) << start;
+    EXPECT_EQ(platform.Row(25), Padded(25, "Press spacebar to continue")) << start;
+    EXPECT_EQ(platform.Row(1), Padded(4, kNoticeText[0])) << start;
+  }
 }
 
 TEST(WaitForSpace, OnlyTheSpaceBarEndsItAndF10HidesMeanwhile) {
