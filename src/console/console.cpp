@@ -166,6 +166,8 @@ void Console::HideScreen() {
 }
 
 void Console::RestoreScreen() {
+  // Only a hidden screen has attributes saved; restoring a shown one would black it out.
+  if (screen_visible_) return;
   for (int i = 0; i < kScreenCells; ++i) video_[2 * i + 1] = attribute_store_[i];
   screen_visible_ = true;
   SetHardwareCursor(saved_cursor_column_, saved_cursor_row_);

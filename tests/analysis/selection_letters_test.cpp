@@ -92,6 +92,11 @@ TEST_F(SelectionLetters, TimeLettersKeepSeasonsWeeksAndEventTimingApart) {
   for (const ItemsCase& c : cases) ExpectItems(kTimeBlock, c);
 }
 
+TEST_F(SelectionLetters, WeekRangeIsBoundedBySeasonFourAlone) {
+  db.Season(4).SetWeekCount(12);  // the older seasons keep 16 weeks
+  ExpectItems(kTimeBlock, {"G13\r{Left}12\r16\r{Left}12\r", {0, 0, 0, 0, 0, 0, 12 * 32 + 12}});
+}
+
 TEST_F(SelectionLetters, EventBoundsStoreZeroAs128AndToggleOff) {
   const ItemsCase cases[] = {
       {"A20\r", {20, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

@@ -15,29 +15,45 @@ const std::string kRule(80, '\xCD');
 const std::string kTeamTitleRow =
     "TEAM SELECTION      A) Team           E) Home     G) Underdog by more than x    ";
 
-TEST_F(SelectionTest, EnteringDrawsTheOptionListsTitlesSeasonLabelsAndLegend) {
+TEST_F(SelectionTest, EnteringDrawsTheWholeScreen) {
   EXPECT_FALSE(RunKeys(""));
-  const std::pair<int, std::string> rows[] = {
-      {1, "                                Pylonix Analysis                                "},
-      {2, kRule},
-      {3, kTeamTitleRow},
-      {6, "                    D) All Teams                  J) Favorite by less than x    "},
-      {7, kRule},
-      {8, "OPPONENT SELECTION  A) Team           E) Home     G) Underdog by more than x    "},
-      {12, kRule},
-      {13, "TIME SELECTION      A) Every year     F) Every week                             "},
-      {14, "                    B) NO YEAR        G) Weeks x - y                            "},
-      {17, "                    E) 1986                                                     "},
-      {18, kRule},
-      {19, "EVENT SELECTION     A) Scoring more than x pts.   F) Winning by less than x pts."},
-      {22, "                    D) Losing by less than x pts. I) Day of week game           "},
-      {23, "                    E) Winning by more than x pts.                              "},
-      {24, kRule},
-      {25, "F1 : TEAM  F2 : OPPONENT  F3 : TIME  F4 : EVENT  F5 : START F6 : PRINT F9 : EXIT"},
+  const std::string rows[26] = {
+      "",
+      "                                Pylonix Analysis",
+      kRule,
+      kTeamTitleRow,
+      "                    B) Division       F) Away     H) Underdog by less than x",
+      "                    C) Conference                 I) Favorite by more than x",
+      "                    D) All Teams                  J) Favorite by less than x",
+      kRule,
+      "OPPONENT SELECTION  A) Team           E) Home     G) Underdog by more than x",
+      "                    B) Division       F) Away     H) Underdog by less than x",
+      "                    C) Conference                 I) Favorite by more than x",
+      "                    D) All Teams                  J) Favorite by less than x",
+      kRule,
+      "TIME SELECTION      A) Every year     F) Every week",
+      "                    B) NO YEAR        G) Weeks x - y",
+      "                    C) 1984           H) Week of event",
+      "                    D) 1985           I) Week after event",
+      "                    E) 1986",
+      kRule,
+      "EVENT SELECTION     A) Scoring more than x pts.   F) Winning by less than x pts.",
+      "                    B) Scoring less than x pts.   G) Total of more than x pts.",
+      "                    C) Losing by more than x pts. H) Total of less than x pts.",
+      "                    D) Losing by less than x pts. I) Day of week game",
+      "                    E) Winning by more than x pts.",
+      kRule,
+      "F1 : TEAM  F2 : OPPONENT  F3 : TIME  F4 : EVENT  F5 : START F6 : PRINT F9 : EXIT",
   };
-  for (const auto& [row, text] : rows) EXPECT_EQ(con.RowText(row), text) << "row " << row;
-  EXPECT_EQ(con.RowText(15).substr(19, 8), " C) 1984");
-  EXPECT_EQ(con.RowText(16).substr(19, 8), " D) 1985");
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(con.RowText(row), Padded(rows[row])) << row;
+  EXPECT_EQ(con.HardwareCursorRow(), 24);
+  EXPECT_EQ(con.HardwareCursorColumn(), 1);
+}
+
+TEST_F(SelectionTest, TheKeyLoopPutsTheCursorBackAtRow24AfterAPrompt) {
+  EXPECT_FALSE(RunKeys("A2"));
+  EXPECT_EQ(con.HardwareCursorRow(), 4);  // inside the team prompt's field
+  EXPECT_FALSE(RunKeys("A2\r"));
   EXPECT_EQ(con.HardwareCursorRow(), 24);
   EXPECT_EQ(con.HardwareCursorColumn(), 1);
 }
@@ -165,6 +181,13 @@ TEST_F(SelectionTest, StartShowsTheReportUntilEnterThenRestoresTheOptionLists) {
   EXPECT_FALSE(RunKeys("{F5}\r"));
   EXPECT_EQ(con.RowText(3), kTeamTitleRow);
   EXPECT_EQ(con.RowText(23).substr(20, 30), "E) Winning by more than x pts.");
+}
+
+TEST_F(SelectionTest, F9EndsTheWaitAfterAReportButNotTheScreen) {
+  EXPECT_FALSE(RunKeys("{F5}{F9}"));
+  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
+  EXPECT_FALSE(RunKeys("{F5}{F9}A"));  // the key loop reads on: A opens the team prompt
+  EXPECT_EQ(con.RowText(4).substr(0, 11), "Team # ?   ");
 }
 
 TEST_F(SelectionTest, PrintAndACutShortStartRestoreWithoutWaiting) {

@@ -19,7 +19,8 @@ struct NumberCase {
   const char* screen;  // row 5 afterwards
 };
 
-// The field sits behind a prompt at row 5, columns 9..10.
+// The field sits behind a prompt at row 5, columns 9..10, which show "xx" before the call: the
+// field writes its start (the initial value or two blanks) over them.
 TEST_F(ConsoleTest, ReadNumberCodesBoundsAndFreshField) {
   const NumberCase cases[] = {
       {"first digit discards the shown value", 7, 0, 99, [](auto& p) { p.Type("4\r"); }, true, 4,
@@ -50,6 +51,16 @@ TEST_F(ConsoleTest, ReadNumberCodesBoundsAndFreshField) {
       {"Right", 12, 0, 99, [](auto& p) { p.Press(key::kRight); }, true, 4000, "Score ? 12"},
       {"Backspace, letters and other keys are ignored", 7, 0, 99,
        [](auto& p) { p.Type("\bx ").Press(71).Press(27).Enter(); }, true, 7, "Score ?  7"},
+      {"keys carrying their scan codes as a keyboard gives them", 100, 0, 99,
+       [](auto& p) {
+         p.Key({'3', 4}).Key({'8', 9}).Key({13, 28});
+       },
+       true, 38, "Score ? 38"},
+      {"F10 held by a key with a character is no F10", 12, 0, 99,
+       [](auto& p) {
+         p.Key({'D', 68}).Key({0, 61});
+       },
+       true, 5312, "Score ? 12"},
       {"a shown value out of range is held as the 0 it shows", 150, 0, 99, [](auto& p) { p.F(1); },
        true, 5100, "Score ?  0"},
   };
@@ -57,7 +68,7 @@ TEST_F(ConsoleTest, ReadNumberCodesBoundsAndFreshField) {
     ScriptedPlatform fresh_platform;
     Console console(fresh_platform);
     console.MoveTo(5, 1);
-    console.WriteText("Score ?");
+    console.WriteText("Score ? xx");
     int code = -1;
     const bool ended = RunScript(fresh_platform, c.keys, [&] {
       console.ReadNumber(5, 9, c.initial, c.minimum, c.maximum, code);
@@ -128,6 +139,8 @@ TEST_F(ConsoleTest, ReadYearCodesAndRefusedYears) {
     }
     EXPECT_EQ(console.RowText(3), Row(c.screen)) << c.name;
     EXPECT_EQ(console.HardwareCursorColumn(), 29) << c.name;
+    EXPECT_EQ(console.HardwareCursorRow(), 3) << c.name;
+    EXPECT_TRUE(console.ScreenVisible()) << c.name;
   }
 }
 
@@ -136,32 +149,41 @@ struct TextCase {
   Script keys;
   bool ends;
   const char* text;
-  const char* screen;  // row 10 afterwards; the field is columns 11..26, '.' around it
+  const char* screen;  // row 10 afterwards; the field is columns 11..26, '.' after it
   int cursor_column;
 };
 
+// The field shows 16 'x' before the call: it is not cleared, typing writes only the text, and
+// Backspace blanks all 16 cells before writing the text again.
 TEST_F(ConsoleTest, ReadTextEditing) {
   const TextCase cases[] = {
-      {"Enter at once gives an empty text", [](auto& p) { p.Enter(); }, true, "",
-       "Team name:                ....", 11},
-      {"typed text", [](auto& p) { p.Type("Bears\r"); }, true, "Bears",
-       "Team name:Bears           ....", 16},
-      {"Backspace on an empty text", [](auto& p) { p.Type("\b\r"); }, true, "",
+      {"Enter at once gives an empty text and leaves the field as shown",
+       [](auto& p) { p.Enter(); }, true, "", "Team name:xxxxxxxxxxxxxxxx....", 11},
+      {"typed text is written over the field", [](auto& p) { p.Type("Bears\r"); }, true, "Bears",
+       "Team name:Bearsxxxxxxxxxxx....", 16},
+      {"Backspace on an empty text blanks the field", [](auto& p) { p.Type("\b\r"); }, true, "",
        "Team name:                ....", 11},
       {"Backspace removes the last character and blanks the field",
        [](auto& p) { p.Type("ABCD\b\b"); }, false, "", "Team name:AB              ....", 13},
+      {"typing after Backspace writes over the blanks", [](auto& p) { p.Type("AB\bCD\r"); }, true,
+       "ACD", "Team name:ACD             ....", 14},
       {"the 17th and later characters replace the 16th",
        [](auto& p) { p.Type("ABCDEFGHIJKLMNOPQR\r"); }, true, "ABCDEFGHIJKLMNOR",
        "Team name:ABCDEFGHIJKLMNOR....", 27},
       {"126, 127, controls and extended keys are ignored; 125 is taken",
        [](auto& p) { p.Type("a~\x7f\x01\x1b}").Press(key::kUp).F(1).Enter(); }, true, "a}",
-       "Team name:a}              ....", 13},
+       "Team name:a}xxxxxxxxxxxxxx....", 13},
+      {"keys carrying their scan codes",
+       [](auto& p) {
+         p.Key({'q', 16}).Key({13, 28});
+       },
+       true, "q", "Team name:qxxxxxxxxxxxxxxx....", 12},
   };
   for (const auto& c : cases) {
     ScriptedPlatform fresh_platform;
     Console console(fresh_platform);
     console.MoveTo(10, 1);
-    console.WriteText("Team name:                ....");  // the field blank, as callers show it
+    console.WriteText("Team name:xxxxxxxxxxxxxxxx....");
     std::string text = "old";
     const bool ended = RunScript(fresh_platform, c.keys, [&] { console.ReadText(10, 10, text); });
     EXPECT_EQ(ended, c.ends) << c.name;
@@ -170,6 +192,24 @@ TEST_F(ConsoleTest, ReadTextEditing) {
     }
     EXPECT_EQ(console.RowText(10), Row(c.screen)) << c.name;
     EXPECT_EQ(console.HardwareCursorColumn(), c.cursor_column) << c.name;
+    EXPECT_EQ(console.HardwareCursorRow(), 10) << c.name;
+  }
+}
+
+TEST_F(ConsoleTest, ReadKeyEventTellsOrdinaryFromExtendedByTheCharacter) {
+  struct Case {
+    KeyPress press;
+    std::uint8_t code;
+    bool extended;
+  };
+  const Case cases[] = {{{13, 28}, 13, false},  {{'y', 21}, 'y', false}, {{8, 14}, 8, false},
+                        {{0, 68}, 68, true},    {{0, 72}, 72, true},     {{224, 72}, 224, false},
+                        {{'5', 0}, '5', false}, {{0, 0}, 0, true}};
+  for (const Case& c : cases) platform.Key(c.press);
+  for (const Case& c : cases) {
+    const KeyEvent event = con.ReadKeyEvent();
+    EXPECT_EQ(event.code, c.code) << int(c.press.character) << "/" << int(c.press.scan);
+    EXPECT_EQ(event.Extended, c.extended) << int(c.press.character) << "/" << int(c.press.scan);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -114,6 +115,24 @@ TEST_F(ConsoleTest, HideScreenBlacksOutAndRestoreBringsBackAttributesAndCursor) 
   EXPECT_EQ(con.RowText(2), Row("hidden"));
 }
 
+TEST_F(ConsoleTest, RestoreScreenOnAShownScreenChangesNothing) {
+  Fill(con, 'x', 0x1F);
+  con.SetHardwareCursor(33, 7);
+  con.RestoreScreen();
+  EXPECT_TRUE(con.ScreenVisible());
+  EXPECT_EQ(con.AttrAt(1, 1), 0x1F);
+  EXPECT_EQ(con.AttrAt(25, 80), 0x1F);
+  EXPECT_EQ(con.HardwareCursorColumn(), 33);
+  EXPECT_EQ(con.HardwareCursorRow(), 7);
+
+  con.HideScreen();
+  con.RestoreScreen();
+  con.PaintCells(3, 1, 80, 0x4E);
+  con.RestoreScreen();  // a second restore must not bring back the attributes saved before
+  EXPECT_EQ(con.AttrAt(3, 40), 0x4E);
+  EXPECT_EQ(con.AttrAt(4, 40), 0x1F);
+}
+
 TEST_F(ConsoleTest, ClearingAHalfLeavesTheOtherHalfAlone) {
   struct Case {
     const char* name;
@@ -159,21 +178,33 @@ TEST_F(ConsoleTest, ClearScreenBlanksWithNormalAndParksTheCursor) {
   EXPECT_EQ(con.HardwareCursorRow(), 24);
 }
 
-TEST_F(ConsoleTest, PaintingLaysAttributesOnly) {
-  con.ClearScreen();
-  con.MoveTo(1, 1);
-  con.WriteText("title");
-  con.PaintPanelTabs(1);
-  for (int column = 1; column <= 80; ++column) {
-    const int expected = column >= 44 && column <= 67 ? 27 : 14;
-    EXPECT_EQ(con.AttrAt(1, column), expected) << column;
+TEST_F(ConsoleTest, PaintingLaysAttributesOnTheirCellsOnly) {
+  struct Case {
+    const char* name;
+    std::function<void(Console&)> paint;
+    int highlight_first, highlight_last;  // row 1, painted Highlight
+    int normal_first, normal_last;        // row 1, painted Normal (none when first > last)
+  };
+  const Case cases[] = {
+      {"title bar", [](Console& c) { c.PaintTitleBar(); }, 28, 51, 1, 0},
+      {"panel 0", [](Console& c) { c.PaintPanelTabs(0); }, 4, 27, 44, 67},
+      {"panel 1", [](Console& c) { c.PaintPanelTabs(1); }, 44, 67, 4, 27},
+  };
+  for (const auto& c : cases) {
+    testing::ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    Fill(console, 'x', 0x1F);
+    c.paint(console);
+    for (int row = 1; row <= 2; ++row) {
+      EXPECT_EQ(console.RowText(row), std::string(80, 'x')) << c.name;
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        int expected = 0x1F;
+        if (row == 1 && column >= c.highlight_first && column <= c.highlight_last) expected = 27;
+        if (row == 1 && column >= c.normal_first && column <= c.normal_last) expected = 14;
+        EXPECT_EQ(console.AttrAt(row, column), expected) << c.name << " " << row << "," << column;
+      }
+    }
   }
-  con.PaintPanelTabs(0);
-  for (int column = 1; column <= 80; ++column) {
-    const int expected = column >= 4 && column <= 27 ? 27 : 14;
-    EXPECT_EQ(con.AttrAt(1, column), expected) << column;
-  }
-  EXPECT_EQ(con.RowText(1), Row("title"));
 }
 
 TEST_F(ConsoleTest, WritesRunOnPastColumn80AndStopAtTheLastCell) {

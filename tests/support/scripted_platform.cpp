@@ -12,6 +12,22 @@ ScriptedPlatform& ScriptedPlatform::Press(std::uint8_t scan) {
   return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::Key(KeyPress press) {
+  keys_.push_back(press);
+  return *this;
+}
+
+ScriptedPlatform::ScriptedPlatform() {
+  for (std::size_t i = 0; i < shown_.size(); i += 2) {
+    shown_[i] = '?';
+    shown_[i + 1] = 0xFF;
+  }
+}
+
+void ScriptedPlatform::Poll() {
+  if (++polls_without_wait_ > polls_without_wait_allowed) throw SpinningWait();
+}
+
 std::string ScriptedPlatform::Row(int row) const {
   std::string text(kScreenColumns, ' ');
   for (int column = 0; column < kScreenColumns; ++column) {
@@ -31,12 +47,14 @@ bool ScriptedPlatform::KeyWaiting() {
     return true;
   }
   if (++idle_polls_ > idle_polls_allowed) throw ScriptExhausted();
-  clock_microseconds += 1000;
+  Poll();
   return false;
 }
 
 KeyPress ScriptedPlatform::ReadKey() {
   if (keys_.empty()) throw ScriptExhausted();
+  idle_polls_ = 0;
+  Waited();
   const KeyPress press = keys_.front();
   keys_.pop_front();
   return press;
@@ -49,7 +67,11 @@ void ScriptedPlatform::FlushKeys() {
 
 bool ScriptedPlatform::WaitForKey(int units) {
   key_waits.push_back(units);
-  if (!keys_.empty()) return true;
+  Waited();
+  if (!keys_.empty()) {
+    idle_polls_ = 0;
+    return true;
+  }
   if (++idle_polls_ > idle_polls_allowed) throw ScriptExhausted();
   clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
   return false;
@@ -63,12 +85,14 @@ void ScriptedPlatform::Present(const VideoBuffer& cells, int cursor_column, int 
 }
 
 int ScriptedPlatform::Seconds() {
+  Poll();
   clock_microseconds += seconds_step_microseconds;
   return static_cast<int>(clock_microseconds / 1000000 % 60);
 }
 
 void ScriptedPlatform::Sleep(int units) {
   sleeps.push_back(units);
+  Waited();
   clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
 }
 

@@ -19,16 +19,26 @@ struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("the key script ran out") {}
 };
 
+// Thrown when the program polls the keyboard or the clock over and over without ever waiting in
+// between: a spinning wait. It is no ScriptExhausted, so a test that expects the script to run
+// out fails instead of passing.
+struct SpinningWait : std::logic_error {
+  SpinningWait() : std::logic_error("the program polls without waiting") {}
+};
+
 class ScriptedPlatform : public Platform {
  public:
+  ScriptedPlatform();
+
   // Script building.
   ScriptedPlatform& Type(std::string_view text);  // ordinary keys; '\r' is Enter
   ScriptedPlatform& Press(std::uint8_t scan);     // an extended key by scan code
   ScriptedPlatform& F(int n) { return Press(key::F(n)); }
   ScriptedPlatform& Enter() { return Type("\r"); }
+  ScriptedPlatform& Key(KeyPress press);  // a key exactly as the keyboard gives it
   std::size_t KeysLeft() const { return keys_.size(); }
 
-  // What the program showed last.
+  // What the program showed last; before the first Present every cell reads '?'.
   const VideoBuffer& Shown() const { return shown_; }
   std::string Row(int row) const;  // 80 characters, code 0 as a blank
   std::uint8_t Attr(int row, int column) const;
@@ -37,10 +47,12 @@ class ScriptedPlatform : public Platform {
   int PresentCount() const { return present_count_; }
 
   // Clock and sleeps.
-  std::vector<int> sleeps;       // every Sleep, in Delay units
-  std::vector<int> key_waits;    // every WaitForKey, in Delay units
+  std::vector<int> sleeps;     // every Sleep, in Delay units
+  std::vector<int> key_waits;  // every WaitForKey, in Delay units
+  // Virtual time passes only in waits (Sleep, WaitForKey), never in a poll of the keyboard or
+  // the clock, so a loop that watches the clock without waiting gets nowhere.
   long long clock_microseconds = 0;
-  int seconds_step_microseconds = 250000;  // the clock advances this much per Seconds() poll
+  int seconds_step_microseconds = 0;  // added to the clock by every Seconds() poll
   CalendarDate today{1986, 9, 7};
   bool monochrome = false;
 
@@ -48,13 +60,17 @@ class ScriptedPlatform : public Platform {
   bool printer_present = true;
   int printer_timeout_after = -1;  // characters accepted before time-outs; -1 never
   bool end_job_fails = false;
-  std::string printed;             // every character received, in order
+  std::string printed;  // every character received, in order
   int jobs_ended = 0;
   int flushes = 0;
 
-  // The number of idle key polls (KeyWaiting with an empty script) tolerated before the
-  // script counts as exhausted; keeps a polling loop from running forever in a test.
+  // The number of idle key polls in a row (KeyWaiting or WaitForKey with an empty script)
+  // tolerated before the script counts as exhausted; keeps a polling loop from running forever
+  // in a test. Any key taken or waiting starts the count again.
   int idle_polls_allowed = 100000;
+  // Polls of KeyWaiting (with no key) or Seconds in a row without a wait (Sleep, WaitForKey,
+  // ReadKey) in between, beyond which the program counts as spinning.
+  int polls_without_wait_allowed = 50;
 
   bool KeyWaiting() override;
   KeyPress ReadKey() override;
@@ -76,6 +92,10 @@ class ScriptedPlatform : public Platform {
   int cursor_row_ = 0;
   int present_count_ = 0;
   int idle_polls_ = 0;
+  int polls_without_wait_ = 0;
+
+  void Poll();
+  void Waited() { polls_without_wait_ = 0; }
 };
 
 }  // namespace pylonix::testing
