@@ -267,9 +267,10 @@ int AnalysisSelection::Prompt(int row, std::string_view text, bool wide, int min
     int code = 0;
     con_.ReadNumber(row, column, 100, minimum, maximum, code);
     if (code >= minimum && code <= maximum) return code;
-    const bool f7_or_f8 = code >= field::kFunctionBase + 700 && code < field::kFunctionBase + 900;
-    const int value = code % 100;
-    if (half_point && f7_or_f8 && value >= minimum && value <= maximum) return value + kHalfPoint;
+    const FieldCode key = DecodeField(code);
+    const bool f7_or_f8 = key.kind == FieldCode::kFunction && key.function >= 7;
+    if (half_point && f7_or_f8 && key.value >= minimum && key.value <= maximum)
+      return key.value + kHalfPoint;
   }
 }
 

@@ -28,7 +28,9 @@ inline constexpr std::uint8_t kUp = 72;
 inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kLeft = 75;
 inline constexpr std::uint8_t kRight = 77;
-inline constexpr std::uint8_t F(int n) { return static_cast<std::uint8_t>(kF1 + n - 1); }
+inline constexpr std::uint8_t F(int n) {
+  return static_cast<std::uint8_t>(kF1 + n - 1);
+}
 }  // namespace key
 
 // Navigation codes returned by ReadNumber and ReadYear.
@@ -43,5 +45,24 @@ inline constexpr int kYearLeft = 6000;
 inline constexpr int kYearRight = 7000;
 inline constexpr int kYearF9 = 8000;
 }  // namespace field
+
+// What a number field's result code means, for the screens' key tables.
+struct FieldCode {
+  enum Kind { kValue, kUp, kDown, kLeft, kRight, kFunction, kExit } kind;
+  int value = 0;     // kValue and kFunction: the number in the field
+  int function = 0;  // kFunction: 1..8
+};
+
+// Decodes a ReadNumber result; F9 (and any code above the function keys) is kExit.
+inline FieldCode DecodeField(int code) {
+  if (code >= 0 && code < field::kUp) return {FieldCode::kValue, code};
+  if (code == field::kUp) return {FieldCode::kUp};
+  if (code == field::kDown) return {FieldCode::kDown};
+  if (code == field::kLeft) return {FieldCode::kLeft};
+  if (code == field::kRight) return {FieldCode::kRight};
+  if (code >= field::kFunctionBase + 100 && code < field::kF9)
+    return {FieldCode::kFunction, code % 100, (code - field::kFunctionBase) / 100};
+  return {FieldCode::kExit};
+}
 
 }  // namespace pylonix

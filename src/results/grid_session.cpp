@@ -4,17 +4,6 @@
 
 namespace pylonix {
 
-FieldCode DecodeField(int code) {
-  if (code >= 0 && code < field::kUp) return {FieldCode::kValue, code};
-  if (code == field::kUp) return {FieldCode::kUp};
-  if (code == field::kDown) return {FieldCode::kDown};
-  if (code == field::kLeft) return {FieldCode::kLeft};
-  if (code == field::kRight) return {FieldCode::kRight};
-  if (code >= field::kFunctionBase + 100 && code < field::kF9)
-    return {FieldCode::kFunction, code % 100, (code - field::kFunctionBase) / 100};
-  return {FieldCode::kExit};
-}
-
 WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
                                  LeaveQuestion question)
     : ctx_(ctx),

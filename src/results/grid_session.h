@@ -10,14 +10,6 @@
 
 namespace pylonix {
 
-// The value a field decodes to, for the screens' key tables.
-struct FieldCode {
-  enum Kind { kValue, kUp, kDown, kLeft, kRight, kFunction, kExit } kind;
-  int value = 0;     // kValue and kFunction: the number in the field
-  int function = 0;  // kFunction: 1..8
-};
-FieldCode DecodeField(int code);
-
 // How a screen asks when it is left with changes: the question's row and the text shown
 // before the file is read again.
 struct LeaveQuestion {

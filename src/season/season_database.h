@@ -64,7 +64,6 @@ struct WeekEntry {
     const int raw = GameWord() & 0x3F;
     return raw <= 40 ? raw : 0;
   }
-  int RawOpponent() const { return GameWord() & 0x3F; }
   bool Away() const { return (GameWord() >> 6) & 1; }
   int Day() const { return (GameWord() >> 7) & 0x1F; }
   int Month() const { return (GameWord() >> 12) & 0x0F; }

@@ -23,7 +23,6 @@ struct Context {
   StartupTables& tables;
   ChangedFlags flags;
 
-  Platform& platform() { return con.platform(); }
   // Writes the store to the statistics file; false (with a message shown) when that failed.
   bool SaveDatabase() { return file.SaveDatabase(con, db); }
   // Reads the statistics file again, discarding every unsaved change.

@@ -185,16 +185,14 @@ void StandingsScreen(Context& ctx) {
   for (;;) {
     int code = 0;
     con.ReadNumber(1, 49, week, 1, db.WeekCount(season), code);
-    if (code == field::kF9) return;
     // The digits typed before a function key do not count.
-    if (code >= field::kFunctionBase && code < field::kFunctionBase + 900) code = code / 100 * 100;
-
-    if (code >= 1 && code <= db.WeekCount(season)) {
-      week = code;
-    } else if (code >= field::kFunctionBase + 100 && code <= field::kFunctionBase + 400) {
-      const int chosen = (code - field::kFunctionBase) / 100;
-      if (db.Year(chosen) != 0) season = chosen;
-    } else if (code == field::kFunctionBase + 500) {
+    const FieldCode key = DecodeField(code);
+    if (key.kind == FieldCode::kExit) return;
+    if (key.kind == FieldCode::kValue) {
+      week = key.value;
+    } else if (key.kind == FieldCode::kFunction && key.function <= 4) {
+      if (db.Year(key.function) != 0) season = key.function;
+    } else if (key.kind == FieldCode::kFunction && key.function == 5) {
       view = view == StandingsView::kSecondConference
                  ? StandingsView::kCompact
                  : static_cast<StandingsView>(static_cast<int>(view) + 1);
