@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -18,8 +18,8 @@ inline constexpr int kWeekSlots = 30;
 // The most weeks a season can be read as having (a season is set up with at most 20).
 inline constexpr int kMaxGameWeeks = kWeekSlots - 1;
 
-inline constexpr std::uint8_t kSpreadUnset = 63;    // the whole Spread byte of a fresh entry
-inline constexpr std::uint8_t kScoreUnset = 100;    // no result
+inline constexpr std::uint8_t kSpreadUnset = 63;       // the whole Spread byte of a fresh entry
+inline constexpr std::uint8_t kScoreUnset = 100;       // no result
 inline constexpr std::uint8_t kDivisionReserved = 99;  // the club did not play that season
 inline constexpr std::uint16_t kGameWordErased = 0xF000;
 inline constexpr std::string_view kNoTeam = "NO_TEAM";
@@ -30,9 +30,7 @@ struct NameField {
   std::uint8_t length = 0;
   char chars[kCapacity] = {};
 
-  std::string_view View() const {
-    return {chars, std::min<std::size_t>(length, kCapacity)};
-  }
+  std::string_view View() const { return {chars, std::min<std::size_t>(length, kCapacity)}; }
   void Set(std::string_view text) {
     const std::size_t n = std::min(text.size(), kCapacity);
     std::memcpy(chars, text.data(), n);
@@ -79,6 +77,11 @@ struct WeekEntry {
 
   bool HasResult() const { return PointsFor != kScoreUnset && PointsAgainst != kScoreUnset; }
 
+  // Bit 0 of the spare byte: no game this week by design (a bye week), as opposed to a week
+  // whose opponent is not typed yet. Files written before byes were kept read with it clear.
+  bool IsBye() const { return spare & 1; }
+  void SetBye(bool bye) { spare = static_cast<std::uint8_t>((spare & ~1) | (bye ? 1 : 0)); }
+
  private:
   void SetBits(int shift, int mask, int value) {
     const std::uint16_t word = GameWord();
@@ -94,7 +97,9 @@ struct TeamRecord {
   std::array<WeekEntry, kWeekSlots> Games;
 
   // Week 1..30; any other week number reaches a scratch entry outside the record's image.
-  WeekEntry& Week(int week) { return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(); }
+  WeekEntry& Week(int week) {
+    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch();
+  }
   const WeekEntry& Week(int week) const {
     return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch();
   }
