@@ -1,0 +1,25 @@
+// The schedule screens by team: the new season's set-up, the schedule editor and the two-panel
+// review. The menus start them through shell/screens.h; the pieces below are what they share
+// and what the tests drive on their own.
+#pragma once
+
+#include "shell/context.h"
+#include "shell/screens.h"
+
+namespace pylonix {
+
+// Where the set-up asks for its answers: in the right half, from column 43.
+inline constexpr int kDialogueColumn = 43;
+
+// Asks the three questions of a new season of `year` and, once all are answered, shifts the
+// seasons below `slot` down when `shift` is set (ShiftSeasons) and sets the slot up. Nothing
+// changes when the user leaves with Up on the first question; true then (abandoned).
+bool SetUpSeason(Context& ctx, int slot, int year, bool shift);
+
+// Edits one team's schedule; returns with `done` set after F9, or with `next_team` to edit next.
+void EditTeamSchedule(Context& ctx, int season, int team, int& next_team, bool& done);
+
+// One panel of the review by team: side 0 the left half, 1 the right half.
+void DrawTeamPanel(Context& ctx, int season, int team, int side);
+
+}  // namespace pylonix
