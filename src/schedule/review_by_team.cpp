@@ -5,6 +5,8 @@
 
 #include "schedule/schedule_screens.h"
 #include "season/calendar.h"
+#include "season/record_cells.h"
+#include "season/season_frame.h"
 #include "season/team_names.h"
 
 namespace pylonix {
@@ -18,19 +20,6 @@ struct PanelSide {
   int season = kSeasons;
   int team = 1;
 };
-
-void WriteFooter(Console& con, const SeasonDatabase& db) {
-  con.MoveTo(25, 3);
-  con.WriteText("F1 :         F2 :         F3 :         F4 :");
-  con.WriteText("        F5 : LIST TEAMS  F9 : EXIT");
-  for (int s = 1; s <= kSeasons; ++s) {
-    con.MoveTo(25, 13 * s - 5);
-    if (db.Year(s) == 0)
-      con.WriteText("NO YEAR");
-    else
-      con.WriteNum4(db.Year(s));
-  }
-}
 
 }  // namespace
 
@@ -58,9 +47,6 @@ void DrawTeamPanel(Context& ctx, int season, int team, int side) {
   con.WriteName(record.Nickname.View());
   const int record_column = con.CursorColumn();
 
-  int wins = 0;
-  int losses = 0;
-  int ties = 0;
   std::array<int, 31> weekdays{};
   for (int w = 1; w <= db.WeekCount(season); ++w) {
     const WeekEntry& entry = db.Entry(season, team, w);
@@ -77,24 +63,12 @@ void DrawTeamPanel(Context& ctx, int season, int team, int side) {
       con.WriteNum2(entry.PointsFor);
       con.WriteChar('-');
       con.WriteNum2(entry.PointsAgainst);
-      if (entry.PointsFor > entry.PointsAgainst)
-        ++wins;
-      else if (entry.PointsAgainst > entry.PointsFor)
-        ++losses;
-      else
-        ++ties;
     }
   }
   con.MoveTo(2, record_column);
   con.WriteChar(' ');
-  con.WriteChar('(');
-  con.WriteNum2(wins);
-  con.WriteChar('-');
-  con.WriteNum2(losses);
-  con.WriteChar('-');
-  con.WriteNum2(ties);
-  con.WriteChar(')');
-  WriteFooter(con, db);
+  WriteWonLostTied(con, RecordThroughWeek(db, season, team, db.WeekCount(season)));
+  WriteSeasonKeyLine(con, db, 3, "        F5 : LIST TEAMS  F9 : EXIT", kSeasonYearColumns);
 }
 
 void ReviewByTeam(Context& ctx) {

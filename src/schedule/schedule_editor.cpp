@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/save_on_leaving.h"
 #include "schedule/schedule_screens.h"
 #include "schedule/season_dates.h"
 #include "season/calendar.h"
@@ -220,20 +221,11 @@ void TeamEditor::CycleDivision() {
 bool TeamEditor::Leave() {
   bool& changed = ctx_.flags.ScheduleChanged;
   if (!changed) return true;
-  constexpr std::string_view kQuestion = "Do you want to SAVE (Y/N) ? ";
   con_.ClearRightHalf();
-  con_.MoveTo(5, kDialogueColumn);
-  con_.WriteText(kQuestion);
-  std::uint8_t answer = 1;
-  con_.AskYesNo(5, kDialogueColumn + static_cast<int>(kQuestion.size()) - 1, answer);
-  if (answer == 0) {
-    // The save showed why it failed; the edits stay in memory, still to be saved.
-    if (!ctx_.SaveDatabase()) return false;
-  } else {
-    con_.MoveTo(7, kDialogueColumn);
-    con_.WriteText("Reloading previous schedule . . .");
-    ctx_.LoadDatabase();
-  }
+  // After a failed save the edits stay in memory, still to be saved.
+  if (!AskSaveOnLeaving(
+          ctx_, {5, kDialogueColumn, "Reloading previous schedule . . .", 7, kDialogueColumn}))
+    return false;
   changed = false;
   return true;
 }

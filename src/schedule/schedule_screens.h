@@ -3,7 +3,7 @@
 // and what the tests drive on their own.
 #pragma once
 
-#include "shell/context.h"
+#include "app/context.h"
 #include "shell/screens.h"
 
 namespace pylonix {

@@ -1,12 +1,13 @@
 #include "schedule/season_dates.h"
 
-#include "season/calendar.h"
+#include "season/game_date.h"
 #include "season/tables.h"
 
 namespace pylonix {
 
 int MonthCodeLength(int month_code, int year) {
-  return month_code > 12 ? DaysInMonth(month_code - 12, year + 1) : DaysInMonth(month_code, year);
+  const CalendarMonth month = CalendarMonthOf(month_code, year);
+  return DaysInMonth(month.month, month.year);
 }
 
 std::optional<GameDate> WeekSunday(GameDate opening, int year, int week) {
