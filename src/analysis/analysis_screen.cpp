@@ -5,10 +5,10 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/block_description.h"
+#include "app/menu_table.h"
 #include "season/calendar.h"
 #include "season/tables.h"
 #include "season/team_names.h"
-#include "shell/menus.h"
 #include "shell/screens.h"
 
 namespace pylonix {
