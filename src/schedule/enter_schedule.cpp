@@ -20,10 +20,9 @@ void WriteAt(Console& con, int row, std::string_view text) {
 int AskYear(Context& ctx) {
   WriteAt(ctx.con, 3, "Schedule for what year ?");
   for (;;) {
-    int code = 0;
-    ctx.con.ReadYear(3, 70, ctx.tables.TodayYear, code);
-    if (code == field::kYearF9) return 0;
-    if (code != field::kYearLeft && code != field::kYearRight) return code;
+    const FieldCode key = ctx.con.ReadYearField(3, 70, ctx.tables.TodayYear);
+    if (key.kind == FieldCode::kExit) return 0;
+    if (key.kind == FieldCode::kValue) return key.value;
   }
 }
 
@@ -61,16 +60,10 @@ void ExistingSchedule(Context& ctx, int season, int year) {
   WriteAt(con, 8, "  1) Modify it");
   WriteAt(con, 9, "  2) Erase it & re-enter");
   WriteAt(con, 11, "What is your choice ? ");
-  int choice = 0;
-  for (;;) {
-    int code = 0;
-    con.ReadNumber(11, 65, kScoreUnset, 1, 2, code);
-    if (code == 1 || code == 2) {
-      choice = code;
-      break;
-    }
-  }
-  if (choice == 1) {
+  FieldCode choice{FieldCode::kExit};
+  while (choice.kind != FieldCode::kValue)
+    choice = con.ReadNumberField(11, 65, field::kBlank, 1, 2);
+  if (choice.value == 1) {
     ModifySchedule(ctx, season, 1);
     return;
   }

@@ -85,9 +85,8 @@ void ReviewByTeam(Context& ctx) {
   con.PaintPanelTabs(active);
   for (;;) {
     PanelSide& at = sides[active];
-    int code = 0;
-    con.ReadNumber(1, active == kLeft ? 25 : 65, at.team, 1, ctx.db.TeamCount(at.season), code);
-    const FieldCode key = DecodeField(code);
+    const FieldCode key =
+        con.ReadNumberField(1, active == kLeft ? 25 : 65, at.team, 1, ctx.db.TeamCount(at.season));
     switch (key.kind) {
       case FieldCode::kLeft:
       case FieldCode::kRight:

@@ -239,10 +239,8 @@ void TeamEditor::Run(int& next_team, bool& done) {
     int minimum = 0;
     int maximum = 0;
     FieldBounds(db_, line_, field_, season_, team_, minimum, maximum);
-    int code = 0;
-    con_.ReadNumber(kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : kScoreUnset, minimum, maximum,
-                    code);
-    const FieldCode key = DecodeField(code);
+    const FieldCode key = con_.ReadNumberField(
+        kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank, minimum, maximum);
     switch (key.kind) {
       case FieldCode::kValue:
         if (OnNextRow()) {

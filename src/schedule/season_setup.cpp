@@ -39,9 +39,7 @@ struct Answer {
 
 Answer Ask(Console& con, int row, int column, int initial, int maximum) {
   for (;;) {
-    int code = 0;
-    con.ReadNumber(row, column, initial, 1, maximum, code);
-    const FieldCode key = DecodeField(code);
+    const FieldCode key = con.ReadNumberField(row, column, initial, 1, maximum);
     if (key.kind == FieldCode::kValue) return {true, false, key.value};
     if (key.kind == FieldCode::kUp) return {false, true, 0};
   }
@@ -115,7 +113,7 @@ Step AskSetUp(Console& con, int year, SeasonSetUp& setup) {
         constexpr std::string_view kSecondLine = "opening Sunday fall on ?  ";
         WriteAt(con, 20, "What day of the month does the");
         WriteAt(con, 21, kSecondLine);
-        const Answer a = Ask(con, 21, kColumn + static_cast<int>(kSecondLine.size()), kScoreUnset,
+        const Answer a = Ask(con, 21, kColumn + static_cast<int>(kSecondLine.size()), field::kBlank,
                              DaysInMonth(setup.start_month, year));
         if (a.back) {
           step = Step::kMonth;
