@@ -58,7 +58,7 @@ inside {
   skipped_now = 0
 }
 END {
-  printf "\n%d tests: %d passed, %d skipped, %d failed\n", total, passed, skipped, failed
+  printf "%d tests: %d passed, %d skipped, %d failed\n", total, passed, skipped, failed
   printf "%s%s", skips, failures
   if (failed > 0 || ctest_status != 0) { print "Some tests FAILED."; exit 1 }
   print "All tests passed."
