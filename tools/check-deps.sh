@@ -12,6 +12,7 @@ pkg-config --exists ncursesw 2>/dev/null || missing="$missing libncurses-dev"
 if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
   command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
+  command -v python3 >/dev/null 2>&1 || missing="$missing python3"
   command -v groff >/dev/null 2>&1 || missing="$missing groff-base"
 fi
 if [ "$1" = "deb" ]; then

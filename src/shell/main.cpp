@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/terminal/startup_check.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (const auto status = pylonix::HandleCommandLine(args, std::cout, std::cerr)) return *status;
+  if (!pylonix::terminal::CheckTerminal()) return pylonix::terminal::kUnusableTerminalStatus;
   int status = 0;
   {
     pylonix::TerminalPlatform platform;
