@@ -39,6 +39,16 @@ function reason(   i) {
   for (i = lines; i >= 1; i--) if (out[i] !~ /^[ \t]*$/) return out[i]
   return "no reason given"
 }
+# wrap INDENT LIST: the comma-separated LIST in lines of at most 100 columns.
+function wrap(indent, list,   n, parts, i, line) {
+  n = split(list, parts, ", ")
+  line = indent
+  for (i = 1; i <= n; i++) {
+    if (line != indent && length(line) + length(parts[i]) + 2 > 100) { print line ","; line = indent }
+    line = line (line == indent ? "" : ", ") parts[i]
+  }
+  print line
+}
 /<testcase / {
   name = text(attr($0, "name")); status = attr($0, "status"); total++; lines = 0; inside = 0
   if (status == "run") passed++
@@ -54,12 +64,22 @@ inside {
   next
 }
 /<\/testcase>/ {
-  if (skipped_now) { skipped++; skips = skips "  skipped: " name ": " reason() "\n" }
+  if (skipped_now) {
+    skipped++; why = reason()
+    if (!(why in count)) order[++reasons] = why
+    count[why]++; names[why] = names[why] (count[why] > 1 ? ", " : "") name
+  }
   skipped_now = 0
 }
 END {
   printf "%d tests: %d passed, %d skipped, %d failed\n", total, passed, skipped, failed
-  printf "%s%s", skips, failures
+  # Skipped tests grouped by their reason.
+  for (i = 1; i <= reasons; i++) {
+    why = order[i]
+    printf "  %d skipped: %s\n", count[why], why
+    wrap("      ", names[why])
+  }
+  printf "%s", failures
   if (failed > 0 || ctest_status != 0) { print "Some tests FAILED."; exit 1 }
   print "All tests passed."
 }' "$results"
