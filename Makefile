@@ -27,7 +27,7 @@ test:
 
 # Installs the programs, manual pages and README under $(PREFIX) (DESTDIR is honoured).
 install: build
-	@cmake --install build --prefix "$(PREFIX)"
+	@cmake --install build --prefix "$(PREFIX)" --strip
 
 # The Debian package, built with the distribution's hardening flags, in build-deb/.
 deb:
