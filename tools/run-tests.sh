@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every test of a build folder and ends with one summary: the counts, every skipped test
-# with the reason it gave, and every failed test by name (ctest shows a failed test's output
+# with the reason it gave, the parts tests left out (a line "part skipped: REASON" of their
+# output), and every failed test by name (ctest shows a failed test's output
 # as soon as it ends). Exits non-zero when a test failed or the tests could not be run.
 # Usage: tools/run-tests.sh <build folder> [jobs]
 set -u
@@ -40,12 +41,12 @@ function reason(   i) {
   return "no reason given"
 }
 # wrap INDENT LIST: the comma-separated LIST in lines of at most 100 columns.
-function wrap(indent, list,   n, parts, i, line) {
-  n = split(list, parts, ", ")
+function wrap(indent, list,   n, items, i, line) {
+  n = split(list, items, ", ")
   line = indent
   for (i = 1; i <= n; i++) {
-    if (line != indent && length(line) + length(parts[i]) + 2 > 100) { print line ","; line = indent }
-    line = line (line == indent ? "" : ", ") parts[i]
+    if (line != indent && length(line) + length(items[i]) + 2 > 100) { print line ","; line = indent }
+    line = line (line == indent ? "" : ", ") items[i]
   }
   print line
 }
@@ -63,7 +64,10 @@ inside {
   out[++lines] = text(line)
   next
 }
+# A test that ran without one of its parts says so on a line "part skipped: REASON".
 /<\/testcase>/ {
+  for (i = 1; i <= lines; i++)
+    if (out[i] ~ /^part skipped: /) parts = parts "  part of " name " skipped: " substr(out[i], 15) "\n"
   if (skipped_now) {
     skipped++; why = reason()
     if (!(why in count)) order[++reasons] = why
@@ -79,7 +83,7 @@ END {
     printf "  %d skipped: %s\n", count[why], why
     wrap("      ", names[why])
   }
-  printf "%s", failures
+  printf "%s%s", parts, failures
   if (failed > 0 || ctest_status != 0) { print "Some tests FAILED."; exit 1 }
   print "All tests passed."
 }' "$results"

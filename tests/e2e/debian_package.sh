@@ -58,6 +58,6 @@ if command -v lintian >/dev/null 2>&1; then
   errors=$(grep '^E: ' "$work/lintian.log")
   [ -z "$errors" ] || fail "lintian: $errors"
 else
-  echo "lintian is not installed: the lintian check of the package skipped"
+  echo "part skipped: lintian is not installed, so the package was not checked with it"
 fi
 echo "Debian package test passed"

@@ -25,8 +25,6 @@ check_page() {
   if command -v mandoc >/dev/null 2>&1; then
     said=$(mandoc -T lint -W style "$page" 2>&1)
     [ -z "$said" ] || fail "mandoc lint on $page: $said"
-  else
-    echo "mandoc is not installed: its lint of $page skipped"
   fi
   grep -q "^\.TH [A-Z\\-]* 1 \"[0-9-]*\" \"Pylonix $version\"" "$page" ||
     fail "$page does not carry the version $version: $(grep '^\.TH' "$page")"
@@ -48,4 +46,5 @@ done
 for variable in TERM NO_COLOR LANG PATH; do
   grep -q "^\.B.* $variable\b" "$page" || fail "pylonix(1) does not describe $variable"
 done
+command -v mandoc >/dev/null 2>&1 || echo "part skipped: mandoc is not installed, so no mandoc lint"
 echo "manual page test passed"
