@@ -119,7 +119,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   TitleDisplay title(con);
   file.title = &title;
   file.FirstLoad = true;
-  file.LoadDatabase(con, *db);
+  LoadDatabase(con, file, *db);
   file.title = nullptr;
   if (file.LoadFailed()) {
     con.Present();

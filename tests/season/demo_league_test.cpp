@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/database_file.h"
 #include "console/console.h"
 #include "season/calendar.h"
 #include "season/league_file.h"
@@ -77,7 +78,7 @@ std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&))
   Console con(platform);
   StatisticsFile file(folder.path());
   auto loaded = std::make_unique<SeasonDatabase>();
-  file.LoadDatabase(con, *loaded);
+  LoadDatabase(con, file, *loaded);
   EXPECT_FALSE(file.LoadFailed());
   return loaded;
 }
