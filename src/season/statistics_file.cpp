@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 namespace pylonix {
 

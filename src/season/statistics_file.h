@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {

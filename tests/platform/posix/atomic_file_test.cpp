@@ -1,4 +1,4 @@
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/print_spooler.h"
+#include "platform/posix/print_spooler.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
