@@ -7,19 +7,13 @@
 
 #include "analysis/analysis_query.h"
 #include "season/season_database.h"
+#include "support/spread_bytes.h"
 
 namespace pylonix::testing {
 
-// Spread bytes from a team's side: whole points, a half point, the favourite bit.
-constexpr std::uint8_t Fav(int points, bool half = false) {
-  return static_cast<std::uint8_t>(128 | (half ? 64 : 0) | points);
-}
-constexpr std::uint8_t Dog(int points, bool half = false) {
-  return static_cast<std::uint8_t>((half ? 64 : 0) | points);
-}
 // A spread bound of the query: whole points and an optional half point.
 constexpr std::int16_t Bound(int points, bool half = false) {
-  return static_cast<std::int16_t>((half ? 64 : 0) | points);
+  return Dog(points, half);
 }
 
 struct League {

@@ -15,6 +15,7 @@
 #include "console/console.h"
 #include "season/week_queries.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -22,23 +23,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A fresh directory per test, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string name = (std::filesystem::temp_directory_path() / "pylonix-file-XXXXXX").string();
-    path_ = ::mkdtemp(name.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, error);
-    std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TempFolder;
 
 Bytes ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,7 +58,7 @@ SeasonDatabase RandomStore(unsigned seed) {
 }
 
 struct StatisticsFileTest : ::testing::Test {
-  TempDir dir;
+  TempFolder dir;
   testing::ScriptedPlatform platform;
   Console con{platform};
   std::filesystem::path lower() const { return dir.path() / "pyldata.dat"; }

@@ -6,16 +6,9 @@
 #include <string_view>
 
 #include "season/season_database.h"
+#include "support/spread_bytes.h"
 
 namespace pylonix::testing {
-
-// Spread bytes from one team's side.
-constexpr std::uint8_t Fav(int points, bool half = false) {
-  return static_cast<std::uint8_t>(0x80 | (half ? 0x40 : 0) | points);
-}
-constexpr std::uint8_t Dog(int points, bool half = false) {
-  return static_cast<std::uint8_t>((half ? 0x40 : 0) | points);
-}
 
 class SeasonFixture {
  public:
