@@ -1,8 +1,8 @@
 // ENTER NEW SCHEDULE MENU F1 "Enter schedule": asks for a year, then sets up a new season in
 // year order (dropping the oldest), or resumes, modifies or re-enters the schedule of a season
 // already held.
-#include "schedule/schedule_screens.h"
 #include "schedule/season_dates.h"
+#include "schedule/team_schedule.h"
 #include "season/team_names.h"
 
 namespace pylonix {

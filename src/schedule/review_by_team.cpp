@@ -3,7 +3,7 @@
 // changed here.
 #include <array>
 
-#include "schedule/schedule_screens.h"
+#include "schedule/team_schedule.h"
 #include "season/calendar.h"
 #include "season/record_cells.h"
 #include "season/season_frame.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/save_on_leaving.h"
-#include "schedule/schedule_screens.h"
 #include "schedule/season_dates.h"
+#include "schedule/team_schedule.h"
 #include "season/calendar.h"
 #include "season/tables.h"
 #include "season/team_names.h"

@@ -1,25 +1,20 @@
-// The schedule screens by team: the new season's set-up, the schedule editor and the two-panel
-// review. The menus start them through shell/screens.h; the pieces below are what they share
-// and what the tests drive on their own.
+// The screens of the schedule subsystem, started from SCHEDULE MENU and its submenus: season
+// set-up and schedule entry, the team changes, the schedule editor and the reviews by team and
+// by week, and the schedule checker. Each runs its own key loop until F9; season set-up and the
+// team changes redraw the menus themselves.
 #pragma once
 
 #include "app/context.h"
-#include "shell/screens.h"
 
 namespace pylonix {
 
-// Where the set-up asks for its answers: in the right half, from column 43.
-inline constexpr int kDialogueColumn = 43;
-
-// Asks the three questions of a new season of `year` and, once all are answered, shifts the
-// seasons below `slot` down when `shift` is set (ShiftSeasons) and sets the slot up. Nothing
-// changes when the user leaves with Up on the first question; true then (abandoned).
-bool SetUpSeason(Context& ctx, int slot, int year, bool shift);
-
-// Edits one team's schedule; returns with `done` set after F9, or with `next_team` to edit next.
-void EditTeamSchedule(Context& ctx, int season, int team, int& next_team, bool& done);
-
-// One panel of the review by team: side 0 the left half, 1 the right half.
-void DrawTeamPanel(Context& ctx, int season, int team, int side);
+void EnterSchedule(Context& ctx);
+void DeleteTeam(Context& ctx);
+void AddTeam(Context& ctx);
+void MoveTeam(Context& ctx);
+void ModifySchedule(Context& ctx, int season, int slot);
+void ReviewByTeam(Context& ctx);
+void ReviewByWeek(Context& ctx);
+void CheckSchedule(Context& ctx, int season);
 
 }  // namespace pylonix

@@ -3,8 +3,8 @@
 // team.
 #include <string_view>
 
-#include "schedule/schedule_screens.h"
 #include "schedule/season_dates.h"
+#include "schedule/team_schedule.h"
 #include "season/calendar.h"
 #include "season/tables.h"
 

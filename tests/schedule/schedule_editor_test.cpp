@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/database_file.h"
 #include "schedule/schedule_fixture.h"
 
 namespace pylonix {
@@ -197,7 +198,7 @@ TEST_F(Editor, F1SavesAndYesSavesOnLeaving) {
   EXPECT_EQ(Cols(5, 43, 71), "Do you want to SAVE (Y/N) ? Y");
   EXPECT_FALSE(ctx.flags.ScheduleChanged);
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   for (int s = 1; s <= kSeasons; ++s)
     for (int t = 1; t <= kTeamSlots; ++t) EXPECT_TRUE(SameTeam(loaded.Team(s, t), db.Team(s, t)));

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "results/grid_fixture.h"
-#include "schedule/schedule_screens.h"
 #include "schedule/season_dates.h"
+#include "schedule/team_schedule.h"
 #include "season/demo_league.h"
 
 namespace pylonix::testing {
