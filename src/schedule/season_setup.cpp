@@ -1,11 +1,13 @@
 // The set-up of a new season: the number of weeks, the month it starts in and its opening
 // Sunday, asked in the right half of the screen; then every week's Sunday is written for every
 // team.
+#include <array>
 #include <string_view>
 
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
 #include "season/calendar.h"
+#include "season/game_date.h"
 #include "season/tables.h"
 
 namespace pylonix {
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kColumn = kDialogueColumn;
 constexpr int kMessageWidth = 31;
-
-enum class Step { kWeeks, kMonth, kDay, kDone, kAbandoned };
 
 void WriteAt(Console& con, int row, std::string_view text) {
   con.MoveTo(row, kColumn);
@@ -30,9 +30,8 @@ void ShowMessageRows(Console& con) {
   }
 }
 
-// A value, or the step the key leads to: Up goes back one question, every other key asks again.
+// A value, or Up (back one question); every other key asks again.
 struct Answer {
-  bool answered = false;
   bool back = false;
   int value = 0;
 };
@@ -40,8 +39,8 @@ struct Answer {
 Answer Ask(Console& con, int row, int column, int initial, int maximum) {
   for (;;) {
     const FieldCode key = con.ReadNumberField(row, column, initial, 1, maximum);
-    if (key.kind == FieldCode::kValue) return {true, false, key.value};
-    if (key.kind == FieldCode::kUp) return {false, true, 0};
+    if (key.kind == FieldCode::kValue) return {false, key.value};
+    if (key.kind == FieldCode::kUp) return {true, 0};
   }
 }
 
@@ -78,63 +77,54 @@ void RefuseLength(Console& con, const SeasonSetUp& setup, int year) {
   con.WriteChar('.');
 }
 
-// The questions, each Up going back to the one before; the store is not touched here.
-Step AskSetUp(Console& con, int year, SeasonSetUp& setup) {
-  Step step = Step::kWeeks;
-  while (step != Step::kDone && step != Step::kAbandoned) {
-    switch (step) {
-      case Step::kWeeks: {
-        WriteAt(con, 5, "How many weeks are there in");
-        WriteAt(con, 6, "the regular season ? ");
-        const Answer a = Ask(con, 6, 67, 16, 20);
-        if (a.back) {
-          step = Step::kAbandoned;
-        } else {
-          setup.weeks = a.value;
-          step = Step::kMonth;
-        }
-        break;
-      }
-      case Step::kMonth: {
-        MonthPicker(con, 8, 44);
-        constexpr std::string_view kSecondLine = "season start ?  ";
-        WriteAt(con, 17, "In what month does the regular");
-        WriteAt(con, 18, kSecondLine);
-        const Answer a = Ask(con, 18, kColumn + static_cast<int>(kSecondLine.size()), 9, 12);
-        if (a.back) {
-          step = Step::kWeeks;
-        } else {
-          setup.start_month = a.value;
-          step = Step::kDay;
-        }
-        break;
-      }
-      case Step::kDay: {
-        constexpr std::string_view kSecondLine = "opening Sunday fall on ?  ";
-        WriteAt(con, 20, "What day of the month does the");
-        WriteAt(con, 21, kSecondLine);
-        const Answer a = Ask(con, 21, kColumn + static_cast<int>(kSecondLine.size()), field::kBlank,
-                             DaysInMonth(setup.start_month, year));
-        if (a.back) {
-          step = Step::kMonth;
-          break;
-        }
-        setup.opening_day = a.value;
-        if (!IsSunday(setup, year)) {
-          RefuseWeekday(con, setup, year);
-        } else if (!WeekSunday({setup.start_month, setup.opening_day}, year, setup.weeks)) {
-          RefuseLength(con, setup, year);
-        } else {
-          step = Step::kDone;
-        }
-        break;
-      }
-      case Step::kDone:
-      case Step::kAbandoned:
-        break;
+// The three questions, each on two lines with its field behind them: the number of weeks, the
+// starting month (over the month box) and the day of the opening Sunday.
+struct Question {
+  int row;  // of the second line, which holds the field
+  std::string_view first, second;
+  int column;  // the field's column; 0 puts it right behind the second line
+  int initial;
+};
+constexpr std::array<Question, 3> kQuestions = {{
+    {6, "How many weeks are there in", "the regular season ? ", 67, 16},
+    {18, "In what month does the regular", "season start ?  ", 0, 9},
+    {21, "What day of the month does the", "opening Sunday fall on ?  ", 0, field::kBlank},
+}};
+constexpr int kWeeksQuestion = 0;
+constexpr int kMonthQuestion = 1;
+constexpr int kDayQuestion = 2;
+
+// The questions in turn, Up going back to the one before; the store is not touched here. False
+// when Up leaves the first question.
+bool AskSetUp(Console& con, int year, SeasonSetUp& setup) {
+  int step = kWeeksQuestion;
+  while (step <= kDayQuestion) {
+    const Question& q = kQuestions[step];
+    if (step == kMonthQuestion) MonthPicker(con, 8, 44);
+    WriteAt(con, q.row - 1, q.first);
+    WriteAt(con, q.row, q.second);
+    const int column = q.column != 0 ? q.column : kColumn + static_cast<int>(q.second.size());
+    const int maximum = step == kWeeksQuestion   ? 20
+                        : step == kMonthQuestion ? 12
+                                                 : DaysInMonth(setup.start_month, year);
+    const Answer a = Ask(con, q.row, column, q.initial, maximum);
+    if (a.back) {
+      if (step == kWeeksQuestion) return false;
+      --step;
+      continue;
+    }
+    int* const answers[] = {&setup.weeks, &setup.start_month, &setup.opening_day};
+    *answers[step] = a.value;
+    if (step == kDayQuestion && !IsSunday(setup, year)) {
+      RefuseWeekday(con, setup, year);
+    } else if (step == kDayQuestion &&
+               !WeekSunday({setup.start_month, setup.opening_day}, year, setup.weeks)) {
+      RefuseLength(con, setup, year);
+    } else {
+      ++step;
     }
   }
-  return step;
+  return true;
 }
 
 }  // namespace
@@ -142,7 +132,7 @@ Step AskSetUp(Console& con, int year, SeasonSetUp& setup) {
 bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   Console& con = ctx.con;
   SeasonSetUp setup;
-  if (AskSetUp(con, year, setup) == Step::kAbandoned) return true;
+  if (!AskSetUp(con, year, setup)) return true;
   con.MoveTo(23, kColumn);
   con.WriteBlanks(kMessageWidth);
   WriteAt(con, 24, "Thank You.                     ");
