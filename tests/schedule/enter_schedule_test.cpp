@@ -123,6 +123,18 @@ TEST_F(EnterScheduleScreen, AnOlderSeasonGoesInYearOrder) {
   EXPECT_EQ(EditorHeading().substr(0, 4), "1985");
 }
 
+TEST_F(EnterScheduleScreen, AYearBetweenTheOldestTwoOverwritesTheOldest) {
+  BuildDemoLeague(db);
+  db.Season(1).Year = 1980;
+  const SeasonDatabase before = db;
+  platform.Type("1982\r").Enter().Enter().Type("5\r");  // 5 September 1982
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(db.Year(1), 1982);
+  EXPECT_EQ(db.Entry(1, 1, 1).GameWord(), 9 * 4096 + 5 * 128);
+  EXPECT_EQ(db.Team(1, 1).Location.View(), before.Team(1, 1).Location.View());
+  for (int s = 2; s <= kSeasons; ++s) EXPECT_TRUE(SameSeason(db.Season(s), before.Season(s))) << s;
+}
+
 TEST_F(EnterScheduleScreen, AYearOlderThanEverySeasonIsTooLongAgo) {
   BuildDemoLeague(db);
   const SeasonDatabase before = db;
