@@ -11,6 +11,5 @@ void ModifySchedule(Context&, int, int) {}
 void ReviewByTeam(Context&) {}
 void ReviewByWeek(Context&) {}
 void CheckSchedule(Context&, int) {}
-void UpcomingGames(Context&) {}
 
 }  // namespace pylonix
