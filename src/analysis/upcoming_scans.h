@@ -7,8 +7,9 @@
 #include <array>
 
 #include "analysis/evaluation.h"
-#include "results/week_grid.h"
 #include "season/season_database.h"
+#include "season/week_games.h"
+#include "season/win_loss_tie.h"
 
 namespace pylonix {
 
@@ -27,9 +28,9 @@ enum class GameSide { kAway = 0, kHome = 1 };
 // overall, at the venue of its side (away games for the visitor, home games for the home team),
 // and against the spread at that venue.
 struct TeamForm {
-  Record overall;
-  Record venue;
-  Record against_spread;
+  WinLossTie overall;
+  WinLossTie venue;
+  WinLossTie against_spread;
 };
 TeamForm ComputeTeamForm(const SeasonDatabase& db, int season, int weeks, int team, GameSide side);
 

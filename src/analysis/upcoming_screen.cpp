@@ -1,8 +1,11 @@
 #include "analysis/upcoming_screen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "season/calendar.h"
+#include "season/record_cells.h"
+#include "season/season_frame.h"
 #include "season/team_names.h"
 #include "season/week_field.h"
 #include "shell/screens.h"
@@ -11,8 +14,6 @@ namespace pylonix {
 
 namespace {
 
-constexpr int kWeekRow = 1;
-constexpr int kWeekColumn = 49;
 constexpr int kDateRow = 2;
 constexpr int kNameRow = 3;
 constexpr int kFormRow = 4;
@@ -22,46 +23,14 @@ constexpr int kCommonTitleRow = 12;
 constexpr int kFirstCommonRow = 14;
 constexpr int kTitleColumn = 35;
 constexpr int kShownCommonOpponents = 11;
-constexpr int kKeyRow = 25;
 
 // ShowGameDate writes on row 3 + line, each field from two columns behind its start.
 constexpr int LineOfRow(int row) {
   return row - GameLineLayout::kBaseRow;
 }
 
-void WriteHeader(Console& con, const SeasonDatabase& db, int season, int week) {
-  con.MoveTo(kWeekRow, 29);
-  con.WriteText("Year :       Week :");
-  con.MoveTo(kWeekRow, 36);
-  con.WriteNum4(db.Year(season));
-  con.MoveTo(kWeekRow, kWeekColumn);
-  con.WriteNum2(week);
-  con.PaintTitleBar();
-}
-
-void WriteKeyLine(Console& con, const SeasonDatabase& db) {
-  con.MoveTo(kKeyRow, 1);
-  con.WriteText("F1 :         F2 :         F3 :         F4 :");
-  con.WriteText("      F5 : NEXT  F6 : PREV  F9 : EXIT");
-  for (int s = 1; s <= kSeasons; ++s) {
-    con.MoveTo(kKeyRow, 13 * s - 7);
-    if (db.Year(s) > 0)
-      con.WriteNum4(db.Year(s));
-    else
-      con.WriteText("NO YEAR");
-  }
-}
-
-// "(ww-ll-tt)": ten cells.
-void WriteRecordCounts(Console& con, const Record& record) {
-  con.WriteChar('(');
-  con.WriteNum2(record.won);
-  con.WriteChar('-');
-  con.WriteNum2(record.lost);
-  con.WriteChar('-');
-  con.WriteNum2(record.tied);
-  con.WriteChar(')');
-}
+// The season keys' line: the years stand two columns to the left of the other week screens'.
+constexpr std::array<int, kSeasons> kYearColumns = {6, 19, 32, 45};
 
 // The date of a team's game in the given week, weekday, month and day starting at `column`
 // (month at column + 4, day at column + 8).
@@ -105,12 +74,12 @@ void ShowTeamForm(Console& con, const SeasonDatabase& db, int season, int weeks,
 
   const TeamForm form = ComputeTeamForm(db, season, weeks, team, side);
   con.MoveTo(kNameRow, away ? 20 : 64);
-  WriteRecordCounts(con, form.overall);
+  WriteWonLostTied(con, form.overall);
   con.MoveTo(kFormRow, left);
   con.WriteText(away ? "away " : "home ");
-  WriteRecordCounts(con, form.venue);
+  WriteWonLostTied(con, form.venue);
   con.WriteText("  spread ");
-  WriteRecordCounts(con, form.against_spread);
+  WriteWonLostTied(con, form.against_spread);
 }
 
 void ShowRecentMatchups(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
@@ -175,8 +144,8 @@ void ShowCommonOpponents(Console& con, const SeasonDatabase& db, int season, int
 int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
                      int week, int& game) {
   con.ClearScreen();
-  WriteHeader(con, db, season, week);
-  WriteKeyLine(con, db);
+  WriteYearWeekHeader(con, db.Year(season), week, true);
+  WriteSeasonKeyLine(con, db, 1, "      F5 : NEXT  F6 : PREV  F9 : EXIT", kYearColumns);
   const WeekGames games = UpcomingGameList(db, season, week);
   if (games.count == 0) return 0;
   if (game < 1 || game > games.count) game = 1;

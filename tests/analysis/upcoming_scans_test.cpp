@@ -94,7 +94,7 @@ TEST_F(TeamFormTest, CountsPlayedGamesOverallAtTheVenueAndAgainstTheSpreadThere)
   const struct {
     int weeks;
     GameSide side;
-    Record overall, venue, against_spread;
+    WinLossTie overall, venue, against_spread;
   } cases[] = {
       {0, GameSide::kAway, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},  // week 1: nothing before it
       {0, GameSide::kHome, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},

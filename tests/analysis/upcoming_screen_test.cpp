@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/upcoming_fixture.h"
-#include "shell/context.h"
+#include "app/context.h"
 #include "shell/screens.h"
 #include "support/scripted_platform.h"
 
