@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/evaluation.h"
+
 namespace pylonix {
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "analysis/evaluation.h"
 #include "season/season_database.h"
 #include "season/week_games.h"
 #include "season/win_loss_tie.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/evaluation.h"
 #include "season/calendar.h"
 #include "season/record_cells.h"
 #include "season/season_frame.h"
