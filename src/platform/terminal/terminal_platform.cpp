@@ -131,10 +131,10 @@ struct TerminalPlatform::State {
       if (keys && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(SIGHUP);
       if (keys && (fds[1].revents & POLLIN) != 0) {
         int waiting = 0;
-        // Readable with nothing to read is the end of input: the terminal has gone.
-        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 &&
-            !keyboard.decoder().HasKey() && !KeyReady())
-          End(SIGHUP);
+        // Readable with nothing to read is the end of input: the terminal has gone, or the
+        // input was never one that could be counted. Either way no key will come.
+        const bool counted = ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
+        if ((!counted || waiting == 0) && !keyboard.decoder().HasKey() && !KeyReady()) End(SIGHUP);
       }
     }
   }
@@ -180,8 +180,8 @@ void TerminalPlatform::FlushKeys() {
   flushinp();
 }
 
-bool TerminalPlatform::WaitForKey(int units) {
-  return state_->Wait(AfterUnits(units), true);
+void TerminalPlatform::WaitForKey() {
+  state_->Wait(std::nullopt, true);
 }
 
 void TerminalPlatform::Present(const VideoBuffer& cells, int cursor_column, int cursor_row) {
@@ -204,6 +204,19 @@ int TerminalPlatform::Seconds() {
 
 void TerminalPlatform::Sleep(int units) {
   state_->Wait(AfterUnits(units), false);
+}
+
+void TerminalPlatform::SleepUntilSecond(int second) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const int field = std::min(local.tm_sec, 59);
+  if (field == second) return;
+  // To the start of that second, a millisecond into it so that the clock reads it on waking.
+  const auto left = std::chrono::seconds((second - field + 60) % 60) -
+                    std::chrono::nanoseconds(now.tv_nsec) + std::chrono::milliseconds(1);
+  state_->Wait(Clock::now() + left, false);
 }
 
 bool TerminalPlatform::PrinterPresent() {
