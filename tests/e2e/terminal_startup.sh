@@ -93,7 +93,7 @@ run screen TERM=screen-256color -- --size 80x24 --until "Please enlarge"
 run no-input TERM=xterm-256color -- --stdin /dev/null --timeout 2
 refused "standard input is not a terminal" "start it in a terminal window"
 
-case=nohup
+case="nohup"
 (cd "$work/league" && exec timeout 2 env TERM=xterm-256color "$program" </dev/null \
   >"$work/nohup.out" 2>"$work/nohup.err")
 status=$?

@@ -47,6 +47,18 @@ std::string ResetSequence() {
   return reset;
 }
 
+// Until its screen has once been left and taken up again, ncurses hands what it has to the
+// terminal after every cursor move (a state meant for programs that use only its low-level
+// calls), so one update would leave in a write for each line it touches: over a remote link, a
+// packet each. Leaving and taking the screen up again at once, before anything is drawn, makes
+// every update leave from its own buffer (sized for a screen's worth at start-up) at the end, in
+// one write, or two for the fullest screens. A stdio buffer would change nothing: ncurses writes
+// its buffer straight to the descriptor.
+void OneWritePerUpdate() {
+  endwin();
+  doupdate();
+}
+
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -147,6 +159,7 @@ TerminalPlatform::TerminalPlatform() : state_(std::make_unique<State>()) {
   terminal::InstallSignalHandlers(STDOUT_FILENO);
   initscr();
   state_->open = true;
+  OneWritePerUpdate();
   terminal::SetCrashReset(ResetSequence());
   state_->keyboard.Start();
   curs_set(1);
