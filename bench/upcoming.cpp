@@ -15,12 +15,13 @@ class NoTerminal : public Platform {
   bool KeyWaiting() override { return false; }
   KeyPress ReadKey() override { return {}; }
   void FlushKeys() override {}
-  bool WaitForKey(int) override { return false; }
+  void WaitForKey() override {}
   void Present(const VideoBuffer&, int, int) override {}
   bool Monochrome() const override { return false; }
   CalendarDate Today() override { return {1986, 9, 7}; }
   int Seconds() override { return 0; }
   void Sleep(int) override {}
+  void SleepUntilSecond(int) override {}
   bool PrinterPresent() override { return false; }
   bool PrintCharacter(std::uint8_t) override { return false; }
   bool EndPrintJob() override { return false; }

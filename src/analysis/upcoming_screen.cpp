@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/analysis_screens.h"
 #include "analysis/evaluation.h"
 #include "season/calendar.h"
 #include "season/record_cells.h"
 #include "season/season_frame.h"
 #include "season/team_names.h"
 #include "season/week_field.h"
-#include "shell/screens.h"
 
 namespace pylonix {
 

@@ -6,7 +6,6 @@
 #include "season/team_names.h"
 #include "season/week_field.h"
 #include "season/week_queries.h"
-#include "shell/screens.h"
 #include "standings/team_tally.h"
 
 namespace pylonix {

@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/analysis_screens.h"
 #include "analysis/real_games.h"
 #include "app/context.h"
-#include "shell/screens.h"
 #include "support/real_seasons.h"
 #include "support/scripted_platform.h"
 

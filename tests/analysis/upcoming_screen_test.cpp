@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis_screens.h"
 #include "analysis/upcoming_fixture.h"
 #include "app/context.h"
-#include "shell/screens.h"
 #include "support/scripted_platform.h"
 
 namespace pylonix {
