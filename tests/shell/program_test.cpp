@@ -172,7 +172,7 @@ struct CountedClock : testing::StagedPlatform {
 };
 
 TEST(StartUp, TheNoticeAndTheMenusSleepInsteadOfPolling) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   CountedClock platform;
   struct Counts {
