@@ -24,8 +24,12 @@ struct Context {
   ChangedFlags flags;
 
   // Writes the store to the statistics file; false (with a message shown) when that failed.
-  bool SaveDatabase() { return file.SaveDatabase(con, db); }
-  // Reads the statistics file again, discarding every unsaved change.
+  // When another program has changed the file since it was loaded or saved here, the bottom
+  // row asks first whether to replace it; N writes nothing, says so and returns false, so the
+  // screen keeps its changes and its changed flag.
+  bool SaveDatabase();
+  // Reads the statistics file again, discarding every unsaved change; the file as it is now is
+  // what the next save compares with.
   void LoadDatabase() { file.LoadDatabase(con, db); }
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "season/atomic_file.h"
+#include "season/file_snapshot.h"
 #include "season/season_database.h"
 
 namespace pylonix {
@@ -28,6 +29,12 @@ class LoadObserver {
   virtual void TitleClosing(std::uint8_t glyph) = 0;
 };
 
+// What a save did. kChangedElsewhere: another program changed the file since this one last
+// loaded or saved it, so nothing was written and the caller asks whether to replace it.
+enum class SaveResult { kSaved, kFailed, kChangedElsewhere };
+// Whether a save may replace a file that another program has changed.
+enum class IfChangedElsewhere { kDoNotWrite, kReplace };
+
 class StatisticsFile {
  public:
   // Looks for pyldata.dat in `directory`, or PYLDATA.DAT when only that exists.
@@ -41,13 +48,17 @@ class StatisticsFile {
   bool FirstLoad = false;
   LoadObserver* title = nullptr;
 
-  // Reads the whole file into `db`; LoadFailed() tells whether it was read completely.
+  // Reads the whole file into `db`; LoadFailed() tells whether it was read completely. The file
+  // as it was read is remembered for the next save.
   void LoadDatabase(Console& con, SeasonDatabase& db);
   bool LoadFailed() const { return load_failed_; }
 
-  // Replaces the file with the store's image. On failure the previous file stays whole, a
-  // message says so on the screen, and false is returned.
-  bool SaveDatabase(Console& con, const SeasonDatabase& db);
+  // Replaces the file with the store's image, unless another program has changed it since the
+  // last load or save and `if_changed` says not to write then. On failure the previous file
+  // stays whole and a message says so on the screen. After a save the file as written is
+  // remembered.
+  SaveResult SaveDatabase(Console& con, const SeasonDatabase& db,
+                          IfChangedElsewhere if_changed = IfChangedElsewhere::kDoNotWrite);
 
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
@@ -62,6 +73,7 @@ class StatisticsFile {
   std::filesystem::path directory_;
   std::filesystem::path path_;
   bool load_failed_ = false;
+  FileSnapshot known_;  // the file as last loaded or saved
 };
 
 // `lower_name` in `directory`, or `upper_name` when only that exists (files copied from DOS

@@ -31,9 +31,22 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// One program as the screens see it: a scripted keyboard and screen, a store, the statistics
+// file in `folder` and the Context over them.
+struct ScriptedProgram {
+  explicit ScriptedProgram(const std::filesystem::path& folder)
+      : con(platform), file(folder), ctx{con, db, file, tables, {}} {}
+  ScriptedPlatform platform;
+  Console con;
+  SeasonDatabase db;
+  StatisticsFile file;
+  StartupTables tables;
+  Context ctx;
+};
+
 class GridFixture : public ::testing::Test {
  protected:
-  GridFixture() : con(platform), file(folder.path()), ctx{con, db, file, tables, {}} {
+  GridFixture() {
     for (int s = 1; s <= kSeasons; ++s)
       for (int t = 1; t <= kTeamSlots; ++t) db.Team(s, t).Location.Set(kNoTeam);
     AddSeason(4, 1986, 16, 8);
@@ -101,12 +114,13 @@ class GridFixture : public ::testing::Test {
   std::uint8_t Normal() const { return static_cast<std::uint8_t>(con.colours.Normal); }
 
   TempFolder folder;
-  ScriptedPlatform platform;
-  Console con;
-  SeasonDatabase db;
-  StatisticsFile file;
-  StartupTables tables;
-  Context ctx;
+  ScriptedProgram program{folder.path()};
+  ScriptedPlatform& platform = program.platform;
+  Console& con = program.con;
+  SeasonDatabase& db = program.db;
+  StatisticsFile& file = program.file;
+  StartupTables& tables = program.tables;
+  Context& ctx = program.ctx;
 };
 
 }  // namespace pylonix::testing

@@ -84,7 +84,7 @@ TEST_F(StatisticsFileTest, SaveWritesTheExactImageAndLoadingItBackRestoresEveryB
   db.Season(3).Year = 1985;
   db.Season(3).SetWeekCount(16);
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
 
   const Bytes bytes = ReadAll(lower());
   ASSERT_EQ(bytes.size(), 35424u);
@@ -119,7 +119,7 @@ TEST_F(StatisticsFileTest, WeekCountTravelsInOneByte) {
   db.Season(2).SetWeekCount(256 + 17);
   db.Season(3).SetWeekCount(0);
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
   SeasonDatabase loaded;
   file.LoadDatabase(con, loaded);
   EXPECT_EQ(loaded.Season(1).week_count, 255);
@@ -225,7 +225,7 @@ TEST_F(StatisticsFileTest, TeamCountStopsAtTheExactNoTeamMarker) {
   db.Team(3, 6).Location.Set("NO_TEAM ");
   db.Team(3, 7).Location.Set("NO_TEA");
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
   SeasonDatabase loaded;
   file.LoadDatabase(con, loaded);
   EXPECT_EQ(loaded.TeamCount(1), 0);
@@ -246,7 +246,7 @@ TEST_F(StatisticsFileTest, UpperCaseNameIsUsedOnlyWhenTheLowerCaseOneIsMissingAn
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(file.Path(), upper);
   loaded.Season(1).Year = 1983;
-  ASSERT_TRUE(file.SaveDatabase(con, loaded));
+  ASSERT_EQ(file.SaveDatabase(con, loaded), SaveResult::kSaved);
   EXPECT_FALSE(std::filesystem::exists(lower()));
   EXPECT_EQ(ReadAll(upper)[40 * 216 + 36], 1983 & 0xFF);
 
@@ -293,7 +293,7 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
 TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   SeasonDatabase db = RandomStore(21);
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
   const Bytes before = ReadAll(lower());
 
   con.MoveTo(25, 1);
@@ -310,7 +310,7 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
     return n;
   };
   db.Season(4).Year = 1999;
-  EXPECT_FALSE(file.SaveDatabase(con, db));
+  EXPECT_EQ(file.SaveDatabase(con, db), SaveResult::kFailed);
   EXPECT_EQ(ReadAll(lower()), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
@@ -327,14 +327,14 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(con.CursorColumn(), 7);
 
   file.write_call = nullptr;
-  EXPECT_TRUE(file.SaveDatabase(con, db));
+  EXPECT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
   EXPECT_EQ(ReadAll(lower())[163 * 216 + 36], 1999 & 0xFF);
 }
 
 TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
   SeasonDatabase db;
   StatisticsFile gone(dir.path() / "missing");
-  EXPECT_FALSE(gone.SaveDatabase(con, db));
+  EXPECT_EQ(gone.SaveDatabase(con, db), SaveResult::kFailed);
   EXPECT_EQ(platform.Row(25),
             " The save failed: pyldata.dat is unchanged (No such file or directory)." +
                 std::string(9, ' '));
@@ -344,13 +344,12 @@ TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
 TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
   SeasonDatabase db;
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
   const Bytes before = ReadAll(lower());
   ::chmod(dir.path().c_str(), 0555);
   db.Season(1).Year = 1986;
   auto failed_save = [&] {
-    const bool saved = file.SaveDatabase(con, db);
-    return !saved &&
+    return file.SaveDatabase(con, db) == SaveResult::kFailed &&
            platform.Row(25).substr(0, 43) == " The save failed: pyldata.dat is unchanged ";
   };
   EXPECT_TRUE(testing::WithoutSuperuserRights(failed_save));
@@ -366,7 +365,8 @@ TEST_F(StatisticsFileTest, SavingKeepsTheFilePermissions) {
   StatisticsFile file(dir.path());
   WriteAll(lower(), Bytes(kFileBytes, 0));
   ::chmod(lower().c_str(), 0640);
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  file.LoadDatabase(con, db);
+  ASSERT_EQ(file.SaveDatabase(con, db), SaveResult::kSaved);
   struct stat status {};
   ASSERT_EQ(::stat(lower().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
