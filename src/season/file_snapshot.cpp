@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace {
 
 // Appends everything `fd` still holds to `bytes`; false after a read error.
 bool ReadRest(int fd, std::size_t expected, std::vector<std::uint8_t>& bytes) {
-  bytes.reserve(expected + 1);
+  bytes.reserve(std::min<std::size_t>(expected, std::size_t{1} << 20));
   std::uint8_t chunk[16384];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
