@@ -1,7 +1,7 @@
 // What the check before every save costs: a look at the statistics file (its status and a
 // digest of its 35,424 bytes) compared with what was loaded, and the snapshot a load or a
 // save takes. Both are a few microseconds, far below what a user could feel.
-#include "season/file_snapshot.h"
+#include "platform/posix/file_snapshot.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

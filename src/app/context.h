@@ -2,6 +2,7 @@
 // tables and the per-run changed flags. Nothing else is shared between screens.
 #pragma once
 
+#include "app/database_file.h"
 #include "console/console.h"
 #include "platform/platform.h"
 #include "season/season_database.h"
@@ -23,14 +24,12 @@ struct Context {
   StartupTables& tables;
   ChangedFlags flags;
 
-  // Writes the store to the statistics file; false (with a message shown) when that failed.
-  // When another program has changed the file since it was loaded or saved here, the bottom
-  // row asks first whether to replace it; N writes nothing, says so and returns false, so the
-  // screen keeps its changes and its changed flag.
-  bool SaveDatabase();
+  // Writes the store to the statistics file; false (with a message shown) when that failed or
+  // when the user chose to keep a file another program changed (app/database_file.h).
+  bool SaveDatabase() { return pylonix::SaveDatabase(con, file, db); }
   // Reads the statistics file again, discarding every unsaved change; the file as it is now is
   // what the next save compares with.
-  void LoadDatabase() { file.LoadDatabase(con, db); }
+  void LoadDatabase() { pylonix::LoadDatabase(con, file, db); }
 };
 
 }  // namespace pylonix

@@ -5,9 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "console/bottom_row.h"
-#include "console/console.h"
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 namespace pylonix {
 
@@ -23,7 +21,6 @@ constexpr std::size_t kSeasonWeekCountOffset = 39;
 constexpr int kTitleTextPanelSeason = 2;
 constexpr int kTitleTextPanelSlot = 5;
 constexpr std::uint8_t kTitleClosingGlyph = 15;
-constexpr int kLoadFailureDelay = 2000;
 
 void EncodeName(const NameField& name, std::uint8_t* out) {
   out[0] = name.length;
@@ -51,13 +48,6 @@ void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
 
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
-}
-
-// One line on the bottom row, long enough on screen to be read.
-void ShowSaveFailure(Console& con, const std::string& file_name, const std::string& reason) {
-  const BottomRowMessage shown(
-      con, " The save failed: " + file_name + " is unchanged (" + reason + ").");
-  con.Delay(StatisticsFile::kSaveMessageDelay);
 }
 
 }  // namespace
@@ -120,7 +110,7 @@ void StatisticsFile::ResolvePath() {
   path_ = FileInDirectory(directory_, "pyldata.dat", "PYLDATA.DAT");
 }
 
-void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
+bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& report_failure) {
   load_failed_ = false;
   ResolvePath();
   std::vector<std::uint8_t> bytes;
@@ -148,23 +138,17 @@ void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
     if (const std::uint8_t* record = read_record()) DecodeSeasonRecord(record, db.Season(s));
   }
 
-  if (failed) {
-    con.MoveTo(23, 21);
-    con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
-    con.MoveTo(24, 32);
-    con.WriteText("Pylonix aborted.");
-    con.Delay(kLoadFailureDelay);
-    load_failed_ = true;
-  }
+  load_failed_ = failed;
+  if (failed && report_failure) report_failure();
   if (FirstLoad) {
     if (display) display->TitleClosing(kTitleClosingGlyph);
     FirstLoad = false;
   }
   if (!load_failed_) db.CountTeams();
+  return !load_failed_;
 }
 
-SaveResult StatisticsFile::SaveDatabase(Console& con, const SeasonDatabase& db,
-                                        IfChangedElsewhere if_changed) {
+SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if_changed) {
   const auto image = DatabaseImage(db);
   // A statistics file reached through a link is replaced where it really lives.
   std::error_code error;
@@ -177,15 +161,14 @@ SaveResult StatisticsFile::SaveDatabase(Console& con, const SeasonDatabase& db,
   switch (outcome.status) {
     case WriteOutcome::kWritten:
       known_ = outcome.written;
-      return SaveResult::kSaved;
+      return {true, {}, {}};
     case WriteOutcome::kChanged:
-      return SaveResult::kChangedElsewhere;
+      return {false, path_.filename().string(), outcome.reason, true};
     case WriteOutcome::kExists:
     case WriteOutcome::kFailed:
       break;
   }
-  ShowSaveFailure(con, path_.filename().string(), ErrnoText(outcome.error));
-  return SaveResult::kFailed;
+  return {false, path_.filename().string(), ErrnoText(outcome.error)};
 }
 
 }  // namespace pylonix

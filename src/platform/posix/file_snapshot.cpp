@@ -1,4 +1,4 @@
-#include "season/file_snapshot.h"
+#include "platform/posix/file_snapshot.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
