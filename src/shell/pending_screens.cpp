@@ -1,5 +1,4 @@
 // Screens not built yet: choosing one of them only redraws the menus.
-#include "analysis/analysis_screens.h"
 #include "schedule/schedule_screens.h"
 
 namespace pylonix {
@@ -9,6 +8,5 @@ void AddTeam(Context&) {}
 void MoveTeam(Context&) {}
 void ReviewByWeek(Context&) {}
 void CheckSchedule(Context&, int) {}
-void UpcomingGames(Context&) {}
 
 }  // namespace pylonix

@@ -49,9 +49,9 @@ TEST_F(RealReview, PanelsShowEveryGameAndRecordOfTheGamesFile) {
               std::chrono::year(g.year), std::chrono::month(g.month), std::chrono::day(g.day)};
           const std::string weekday =
               Abbreviation(std::chrono::weekday(std::chrono::sys_days(date)).c_encoding());
-          char day[3];
+          char day[12];
           std::snprintf(day, sizeof day, "%2d", g.day);
-          char score[6];
+          char score[24];
           std::snprintf(score, sizeof score, "%2d-%2d", ours, theirs);
           const std::string where = std::to_string(season) + "/" + std::to_string(slot) + " week " +
                                     std::to_string(g.week);
@@ -61,7 +61,7 @@ TEST_F(RealReview, PanelsShowEveryGameAndRecordOfTheGamesFile) {
           ASSERT_EQ(Cols(row, 57 - shift, 58 - shift), home ? "  " : "at") << where;
           ASSERT_EQ(Cols(row, 75 - shift, 79 - shift), score) << where;
         }
-        char record[12];
+        char record[40];
         std::snprintf(record, sizeof record, "(%2d-%2d-%2d)", won, lost, tied);
         const std::string heading = Cols(2, 45 - shift, 80 - shift);
         ASSERT_NE(heading.find(std::string(" ") + record), std::string::npos)

@@ -18,7 +18,7 @@ class ScheduleFixture : public GridFixture {
  protected:
   ScheduleFixture() {
     BuildFreshLeague(db);
-    tables.TodayYear = 1986;
+    ctx.tables.TodayYear = 1986;
   }
 
   // Season 4 as 1986 of 16 weeks from Sunday 7 September, no opponents yet.

@@ -14,9 +14,12 @@ namespace {
 // The step that failed, the file it concerns and the error in words. Callers pass errno
 // straight in: nothing that could change it runs before it is read.
 WriteOutcome Failed(int error, const char* what, const std::filesystem::path& file = {}) {
+  // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string&& when
+  // optimising (-Wrestrict, its bug 105329).
   std::string reason = what;
-  if (!file.empty()) reason += " " + file.string();
-  return {WriteOutcome::kFailed, error, reason + ": " + std::strerror(error)};
+  if (!file.empty()) reason.append(" ").append(file.string());
+  reason.append(": ").append(std::strerror(error));
+  return {WriteOutcome::kFailed, error, reason};
 }
 
 // The temporary file beside the target; removed again unless it took the target's name.
@@ -39,8 +42,10 @@ class TemporaryFile {
 int CreateBeside(const std::filesystem::path& folder, const std::filesystem::path& target,
                  TemporaryFile& temp) {
   for (int attempt = 0;; ++attempt) {
-    temp.path = folder / ("." + target.filename().string() + ".new-" + std::to_string(::getpid()) +
-                          "-" + std::to_string(attempt));
+    std::string name = ".";
+    name.append(target.filename().string()).append(".new-").append(std::to_string(::getpid()));
+    name.append("-").append(std::to_string(attempt));
+    temp.path = folder / name;
     temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (temp.fd >= 0) return 0;
     const int error = errno;
@@ -79,7 +84,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                            ExistingFile existing, const WriteCall& write_call) {
+                            ExistingFile existing, const WriteCall& write_call,
+                            const FileSnapshot* unchanged_since) {
   if (existing == ExistingFile::kKeep && Exists(path)) return {WriteOutcome::kExists, 0, ""};
   if (!path.has_filename()) return {WriteOutcome::kFailed, EISDIR, "names a folder, not a file"};
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -100,9 +106,13 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
   if (const int error = WriteAll(temp.fd, bytes, write_call))
     return Failed(error, "cannot write", temp.path);
   if (::fsync(temp.fd) != 0) return Failed(errno, "cannot sync", temp.path);
+  // The name does not change the file, so this describes the target once it takes the name.
+  const FileSnapshot written = FileSnapshot::OfOpenFile(temp.fd, bytes);
   if (temp.Close() != 0) return Failed(errno, "cannot close", temp.path);
 
   if (existing == ExistingFile::kReplace) {
+    if (unchanged_since && !unchanged_since->Unchanged(path))
+      return {WriteOutcome::kChanged, 0, "changed by another program since it was read", {}};
     if (::rename(temp.path.c_str(), path.c_str()) != 0) return Failed(errno, "cannot rename");
     temp.path.clear();
   } else if (::link(temp.path.c_str(), path.c_str()) != 0) {
@@ -117,7 +127,7 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
   }
   // Makes the new name itself durable; the data is already safe if this fails.
   SyncFolder(folder);
-  return {WriteOutcome::kWritten, 0, ""};
+  return {WriteOutcome::kWritten, 0, "", written};
 }
 
 }  // namespace pylonix
