@@ -40,7 +40,9 @@ void ApplySeasonSetUp(SeasonDatabase& db, int slot, int year, const SeasonSetUp&
                                 .value_or(GameDate{kLastMonthCode, 0});
     for (int t = 1; t <= db.TeamCount(slot); ++t) {
       WeekEntry& entry = db.Entry(slot, t, w);
-      entry.SetGameWord(static_cast<std::uint16_t>(sunday.month * 4096 + sunday.day * 128));
+      entry.SetGameWord(0);  // no opponent, home
+      entry.SetMonth(sunday.month);
+      entry.SetDay(sunday.day);
       entry.Spread = kSpreadUnset;
       entry.PointsFor = kScoreUnset;
       entry.PointsAgainst = kScoreUnset;
