@@ -2,13 +2,23 @@
 
 namespace pylonix {
 
+bool NamedWithNickname(std::string_view location) {
+  return location == "N.Y." || location == "L.A.";
+}
+
+std::string DisplayName(const TeamRecord& team) {
+  std::string name(team.Location.View());
+  if (NamedWithNickname(team.Location.View())) name.append(" ").append(team.Nickname.View());
+  return name;
+}
+
 void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot) {
   if (slot < 1) return;
   const TeamRecord& team = db.Team(season, slot);
   const std::string_view location = team.Location.View();
   con.WriteName(location);
   con.WriteChar(' ');
-  if (location == "N.Y." || location == "L.A.") con.WriteName(team.Nickname.View());
+  if (NamedWithNickname(location)) con.WriteName(team.Nickname.View());
 }
 
 namespace {

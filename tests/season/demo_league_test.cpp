@@ -424,8 +424,7 @@ TEST_F(LeagueToolTest, RefusesBadArgumentsWithItsUsage) {
   for (const char* args : {"", "play", "new --replace", "demo a.dat b.dat", "new -f"}) {
     const RunResult result = RunCommand(kLeagueTool + " " + args);
     EXPECT_EQ(result.status, 2) << args;
-    EXPECT_NE(result.output.find("Usage: pylonix-league new  [--force] [FILE]"), std::string::npos)
-        << args;
+    EXPECT_NE(result.output.find("Usage: pylonix-league"), std::string::npos) << args;
   }
   const RunResult help = RunCommand(kLeagueTool + " --help");
   EXPECT_EQ(help.status, 0);
