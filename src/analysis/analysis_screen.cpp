@@ -30,7 +30,6 @@ void DrawOptionList(Console& con, int record, int shift = 0) {
   DrawMenuLines(con, list, list.Top + 1 + shift, list.Left + 1);
 }
 
-constexpr int kHalfPoint = 64;
 constexpr int kPromptRowOffset = 1;  // a block's prompts use the row below its title
 constexpr int kWeekRangeRow = 14;
 constexpr int kEventPromptRow = 20;
@@ -270,7 +269,7 @@ int AnalysisSelection::Prompt(int row, std::string_view text, bool wide, int min
     const FieldCode key = DecodeField(code);
     const bool f7_or_f8 = key.kind == FieldCode::kFunction && key.function >= 7;
     if (half_point && f7_or_f8 && key.value >= minimum && key.value <= maximum)
-      return key.value + kHalfPoint;
+      return key.value + kSpreadHalfBit;
   }
 }
 

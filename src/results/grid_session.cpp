@@ -1,11 +1,9 @@
 #include "results/grid_session.h"
 
-#include <cstdint>
-
 namespace pylonix {
 
 WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
-                                 LeaveQuestion question)
+                                 SaveOnLeaving question)
     : ctx_(ctx),
       mode_(mode),
       changed_(changed),
@@ -118,27 +116,7 @@ void WeekGridSession::Save() {
 
 bool WeekGridSession::Finish() {
   if (!changed_) return true;
-  constexpr std::string_view kQuestion = "Do you want to SAVE (Y/N) ? ";
-  constexpr int kQuestionColumn = 19;
-  const int last_column = kQuestionColumn + static_cast<int>(kQuestion.size()) - 1;
-  const int row = question_.row;
-  Console& con = ctx_.con;
-  con.MoveTo(row, kQuestionColumn);
-  con.WriteText(kQuestion);
-  std::uint8_t answer = 1;
-  con.AskYesNo(row, last_column, answer);
-  if (answer == 0) {
-    if (!ctx_.SaveDatabase()) {
-      // The save showed why it failed; the screen goes on with the typed data.
-      con.MoveTo(row, kQuestionColumn);
-      con.WriteBlanks(static_cast<int>(kQuestion.size()) + 1);
-      return false;
-    }
-  } else {
-    con.MoveTo(row, last_column + 3);
-    con.WriteText(question_.reload_message);
-    ctx_.LoadDatabase();
-  }
+  if (!AskSaveOnLeaving(ctx_, question_)) return false;
   changed_ = false;
   return true;
 }

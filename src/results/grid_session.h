@@ -4,24 +4,21 @@
 
 #include <string_view>
 
+#include "app/context.h"
+#include "app/save_on_leaving.h"
 #include "results/week_grid.h"
 #include "season/week_queries.h"
-#include "shell/context.h"
 
 namespace pylonix {
 
-// How a screen asks when it is left with changes: the question's row and the text shown
-// before the file is read again.
-struct LeaveQuestion {
-  int row;
-  std::string_view reload_message;
-};
+// The save question of the week grid screens starts at this column of its row.
+inline constexpr int kGridQuestionColumn = 19;
 
 class WeekGridSession {
  public:
   // Opens on the first open week; `changed` is the screen's changed flag, cleared here.
   WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
-                  LeaveQuestion question);
+                  SaveOnLeaving question);
 
   int season() const { return at_.season; }
   int week() const { return at_.week; }
@@ -69,7 +66,7 @@ class WeekGridSession {
   Context& ctx_;
   GridMode mode_;
   bool& changed_;
-  LeaveQuestion question_;
+  SaveOnLeaving question_;
   SeasonWeek at_;
   WeekGames games_;
   int row_ = 0;

@@ -44,7 +44,8 @@ void RedrawField(Console& con, WeekGridSession& grid) {
 
 void EnterResults(Context& ctx) {
   WeekGridSession grid(ctx, GridMode::kResults, FirstWeekWithoutResult(ctx.db),
-                       ctx.flags.ResultsChanged, {24, "Reloading previous results"});
+                       ctx.flags.ResultsChanged,
+                       {24, kGridQuestionColumn, "Reloading previous results"});
   grid.Rebuild();
   while (!grid.Leaving()) {
     const FieldCode key = grid.ReadField(ScoreColumn(grid.side()), ShownScore(grid), 99);

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/context.h"
+#include "app/context.h"
 #include "shell/screens.h"
 
 namespace pylonix {

@@ -6,9 +6,9 @@
 #include <new>
 #include <string>
 
+#include "app/context.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
-#include "shell/context.h"
 #include "shell/menus.h"
 #include "shell/title_display.h"
 

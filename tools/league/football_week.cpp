@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "season/game_date.h"
+
 namespace pylonix::league {
 
 namespace {
@@ -63,9 +65,8 @@ int MonthCode(int season_year, const GameDate& date) {
 }
 
 GameDate EntryDate(int season_year, const WeekEntry& entry) {
-  const int code = entry.Month();
-  return code > 12 ? GameDate{season_year + 1, code - 12, entry.Day()}
-                   : GameDate{season_year, code, entry.Day()};
+  const CalendarMonth month = CalendarMonthOf(entry.Month(), season_year);
+  return {month.year, month.month, entry.Day()};
 }
 
 std::string FormatDate(const GameDate& date) {

@@ -62,7 +62,7 @@ void WriteGame(std::string& out, const SeasonDatabase& db, int season, int week,
   const std::string away_name = FullName(away_team);
   const std::string home_name = FullName(home_team);
   std::string favourite, line;
-  if (v.SpreadPoints() != 63) {
+  if (v.SpreadPoints() != kSpreadPointsMask) {
     const bool pick = !v.Favourite() && v.SpreadPoints() == 0 && !v.SpreadHalf();
     favourite = pick ? "PICK" : ClubId(v.Favourite() ? away_name : home_name);
     line = Line(v.SpreadPoints(), v.SpreadHalf());
@@ -104,7 +104,8 @@ std::string ExportLeague(const SeasonDatabase& db) {
         WeekEntry v = e;
         v.PointsFor = e.PointsAgainst;
         v.PointsAgainst = e.PointsFor;
-        if (e.SpreadPoints() != 63) v.Spread = static_cast<std::uint8_t>(e.Spread ^ 0x80);
+        if (e.SpreadPoints() != kSpreadPointsMask)
+          v.Spread = static_cast<std::uint8_t>(e.Spread ^ kSpreadFavouriteBit);
         WriteGame(out, db, s, w, o, t, v);
       }
   }

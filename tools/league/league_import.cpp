@@ -213,7 +213,8 @@ class Importer {
       const ScoreRow& row = *game.row;
       const std::uint8_t visitor_spread = row.VisitorSpread();
       const std::uint8_t home_spread =
-          row.HasSpread() ? static_cast<std::uint8_t>(visitor_spread ^ 0x80) : kSpreadUnset;
+          row.HasSpread() ? static_cast<std::uint8_t>(visitor_spread ^ kSpreadFavouriteBit)
+                          : kSpreadUnset;
       const int home = slot_of_.at(row.home->id);
       const int away = slot_of_.at(row.away->id);
       const struct {

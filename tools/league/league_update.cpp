@@ -42,10 +42,12 @@ std::string ResultText(int visitor_points, int home_points) {
 }
 
 std::string SpreadText(std::uint8_t visitor_spread, const ScoreRow& row) {
-  const int points = visitor_spread & 0x3F;
-  const bool half = visitor_spread & 0x40;
-  if (points == 0 && !half && !(visitor_spread & 0x80)) return "pick'em";
-  const std::string& favourite = visitor_spread & 0x80 ? row.away->name : row.home->name;
+  WeekEntry v;
+  v.Spread = visitor_spread;
+  if (v.SpreadPoints() == 0 && !v.SpreadHalf() && !v.Favourite()) return "pick'em";
+  const int points = v.SpreadPoints();
+  const bool half = v.SpreadHalf();
+  const std::string& favourite = v.Favourite() ? row.away->name : row.home->name;
   return favourite + " by " + std::to_string(points) + (half ? ".5" : "");
 }
 
@@ -93,7 +95,7 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
     }
     if (row.HasSpread()) {
       const std::uint8_t spread = row.VisitorSpread();
-      const bool unset = v.SpreadPoints() == 63;
+      const bool unset = v.SpreadPoints() == kSpreadPointsMask;
       const bool differs = !unset && v.Spread != spread;
       if (differs)
         result.conflicts.push_back({row.line, game + ": spread " + SpreadText(v.Spread, row) +
@@ -103,7 +105,7 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
       if (unset || (differs && overwrite)) {
         ++(differs ? result.spreads_replaced : result.spreads_filled);
         v.Spread = spread;
-        h.Spread = static_cast<std::uint8_t>(spread ^ 0x80);
+        h.Spread = static_cast<std::uint8_t>(spread ^ kSpreadFavouriteBit);
       }
     }
   }

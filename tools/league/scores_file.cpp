@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "season/season_database.h"
 #include "season/team_names.h"
 
 namespace pylonix::league {
@@ -195,10 +196,10 @@ TeamsFile ReadTeams(const CsvTable& table, std::vector<LineNote>& errors) {
 }
 
 std::uint8_t ScoreRow::VisitorSpread() const {
-  if (favoured == Favoured::kNoSpread) return 63;
+  if (favoured == Favoured::kNoSpread) return kSpreadUnset;
   const int points = half_points / 2;
-  const int half = half_points % 2 ? 0x40 : 0;
-  const int favourite = favoured == Favoured::kAway ? 0x80 : 0;
+  const int half = half_points % 2 ? kSpreadHalfBit : 0;
+  const int favourite = favoured == Favoured::kAway ? kSpreadFavouriteBit : 0;
   return static_cast<std::uint8_t>(favourite | half | points);
 }
 
