@@ -48,6 +48,7 @@ class Importer {
         [&](int year) { return std::find(years_.begin(), years_.end(), year) != years_.end(); },
         result_.errors);
     result_.other_seasons = scores.other_seasons;
+    if (!result_.Ok()) return;
     for (int year : years_) seasons_.push_back(ReadSeason(year, scores));
     if (!result_.Ok()) return;
     AssignSlots();
