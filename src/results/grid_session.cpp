@@ -2,7 +2,7 @@
 
 namespace pylonix {
 
-WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
+WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, bool& changed,
                                  SaveOnLeaving question)
     : ctx_(ctx),
       mode_(mode),
@@ -33,14 +33,11 @@ void WeekGridSession::Mark(bool highlighted) {
 }
 
 FieldCode WeekGridSession::ReadField(int game_column, int game_initial, int game_maximum) {
-  int code = 0;
-  if (row_ != 0) {
-    ctx_.con.ReadNumber(3 + row_, game_column, game_initial, 0, game_maximum, code);
-    return DecodeField(code);
-  }
-  ctx_.con.ReadNumber(week_grid::kWeekRow, week_grid::kWeekColumn, at_.week, 1,
-                      ctx_.db.WeekCount(at_.season), code);
-  const FieldCode key = DecodeField(code);
+  if (row_ != 0)
+    return ctx_.con.ReadNumberField(week_grid::GameRow(row_), game_column, game_initial, 0,
+                                    game_maximum);
+  const FieldCode key = ctx_.con.ReadNumberField(week_grid::kWeekRow, week_grid::kWeekColumn,
+                                                 at_.week, 1, ctx_.db.WeekCount(at_.season));
   if (key.kind != FieldCode::kValue) {
     // Digits typed without Enter are not the week shown.
     ctx_.con.MoveTo(week_grid::kWeekRow, week_grid::kWeekColumn);

@@ -17,7 +17,7 @@ inline constexpr int kGridQuestionColumn = 19;
 class WeekGridSession {
  public:
   // Opens on the first open week; `changed` is the screen's changed flag, cleared here.
-  WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
+  WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, bool& changed,
                   SaveOnLeaving question);
 
   int season() const { return at_.season; }
@@ -39,7 +39,7 @@ class WeekGridSession {
   void Mark(bool highlighted);
 
   // Reads the cursor's field: the week number on row 0, otherwise the game field at
-  // `game_column` showing `game_initial` (100 for blank) and accepting 0..`game_maximum`.
+  // `game_column` showing `game_initial` (field::kBlank for blank) and accepting 0..`game_maximum`.
   // A week field left without Enter shows the week again; a game field is the caller's to
   // redraw.
   FieldCode ReadField(int game_column, int game_initial, int game_maximum);
@@ -74,10 +74,10 @@ class WeekGridSession {
   bool leaving_ = false;
 };
 
-// The initial value of a two-digit field for a stored byte: blank (100) for no value, and for a
+// The initial value of a two-digit field for a stored byte: blank for no value (100), and for a
 // value a damaged file put above 99.
 inline int FieldInitial(int value) {
-  return value >= 0 && value <= 99 ? value : 100;
+  return value >= 0 && value <= 99 ? value : field::kBlank;
 }
 
 }  // namespace pylonix

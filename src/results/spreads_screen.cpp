@@ -13,19 +13,19 @@ constexpr int kMostPoints = 50;
 void StoreSpread(Console& con, WeekGridSession& grid, std::uint8_t spread) {
   grid.VisitorEntry().Spread = spread;
   if (WeekEntry* home = grid.HomeEntry()) home->Spread = spread ^ kSpreadFavouriteBit;
-  con.MoveTo(3 + grid.row(), week_grid::kSpreadCellColumn);
+  con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, spread);
 }
 
 int ShownPoints(const WeekEntry& visitor) {
   const int points = visitor.SpreadPoints();
-  if (points == kSpreadUnset || (points == 0 && visitor.SpreadHalf())) return 100;
+  if (points == kSpreadUnset || (points == 0 && visitor.SpreadHalf())) return field::kBlank;
   return points;
 }
 
 void RedrawField(Console& con, WeekGridSession& grid) {
   if (grid.row() == 0) return;
-  con.MoveTo(3 + grid.row(), week_grid::kSpreadCellColumn);
+  con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, grid.VisitorEntry().Spread);
 }
 
@@ -40,7 +40,7 @@ void EnterSpreads(Context& ctx) {
     const bool on_game = grid.row() != 0;
     const FieldCode key =
         grid.ReadField(week_grid::kSpreadFieldColumn,
-                       on_game ? ShownPoints(grid.VisitorEntry()) : 100, kMostPoints);
+                       on_game ? ShownPoints(grid.VisitorEntry()) : field::kBlank, kMostPoints);
     if (key.kind == FieldCode::kValue && on_game) {
       const std::uint8_t v = grid.VisitorEntry().Spread;
       StoreSpread(ctx.con, grid, static_cast<std::uint8_t>((v & kSpreadFavouriteBit) + key.value));

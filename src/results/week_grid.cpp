@@ -51,7 +51,7 @@ WeekGames BuildWeekGrid(Console& con, const SeasonDatabase& db, int season, int 
   const GameLineLayout standard;  // the grid's dates always sit in the standard columns
   std::array<int, kWeekSlots + 1> weekdays{};
   for (int i = 1; i <= games.count; ++i) {
-    const int row = 3 + i;
+    const int row = week_grid::GameRow(i);
     const int visitor = games.Visitor(i);
     const int home = db.Entry(season, visitor, week).Opponent();
     ShowGameDate(con, db, standard, season, visitor, week, i, 0, weekdays);
@@ -126,11 +126,11 @@ void MarkGridCell(Console& con, GridMode mode, int row, GridSide side, bool high
   if (row == 0) {
     con.PaintCells(1, 28, 51, attribute);
   } else if (mode == GridMode::kSpreads) {
-    con.PaintCells(3 + row, 38, 50, attribute);
+    con.PaintCells(week_grid::GameRow(row), 38, 50, attribute);
   } else if (side == GridSide::kVisitor) {
-    con.PaintCells(3 + row, 38, 41, attribute);
+    con.PaintCells(week_grid::GameRow(row), 38, 41, attribute);
   } else {
-    con.PaintCells(3 + row, 67, 70, attribute);
+    con.PaintCells(week_grid::GameRow(row), 67, 70, attribute);
   }
 }
 

@@ -44,7 +44,11 @@ void MarkGridCell(Console& con, GridMode mode, int row, GridSide side, bool high
 namespace week_grid {
 inline constexpr int kWeekRow = 1;
 inline constexpr int kWeekColumn = 49;
-inline constexpr int kFirstGameRow = 4;  // game i on screen row 3 + i
+inline constexpr int kFirstGameRow = 4;
+// The screen row of game 1..count.
+constexpr int GameRow(int game) {
+  return kFirstGameRow - 1 + game;
+}
 inline constexpr int kVisitorScoreColumn = 39;
 inline constexpr int kHomeScoreColumn = 68;
 inline constexpr int kSpreadCellColumn = 39;

@@ -131,7 +131,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   ShowNotice(con);
   // 12 and the main loop.
   con.ClearScreen();
-  menus.OpenMenu(kMainMenu);
+  menus.OpenMenu(MenuId::kMain);
   while (menus.Running) {
     menus.PollMenuKey();
     con.DelayUntilKey(kMainLoopDelay);

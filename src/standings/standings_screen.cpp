@@ -156,10 +156,8 @@ void StandingsScreen(Context& ctx) {
   ShowStandings(con, db, season, week, view);
 
   for (;;) {
-    int code = 0;
-    con.ReadNumber(1, 49, week, 1, db.WeekCount(season), code);
     // The digits typed before a function key do not count.
-    const FieldCode key = DecodeField(code);
+    const FieldCode key = con.ReadNumberField(1, 49, week, 1, db.WeekCount(season));
     if (key.kind == FieldCode::kExit) return;
     if (key.kind == FieldCode::kValue) {
       week = key.value;
