@@ -206,7 +206,7 @@ TEST(LeagueImport, PlacesGamesByTheirDatesAndMarksByes) {
   EXPECT_FALSE(moved.IsBye());
   EXPECT_FALSE(db.Entry(4, jets, 1).IsBye());
   // The byes pass; the unplayed game of week 4 is the first open one.
-  EXPECT_EQ(FirstWeekWithoutResult(db), 4 * 256 + 4);
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 4}));
 }
 
 TEST(LeagueImport, FootballWeeksRunFromTuesdayToMonday) {

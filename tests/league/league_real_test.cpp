@@ -196,8 +196,8 @@ TEST_F(RealScoresTest, StandingsAgreeWithACountFromTheCsv) {
   EXPECT_EQ(db.WeekCount(4), 18);
   EXPECT_EQ(result.seasons[3].moved, 233);
   EXPECT_EQ(result.seasons[3].byes, 31 * 18 - 2 * 248);
-  EXPECT_EQ(FirstWeekWithoutResult(db), 4 * 256 + 18);
-  EXPECT_EQ(FirstWeekWithoutSpread(db), 4 * 256 + 18);
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 18}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 18}));
 }
 
 // Franchise moves and renames keep a club's slot; the Browns of 1999 are the Browns of 1995,
@@ -272,8 +272,8 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
   ImportResult result = ImportLeague(*ParseCsv(early, error), teams, {1999});
   ASSERT_TRUE(result.Ok()) << FormatImportReport(result);
   SeasonDatabase& db = *result.db;
-  EXPECT_EQ(FirstWeekWithoutResult(db), 4 * 256 + 10);
-  EXPECT_EQ(FirstWeekWithoutSpread(db), 4 * 256 + 10);
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 10}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 10}));
   const auto schedule_before = DatabaseImage(db);
 
   const UpdateResult update = UpdateLeague(db, scores, teams, false);
@@ -284,7 +284,7 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
   EXPECT_TRUE(update.missing.empty());
   EXPECT_EQ(update.playoffs, 11);
   EXPECT_TRUE(DatabaseImage(db) == DatabaseImage(*ImportYears({1999}).db));
-  EXPECT_EQ(FirstWeekWithoutResult(db), 4 * 256 + 17);
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 17}));
   EXPECT_FALSE(schedule_before == DatabaseImage(db));
 }
 

@@ -191,8 +191,8 @@ TEST(WeekQueries, ByeWeeksAreNotOpen) {
         e.PointsFor = e.PointsAgainst = kScoreUnset;
         e.SetBye(true);
       }
-      const int found = spreads ? FirstWeekWithoutSpread(db) : FirstWeekWithoutResult(db);
-      EXPECT_EQ(found, c.season * 256 + c.week)
+      const SeasonWeek found = spreads ? FirstWeekWithoutSpread(db) : FirstWeekWithoutResult(db);
+      EXPECT_EQ(found, (SeasonWeek{c.season, c.week}))
           << c.what << (spreads ? " (spreads)" : " (results)");
     }
   }
