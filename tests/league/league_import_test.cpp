@@ -161,7 +161,7 @@ TEST(LeagueImport, RefusesSeasonsOutsideTheSixDivisionYearsAndMoreThanFour) {
   EXPECT_FALSE(ParseSeasonList("1990-1989", error));
   EXPECT_FALSE(ParseSeasonList("1987,1987", error));
   EXPECT_FALSE(ParseSeasonList("87-", error));
-  EXPECT_EQ(ParseSeasonList("1990,1987-1988", error), (std::vector<int>{1987, 1988, 1990}));
+  EXPECT_EQ(ParseSeasonList("1990, 1987-1988", error), (std::vector<int>{1987, 1988, 1990}));
 }
 
 // Week 1 opens on the Sunday of its games; a Monday game stays in the week before, a game
@@ -173,7 +173,8 @@ TEST(LeagueImport, PlacesGamesByTheirDatesAndMarksByes) {
       Game("9/10/1990", 1990, 1, "Buffalo Bills", "7", "10", "New England Patriots") +
       Game("9/16/1990", 1990, 2, "Miami Dolphins", "3", "0", "Buffalo Bills") +
       Game("9/30/1990", 1990, 3, "New York Jets", "", "", "New England Patriots") +
-      "1/12/1991,1990,Wildcard,TRUE,Miami Dolphins,17,16,Buffalo Bills,,,,,,,,,\n";
+      // A playoff line is counted and skipped unread, whoever plays in it.
+      "1/12/1991,1990,Wildcard,TRUE,Miami Dolphins,17,16,London Monarchs,,,,,,,,,\n";
   const ImportResult result = Import(scores, {1990});
   ASSERT_TRUE(result.Ok()) << Errors(result);
   const SeasonDatabase& db = *result.db;

@@ -13,10 +13,6 @@ namespace pylonix::league {
 
 namespace {
 
-std::string Matchup(const ScoreRow& game) {
-  return game.away->name + " at " + game.home->name;
-}
-
 struct PlacedGame {
   const ScoreRow* row = nullptr;
   int week = 0;
@@ -85,7 +81,7 @@ class Importer {
       if (row.season == year) {
         ++season.playoffs;
         result_.skipped.push_back(
-            {row.line, "playoff game (" + row.week_text + ") " + Matchup(row) + ": skipped"});
+            {row.line, "playoff game (" + row.week_text + ") " + row.matchup + ": skipped"});
       }
     if (rows.empty()) {
       Error(0, "the scores file has no regular-season game of " + std::to_string(year));
@@ -109,7 +105,7 @@ class Importer {
       }
       if (game.week != row->week) {
         result_.moved.push_back(
-            {row->line, Matchup(*row) + " labelled week " + std::to_string(row->week) + ", dated " +
+            {row->line, row->matchup + " labelled week " + std::to_string(row->week) + ", dated " +
                             FormatDate(row->date) + " in week " + std::to_string(game.week) +
                             ": moved to week " + std::to_string(game.week)});
       }

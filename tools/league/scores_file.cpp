@@ -238,7 +238,12 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
     }
     game.playoff = f[playoff] == "TRUE";
     game.week_text = f[week];
-    if (!game.playoff && (!ToInt(f[week], game.week) || game.week < 1)) {
+    game.matchup = f[away] + " at " + f[home];
+    if (game.playoff) {  // counted and skipped unread
+      scores.playoffs.push_back(std::move(game));
+      continue;
+    }
+    if (!ToInt(f[week], game.week) || game.week < 1) {
       fail("week \"" + f[week] + "\" is not a week number");
       continue;
     }
@@ -290,7 +295,7 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
         continue;
       }
     }
-    (game.playoff ? scores.playoffs : scores.games).push_back(std::move(game));
+    scores.games.push_back(std::move(game));
   }
   return scores;
 }
@@ -300,7 +305,9 @@ std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::stri
   std::string_view rest = text;
   while (true) {
     const auto comma = rest.find(',');
-    const std::string_view item = rest.substr(0, comma);
+    std::string_view item = rest.substr(0, comma);
+    while (item.starts_with(' ')) item.remove_prefix(1);
+    while (item.ends_with(' ')) item.remove_suffix(1);
     const auto dash = item.find('-');
     int first = 0, last = 0;
     if (!ToInt(item.substr(0, dash), first) ||

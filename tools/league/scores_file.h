@@ -60,6 +60,7 @@ struct ScoreRow {
   int season = 0;         // schedule_season
   int week = 0;           // schedule_week (regular season)
   std::string week_text;  // as written ("Wildcard" for a playoff game)
+  std::string matchup;    // "visitor at home", the names as written
   bool playoff = false;
   GameDate date;
   const TeamName* home = nullptr;
@@ -77,9 +78,9 @@ struct ScoreRow {
 };
 
 // The regular-season games and playoff games of the seasons `wanted` accepts; rows of other
-// seasons are only counted. Every row is checked (date, known teams, scores 0..99, a spread
-// the Spread byte holds: 0..50 and a half, its favourite one of the two teams); a bad row is an
-// error and is not returned.
+// seasons are only counted, playoff rows read no further than their week. Every other row is
+// checked (date, known teams, scores 0..99, a spread the Spread byte holds: 0..50 and a half,
+// its favourite one of the two teams); a bad row is an error and is not returned.
 struct ScoresFile {
   std::vector<ScoreRow> games;     // regular season
   std::vector<ScoreRow> playoffs;  // counted and skipped
