@@ -56,7 +56,10 @@ int Import(const std::string& scores_file, const std::string& teams_file,
            const std::string& seasons, const std::string& file, bool force) {
   std::string error;
   const auto years = league::ParseSeasonList(seasons, error);
-  if (!years) return Fail(error);
+  if (!years) {
+    Fail(error);
+    return kBadUsage;
+  }
   const auto scores = league::ReadCsvFile(scores_file, error);
   if (!scores) return Fail(error);
   const auto teams = league::ReadCsvFile(teams_file, error);

@@ -510,6 +510,7 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
   EXPECT_NE(result.output.find("no regular-season game of 1988"), std::string::npos)
       << result.output;
   EXPECT_TRUE(folder_.Names().empty());
+  EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);
   result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.output.find("season 2002 has the eight divisions"), std::string::npos);
