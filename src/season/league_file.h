@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {

@@ -2,16 +2,6 @@
 
 namespace pylonix {
 
-bool NamedWithNickname(std::string_view location) {
-  return location == "N.Y." || location == "L.A.";
-}
-
-std::string DisplayName(const TeamRecord& team) {
-  std::string name(team.Location.View());
-  if (NamedWithNickname(team.Location.View())) name.append(" ").append(team.Nickname.View());
-  return name;
-}
-
 void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot) {
   if (slot < 1) return;
   const TeamRecord& team = db.Team(season, slot);

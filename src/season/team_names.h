@@ -1,20 +1,11 @@
 // How a team is named on screen, and the framed two-column list of a season's teams.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "console/console.h"
+#include "season/display_name.h"
 #include "season/season_database.h"
 
 namespace pylonix {
-
-// True for the locations of the two-team cities, "N.Y." and "L.A.", whose display name carries
-// the nickname.
-bool NamedWithNickname(std::string_view location);
-
-// The display name as text: the location, and for the two-team cities a blank and the nickname.
-std::string DisplayName(const TeamRecord& team);
 
 // The display name at the program cursor: the location and a blank, and for the two-team
 // cities "N.Y." and "L.A." the nickname after it. A slot below 1 writes nothing.

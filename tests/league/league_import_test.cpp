@@ -4,12 +4,15 @@
 
 #include "league/football_week.h"
 #include "league/league_fixture.h"
-#include "season/team_names.h"
+#include "season/display_name.h"
 #include "season/week_queries.h"
+#include "support/spread_bytes.h"
 
 namespace pylonix::league {
 namespace {
 
+using pylonix::testing::Dog;
+using pylonix::testing::Fav;
 using testing::Errors;
 using testing::Game;
 using testing::Import;
@@ -31,12 +34,12 @@ TEST(LeagueImport, StoresASpreadAsTypedOnTheSpreadsScreen) {
     std::uint8_t visitor, home;
   };
   const SpreadCase cases[] = {
-      {"home favourite by 3 and a half", "MIA", "-3.5", 0x43, 0xC3},
-      {"visitor favourite by 3", "NYJ", "-3", 0x83, 0x03},
-      {"pick'em", "PICK", "0", 0x00, 0x80},
-      {"visitor favourite by a half point", "NYJ", "-0.5", 0xC0, 0x40},
-      {"home favourite by the most the byte holds", "MIA", "-50.5", 0x72, 0xF2},
-      {"the favourite named by its second id", "NWE", "-7", 0x87, 0x07},
+      {"home favourite by 3 and a half", "MIA", "-3.5", Dog(3, true), Fav(3, true)},
+      {"visitor favourite by 3", "NYJ", "-3", Fav(3), Dog(3)},
+      {"pick'em", "PICK", "0", Dog(0), Fav(0)},
+      {"visitor favourite by a half point", "NYJ", "-0.5", Fav(0, true), Dog(0, true)},
+      {"home favourite by the most the byte holds", "MIA", "-50.5", Dog(50, true), Fav(50, true)},
+      {"the favourite named by its second id", "NWE", "-7", Fav(7), Dog(7)},
       {"no line at all", "", "", kSpreadUnset, kSpreadUnset},
   };
   for (const SpreadCase& c : cases) {

@@ -4,44 +4,33 @@
 
 #include "league/league_fixture.h"
 #include "season/statistics_file.h"
+#include "support/league.h"
+#include "support/spread_bytes.h"
 
 namespace pylonix::league {
 namespace {
 
+using pylonix::testing::Dog;
+using pylonix::testing::Fav;
 using testing::Game;
 using testing::Parse;
 
 // A season of 1990 typed by hand: Miami (slot 1) and the N.Y. Jets (slot 2), two weeks; the
-// Jets visit Miami on 9/9, Miami visits the Jets on Thursday 9/13 (week 2), no result and no
+// Jets visit Miami on 9/7, Miami visits the Jets on Saturday 9/13 (week 2), no result and no
 // spread yet. Buffalo (slot 3) is reserved.
 SeasonDatabase HandTypedSeason() {
-  SeasonDatabase db;
-  db.Season(4).Year = 1990;
-  db.Season(4).SetWeekCount(2);
-  const char* names[][2] = {{"Miami", "Dolphins"}, {"N.Y.", "Jets"}, {"Buffalo", "Bills"}};
-  for (int t = 1; t <= 3; ++t) {
-    db.Team(4, t).Location.Set(names[t - 1][0]);
-    db.Team(4, t).Nickname.Set(names[t - 1][1]);
-    db.Team(4, t).SetDivision(t == 3 ? kDivisionReserved : 1);
-  }
-  db.Team(4, 4).Location.Set(kNoTeam);
-  auto schedule = [&](int slot, int week, int opponent, bool away, int day) {
-    WeekEntry& e = db.Entry(4, slot, week);
-    e.SetOpponent(opponent);
-    e.SetAway(away);
-    e.SetMonth(9);
-    e.SetDay(day);
-  };
-  schedule(1, 1, 2, false, 9);
-  schedule(2, 1, 1, true, 9);
-  schedule(1, 2, 2, true, 13);
-  schedule(2, 2, 1, false, 13);
-  db.CountTeams();
-  return db;
+  pylonix::testing::League league;
+  league.Season(4, 1990, 2);
+  league.Team(4, 1, "Miami", "Dolphins", 1);
+  league.Team(4, 2, "N.Y.", "Jets", 1);
+  league.Team(4, 3, "Buffalo", "Bills", kDivisionReserved);
+  league.Game(4, 1, 1, 2, kScoreUnset, kScoreUnset);
+  league.Game(4, 2, 2, 1, kScoreUnset, kScoreUnset, kSpreadUnset, -1);
+  return league.db;
 }
 
 const std::string kNewer =
-    Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets", "MIA", "-3.5") +
+    Game("9/7/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets", "MIA", "-3.5") +
     // Labelled week 3 by the data set, found in week 2 by its date.
     Game("9/13/1990", 1990, 3, "New York Jets", "10", "24", "Miami Dolphins", "PICK", "0") +
     Game("9/16/1990", 1990, 3, "Miami Dolphins", "3", "0", "Buffalo Bills") +
@@ -66,12 +55,12 @@ TEST(LeagueUpdate, FillsAHandTypedSeasonOnBothSidesAndLeavesTheScheduleAlone) {
   const WeekEntry& jets = db.Entry(4, 2, 1);
   const WeekEntry& miami = db.Entry(4, 1, 1);
   EXPECT_EQ(std::vector<int>({jets.PointsFor, jets.PointsAgainst, jets.Spread}),
-            std::vector<int>({17, 20, 0x43}));
+            std::vector<int>({17, 20, Dog(3, true)}));
   EXPECT_EQ(std::vector<int>({miami.PointsFor, miami.PointsAgainst, miami.Spread}),
-            std::vector<int>({20, 17, 0xC3}));
+            std::vector<int>({20, 17, Fav(3, true)}));
   EXPECT_EQ(db.Entry(4, 1, 2).PointsFor, 24);
-  EXPECT_EQ(db.Entry(4, 1, 2).Spread, 0x00);  // a pick'em: the home side carries the bit
-  EXPECT_EQ(db.Entry(4, 2, 2).Spread, 0x80);
+  EXPECT_EQ(db.Entry(4, 1, 2).Spread, Dog(0));  // a pick'em: the home side carries the bit
+  EXPECT_EQ(db.Entry(4, 2, 2).Spread, Fav(0));
   for (int t = 1; t <= 3; ++t)
     for (int w = 1; w <= 30; ++w)
       EXPECT_EQ(db.Entry(4, t, w).GameWord(), before.Entry(4, t, w).GameWord());
@@ -84,8 +73,8 @@ TEST(LeagueUpdate, ListsConflictsAndReplacesThemOnlyWhenAsked) {
     WeekEntry& miami = db.Entry(4, 1, 1);
     jets.PointsFor = miami.PointsAgainst = 14;
     jets.PointsAgainst = miami.PointsFor = 20;
-    jets.Spread = 0x03;
-    miami.Spread = 0x83;
+    jets.Spread = Dog(3);
+    miami.Spread = Fav(3);
     const UpdateResult result = Update(db, overwrite);
     ASSERT_TRUE(result.Ok());
     ASSERT_EQ(result.conflicts.size(), 2u) << overwrite;
@@ -100,8 +89,8 @@ TEST(LeagueUpdate, ListsConflictsAndReplacesThemOnlyWhenAsked) {
     EXPECT_EQ(result.results_filled, 1);  // week 2 either way
     EXPECT_EQ(jets.PointsFor, overwrite ? 17 : 14);
     EXPECT_EQ(miami.PointsAgainst, overwrite ? 17 : 14);
-    EXPECT_EQ(jets.Spread, overwrite ? 0x43 : 0x03);
-    EXPECT_EQ(miami.Spread, overwrite ? 0xC3 : 0x83);
+    EXPECT_EQ(jets.Spread, overwrite ? Dog(3, true) : Dog(3));
+    EXPECT_EQ(miami.Spread, overwrite ? Fav(3, true) : Fav(3));
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "league/football_week.h"
 #include "season/demo_league.h"
-#include "season/team_names.h"
+#include "season/display_name.h"
 
 namespace pylonix::league {
 

@@ -1,7 +1,7 @@
 #include "league/league_update.h"
 
 #include "league/football_week.h"
-#include "season/team_names.h"
+#include "season/display_name.h"
 
 namespace pylonix::league {
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "season/display_name.h"
 #include "season/season_database.h"
-#include "season/team_names.h"
 
 namespace pylonix::league {
 
