@@ -2,7 +2,6 @@
 // checked against a second writer and against counts made straight from the CSV lines.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -15,25 +14,19 @@
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
 #include "support/real_seasons.h"
+#include "support/temp_folder.h"
 
 namespace pylonix::league {
 namespace {
 
 const std::string kData = PYLONIX_SHARED_DATA;
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The raw lines of the scores extract and of the teams file, and both parsed.
 class RealScoresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scores_text = ReadText(kData + "/spreadspoke-scores-extract.csv");
-    teams_text = ReadText(kData + "/nfl-teams.csv");
+    scores_text = pylonix::testing::ReadFileBytes(kData + "/spreadspoke-scores-extract.csv");
+    teams_text = pylonix::testing::ReadFileBytes(kData + "/nfl-teams.csv");
     if (scores_text.empty() || teams_text.empty())
       GTEST_SKIP() << "no shared data folder at " << kData;
     std::string error;
