@@ -4,13 +4,8 @@
 namespace pylonix {
 
 void EnterSchedule(Context&) {}
-void DeleteTeam(Context&) {}
-void AddTeam(Context&) {}
-void MoveTeam(Context&) {}
 void ModifySchedule(Context&, int, int) {}
 void ReviewByTeam(Context&) {}
-void ReviewByWeek(Context&) {}
-void CheckSchedule(Context&, int) {}
 void UpcomingGames(Context&) {}
 
 }  // namespace pylonix
