@@ -11,6 +11,7 @@ pkg-config --exists ncursesw 2>/dev/null || missing="$missing libncurses-dev"
 if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
   command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
+  command -v python3 >/dev/null 2>&1 || missing="$missing python3"
 fi
 if [ -n "$missing" ]; then
   echo "Missing packages. Install them with:" >&2

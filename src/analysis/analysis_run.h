@@ -3,7 +3,7 @@
 #pragma once
 
 #include "analysis/analysis_query.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace pylonix {
 

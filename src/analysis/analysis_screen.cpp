@@ -5,10 +5,10 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/block_description.h"
+#include "app/menu_table.h"
 #include "season/calendar.h"
 #include "season/tables.h"
 #include "season/team_names.h"
-#include "shell/menus.h"
 #include "shell/screens.h"
 
 namespace pylonix {
@@ -30,7 +30,6 @@ void DrawOptionList(Console& con, int record, int shift = 0) {
   DrawMenuLines(con, list, list.Top + 1 + shift, list.Left + 1);
 }
 
-constexpr int kHalfPoint = 64;
 constexpr int kPromptRowOffset = 1;  // a block's prompts use the row below its title
 constexpr int kWeekRangeRow = 14;
 constexpr int kEventPromptRow = 20;
@@ -264,13 +263,12 @@ int AnalysisSelection::Prompt(int row, std::string_view text, bool wide, int min
   con_.WriteText(text);
   const int column = static_cast<int>(text.size()) - 1;
   for (;;) {
-    int code = 0;
-    con_.ReadNumber(row, column, 100, minimum, maximum, code);
-    if (code >= minimum && code <= maximum) return code;
-    const FieldCode key = DecodeField(code);
+    const FieldCode key = con_.ReadNumberField(row, column, field::kBlank, minimum, maximum);
+    if (key.kind == FieldCode::kValue && key.value >= minimum && key.value <= maximum)
+      return key.value;
     const bool f7_or_f8 = key.kind == FieldCode::kFunction && key.function >= 7;
     if (half_point && f7_or_f8 && key.value >= minimum && key.value <= maximum)
-      return key.value + kHalfPoint;
+      return key.value + kSpreadHalfBit;
   }
 }
 

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "season/tables.h"
 #include "season/team_names.h"
 
 namespace pylonix {
 
 namespace {
-
-constexpr std::uint8_t kHalfSign = 171;
-constexpr int kHalfBit = 64;
 
 // "<label>LT <less> MT <more>" for whichever of the two bounds is set; false when neither is.
 template <class WriteValue>
@@ -122,13 +120,13 @@ void DescribeEventBlock(Console& con, const AnalysisQuery& query, int base) {
 }  // namespace
 
 void WriteHalfPoints(Console& con, int value) {
-  const int whole = value & 63;
-  const bool half = (value & kHalfBit) != 0;
+  const int whole = value & kSpreadPointsMask;
+  const bool half = (value & kSpreadHalfBit) != 0;
   if (whole == 0 && half)
     con.WriteBlanks2();
   else
     con.WriteNum2(whole);
-  con.WriteChar(half ? kHalfSign : ' ');
+  con.WriteChar(half ? cp437::kHalfSign : ' ');
 }
 
 void DescribeBlock(Console& con, const SeasonDatabase& db, const AnalysisQuery& query, int block) {

@@ -1,9 +1,6 @@
 #include "analysis/evaluation.h"
 
-#include <cmath>
-#include <string>
-
-#include "season/calendar.h"
+#include "season/game_date.h"
 
 namespace pylonix {
 
@@ -77,7 +74,7 @@ bool SpreadSelected(const AnalysisQuery& query, int block, const WeekEntry& entr
   // No points typed means no spread, even when the favourite arrow was already set on it.
   if (entry.SpreadPoints() == kSpreadUnset) return false;
   const int value = Tenths(entry.Spread);
-  if (entry.Favourite() || entry.SpreadPoints() == 0)
+  if (entry.FavouriteOrPickEm())
     return InRange(value, query(block, kFavMoreThan), query(block, kFavLessThan),
                    BoundScale::kSpread);
   return InRange(value, query(block, kDogMoreThan), query(block, kDogLessThan),
@@ -106,13 +103,7 @@ bool EventHolds(const AnalysisQuery& query, const SeasonDatabase& db, int season
     return false;
   const int day = query(kEventBlock, kGameDay);
   if (day == 0) return true;
-  int month = entry.Month();
-  int year = db.Year(season);
-  if (month > 12) {
-    month -= 12;
-    ++year;
-  }
-  return day == DayOfWeek(month, entry.Day(), year);
+  return day == GameWeekday(entry, db.Year(season));
 }
 
 bool EventTimingHolds(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
@@ -148,9 +139,7 @@ std::vector<MatchedGame> EvaluateQuery(const AnalysisQuery& query, const SeasonD
 
 GameResult StraightUpResult(const WeekEntry& entry) {
   if (!entry.HasResult()) return GameResult::kNone;
-  if (entry.PointsFor > entry.PointsAgainst) return GameResult::kWon;
-  if (entry.PointsFor < entry.PointsAgainst) return GameResult::kLost;
-  return GameResult::kTied;
+  return CompareScores(entry.PointsFor, entry.PointsAgainst);
 }
 
 GameResult AgainstSpreadResult(const WeekEntry& entry) {
@@ -158,10 +147,7 @@ GameResult AgainstSpreadResult(const WeekEntry& entry) {
   const int spread = Tenths(entry.Spread);
   // The favourite gives the points, the underdog receives them.
   const int covered = entry.PointsFor * 10 + (entry.Favourite() ? -spread : spread);
-  const int against = entry.PointsAgainst * 10;
-  if (against < covered) return GameResult::kWon;
-  if (covered < against) return GameResult::kLost;
-  return GameResult::kTied;
+  return CompareScores(covered, entry.PointsAgainst * 10);
 }
 
 char ResultLetter(GameResult result) {
@@ -178,50 +164,9 @@ char ResultLetter(GameResult result) {
   return ' ';
 }
 
-void Record::Count(GameResult result) {
-  if (result == GameResult::kWon) ++won;
-  if (result == GameResult::kLost) ++lost;
-  if (result == GameResult::kTied) ++tied;
-}
-
 void AnalysisRecords::Count(const WeekEntry& entry) {
   straight_up.Count(StraightUpResult(entry));
   against_spread.Count(AgainstSpreadResult(entry));
-}
-
-int WinningPercentage(const Record& record) {
-  if (record.lost + record.tied == 0) return record.won == 0 ? 0 : 1000;
-  // One division, after the exact product: an exact half stays exact and goes up.
-  const double games = static_cast<double>(record.won) + record.lost + record.tied;
-  const double thousandths = 1000.0 * (record.won + record.tied / 2.0) / games;
-  const int p = static_cast<int>(std::floor(thousandths + 0.5));
-  // Only an unbeaten record is written as 1.000; beyond 999 games a record with a loss or a tie
-  // could round up to it.
-  return p > 999 ? 999 : p;
-}
-
-void WriteRecord(Console& con, int won, int lost, int tied) {
-  // A count too large for its cells is written as 0, like every number cell of the program.
-  const auto write_count = [&](int value, int width, int maximum) {
-    const std::string digits = std::to_string(value < 0 || value > maximum ? 0 : value);
-    con.WriteBlanks(width - static_cast<int>(digits.size()));
-    con.WriteName(digits);
-  };
-  write_count(won, 3, 999);
-  con.WriteChar('-');
-  write_count(lost, 3, 999);
-  con.WriteChar('-');
-  write_count(tied, 2, 99);
-  con.WriteChar(' ');
-  const int p = WinningPercentage(Record{won, lost, tied});
-  if (p == 1000) {
-    con.WriteName("1.000");
-    return;
-  }
-  con.WriteName(" .");
-  con.WriteDigit(p / 100);
-  con.WriteDigit(p / 10 % 10);
-  con.WriteDigit(p % 10);
 }
 
 }  // namespace pylonix

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/analysis_query.h"
-#include "console/console.h"
 #include "season/season_database.h"
+#include "season/win_loss_tie.h"
 
 namespace pylonix {
 
@@ -20,12 +20,6 @@ struct MatchedGame {
 
   friend bool operator==(const MatchedGame&, const MatchedGame&) = default;
 };
-
-// A spread-coded value in tenths of a point: bits 0..5 whole points, bit 6 one half point;
-// bit 7 (the favourite bit, or the zero bound 128) does not change the size.
-inline constexpr int Tenths(int x) {
-  return (x & 63) * 10 + ((x & 64) != 0 ? 5 : 0);
-}
 
 // The three scales a pair of bounds is read on. Spread bounds are unset at 63; event bounds are
 // unset at 0, and an event pair with both bounds unset admits everything.
@@ -80,38 +74,20 @@ void ForEachMatch(const AnalysisQuery& query, const SeasonDatabase& db, Visit&& 
 
 std::vector<MatchedGame> EvaluateQuery(const AnalysisQuery& query, const SeasonDatabase& db);
 
-// The outcome of a game for the team that owns the entry.
-enum class GameResult { kNone, kWon, kLost, kTied };
-
-// Straight up; kNone while either score is missing.
+// The outcome of a game for the team that owns the entry. Straight up; kNone while either score is
+// missing.
 GameResult StraightUpResult(const WeekEntry& entry);
 // Against the spread, in tenths of a point; kNone while a score or the spread is missing.
 GameResult AgainstSpreadResult(const WeekEntry& entry);
 // 'W', 'L' or 'T'; a blank for kNone.
 char ResultLetter(GameResult result);
 
-struct Record {
-  int won = 0;
-  int lost = 0;
-  int tied = 0;
-
-  void Count(GameResult result);
-  friend bool operator==(const Record&, const Record&) = default;
-};
-
 // The two records a report closes with.
 struct AnalysisRecords {
-  Record straight_up;
-  Record against_spread;
+  WinLossTie straight_up;
+  WinLossTie against_spread;
 
   void Count(const WeekEntry& entry);
 };
-
-// The winning percentage in thousandths, a tie counting half a win, an exact half rounding up.
-int WinningPercentage(const Record& record);
-
-// Writes won (3 cells), "-", lost (3 cells), "-", tied (2 cells), a blank and the percentage
-// (5 cells: " .618", "1.000" for an unbeaten record, " .000" for no games) at the cursor.
-void WriteRecord(Console& con, int won, int lost, int tied);
 
 }  // namespace pylonix

@@ -1,10 +1,13 @@
 #include "analysis/report.h"
 
 #include <array>
+#include <string>
 
 #include "analysis/analysis_run.h"
 #include "analysis/printing.h"
+#include "platform/cp437.h"
 #include "season/calendar.h"
+#include "season/record_cells.h"
 #include "season/team_names.h"
 
 namespace pylonix {
@@ -13,7 +16,6 @@ namespace {
 
 constexpr int kMessageColumn = 25;
 constexpr int kOffLinePause = 3000;
-constexpr std::uint8_t kHalfSign = 171;
 
 // The report's date columns: weekday 19..21, month 23..25, day 27..28. ShowGameDate writes a
 // field from two columns behind its start.
@@ -86,10 +88,10 @@ class ReportRun {
     if (!printed_ && row_ < kReportBottom) ++row_;
     con_.MoveTo(row_, kReportLeft);
     con_.WriteText("record : ");
-    const Record& su = records_.straight_up;
+    const WinLossTie& su = records_.straight_up;
     WriteRecord(con_, su.won, su.lost, su.tied);
     con_.WriteText("    against spread : ");
-    const Record& ats = records_.against_spread;
+    const WinLossTie& ats = records_.against_spread;
     WriteRecord(con_, ats.won, ats.lost, ats.tied);
     if (printed_) {
       printer_.PrintNewLine();
@@ -138,6 +140,22 @@ bool WaitKey(Console& con, int mode) {
   }
 }
 
+void WriteRecord(Console& con, int won, int lost, int tied) {
+  // A count too large for its cells is written as 0, like every number cell of the program.
+  const auto write_count = [&](int value, int width, int maximum) {
+    const std::string digits = std::to_string(value < 0 || value > maximum ? 0 : value);
+    con.WriteBlanks(width - static_cast<int>(digits.size()));
+    con.WriteName(digits);
+  };
+  write_count(won, 3, 999);
+  con.WriteChar('-');
+  write_count(lost, 3, 999);
+  con.WriteChar('-');
+  write_count(tied, 2, 99);
+  con.WriteChar(' ');
+  WritePct(con, WinningPct(WinLossTie{won, lost, tied}));
+}
+
 void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row) {
   const std::string_view dashes = "----------------------------";
   con.MoveTo(row, kReportLeft);
@@ -178,9 +196,9 @@ void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layou
   }
   if (entry.SpreadPoints() != kSpreadUnset) {
     con.MoveTo(row, 74);
-    con.WriteName(entry.Favourite() || entry.SpreadPoints() == 0 ? "Fv" : "Dg");
+    con.WriteName(entry.FavouriteOrPickEm() ? "Fv" : "Dg");
     con.WriteNum2(entry.SpreadPoints());
-    con.WriteChar(entry.SpreadHalf() ? kHalfSign : ' ');
+    con.WriteChar(entry.SpreadHalf() ? cp437::kHalfSign : ' ');
     con.WriteChar(' ');
     if (entry.HasResult()) con.WriteChar(ResultLetter(AgainstSpreadResult(entry)));
   }

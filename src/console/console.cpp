@@ -299,8 +299,8 @@ void Console::ReadNumber(int row, int column, int initial, int minimum, int maxi
   MoveTo(row, column);
   // The field holds what it shows: a value outside 0..99 shows as 0, and a function key must
   // not carry it into the code (150 would turn F1 into F2 with 50).
-  if (initial != 100 && (initial < 0 || initial > 99)) initial = 0;
-  if (initial != 100) {
+  if (initial != field::kBlank && (initial < 0 || initial > 99)) initial = 0;
+  if (initial != field::kBlank) {
     WriteNum2(initial);
     tens = initial / 10;
     units = initial % 10;
@@ -359,6 +359,18 @@ void Console::ReadNumber(int row, int column, int initial, int minimum, int maxi
   }
 }
 
+FieldCode Console::ReadNumberField(int row, int column, int initial, int minimum, int maximum) {
+  int code = 0;
+  ReadNumber(row, column, initial, minimum, maximum, code);
+  return DecodeField(code);
+}
+
+FieldCode Console::ReadYearField(int row, int column, int initial) {
+  int code = 0;
+  ReadYear(row, column, initial, code);
+  return DecodeYearField(code);
+}
+
 void Console::ReadYear(int row, int column, int initial, int& code) {
   MoveTo(row, column);
   WriteNum4(initial);
@@ -372,15 +384,15 @@ void Console::ReadYear(int row, int column, int initial, int& code) {
     if (TakeHidingKey(event)) continue;
     if (event.Extended) {
       if (event.code == key::kLeft) {
-        code = field::kYearLeft;
+        code = year_field::kLeft;
         return;
       }
       if (event.code == key::kRight) {
-        code = field::kYearRight;
+        code = year_field::kRight;
         return;
       }
       if (event.code == key::kF9) {
-        code = field::kYearF9;
+        code = year_field::kF9;
         return;
       }
       continue;

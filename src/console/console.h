@@ -101,8 +101,12 @@ class Console {
   bool TakeHidingKey(const KeyEvent& event);
   void AskYesNo(int row, int column, std::uint8_t& answer);
   void ReadText(int row, int column, std::string& text);
+  // The field inputs with their raw result codes (field:: and year_field::), and the same
+  // inputs with the code decoded: screens use the decoded forms.
   void ReadNumber(int row, int column, int initial, int minimum, int maximum, int& code);
   void ReadYear(int row, int column, int initial, int& code);
+  FieldCode ReadNumberField(int row, int column, int initial, int minimum, int maximum);
+  FieldCode ReadYearField(int row, int column, int initial);
 
  private:
   void PutChar(std::uint8_t character);

@@ -7,6 +7,9 @@
 
 namespace pylonix::cp437 {
 
+// The one-half sign written after a spread's whole points.
+inline constexpr std::uint8_t kHalfSign = 171;
+
 // The glyph of a code. Code 0 is an empty cell (a blank); the control codes 1..31 and 127 are
 // their PC glyphs (smiley, heart, ..., house), so no code ever reaches a terminal as a control.
 char32_t ToUnicode(std::uint8_t code);

@@ -1,11 +1,9 @@
 #include "results/grid_session.h"
 
-#include <cstdint>
-
 namespace pylonix {
 
-WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
-                                 LeaveQuestion question)
+WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, bool& changed,
+                                 SaveOnLeaving question)
     : ctx_(ctx),
       mode_(mode),
       changed_(changed),
@@ -35,14 +33,11 @@ void WeekGridSession::Mark(bool highlighted) {
 }
 
 FieldCode WeekGridSession::ReadField(int game_column, int game_initial, int game_maximum) {
-  int code = 0;
-  if (row_ != 0) {
-    ctx_.con.ReadNumber(3 + row_, game_column, game_initial, 0, game_maximum, code);
-    return DecodeField(code);
-  }
-  ctx_.con.ReadNumber(week_grid::kWeekRow, week_grid::kWeekColumn, at_.week, 1,
-                      ctx_.db.WeekCount(at_.season), code);
-  const FieldCode key = DecodeField(code);
+  if (row_ != 0)
+    return ctx_.con.ReadNumberField(week_grid::GameRow(row_), game_column, game_initial, 0,
+                                    game_maximum);
+  const FieldCode key = ctx_.con.ReadNumberField(week_grid::kWeekRow, week_grid::kWeekColumn,
+                                                 at_.week, 1, ctx_.db.WeekCount(at_.season));
   if (key.kind != FieldCode::kValue) {
     // Digits typed without Enter are not the week shown.
     ctx_.con.MoveTo(week_grid::kWeekRow, week_grid::kWeekColumn);
@@ -118,27 +113,7 @@ void WeekGridSession::Save() {
 
 bool WeekGridSession::Finish() {
   if (!changed_) return true;
-  constexpr std::string_view kQuestion = "Do you want to SAVE (Y/N) ? ";
-  constexpr int kQuestionColumn = 19;
-  const int last_column = kQuestionColumn + static_cast<int>(kQuestion.size()) - 1;
-  const int row = question_.row;
-  Console& con = ctx_.con;
-  con.MoveTo(row, kQuestionColumn);
-  con.WriteText(kQuestion);
-  std::uint8_t answer = 1;
-  con.AskYesNo(row, last_column, answer);
-  if (answer == 0) {
-    if (!ctx_.SaveDatabase()) {
-      // The save showed why it failed; the screen goes on with the typed data.
-      con.MoveTo(row, kQuestionColumn);
-      con.WriteBlanks(static_cast<int>(kQuestion.size()) + 1);
-      return false;
-    }
-  } else {
-    con.MoveTo(row, last_column + 3);
-    con.WriteText(question_.reload_message);
-    ctx_.LoadDatabase();
-  }
+  if (!AskSaveOnLeaving(ctx_, question_)) return false;
   changed_ = false;
   return true;
 }

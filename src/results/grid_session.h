@@ -4,24 +4,21 @@
 
 #include <string_view>
 
+#include "app/context.h"
+#include "app/save_on_leaving.h"
 #include "results/week_grid.h"
 #include "season/week_queries.h"
-#include "shell/context.h"
 
 namespace pylonix {
 
-// How a screen asks when it is left with changes: the question's row and the text shown
-// before the file is read again.
-struct LeaveQuestion {
-  int row;
-  std::string_view reload_message;
-};
+// The save question of the week grid screens starts at this column of its row.
+inline constexpr int kGridQuestionColumn = 19;
 
 class WeekGridSession {
  public:
   // Opens on the first open week; `changed` is the screen's changed flag, cleared here.
-  WeekGridSession(Context& ctx, GridMode mode, int first_open, bool& changed,
-                  LeaveQuestion question);
+  WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, bool& changed,
+                  SaveOnLeaving question);
 
   int season() const { return at_.season; }
   int week() const { return at_.week; }
@@ -42,7 +39,7 @@ class WeekGridSession {
   void Mark(bool highlighted);
 
   // Reads the cursor's field: the week number on row 0, otherwise the game field at
-  // `game_column` showing `game_initial` (100 for blank) and accepting 0..`game_maximum`.
+  // `game_column` showing `game_initial` (field::kBlank for blank) and accepting 0..`game_maximum`.
   // A week field left without Enter shows the week again; a game field is the caller's to
   // redraw.
   FieldCode ReadField(int game_column, int game_initial, int game_maximum);
@@ -69,7 +66,7 @@ class WeekGridSession {
   Context& ctx_;
   GridMode mode_;
   bool& changed_;
-  LeaveQuestion question_;
+  SaveOnLeaving question_;
   SeasonWeek at_;
   WeekGames games_;
   int row_ = 0;
@@ -77,10 +74,10 @@ class WeekGridSession {
   bool leaving_ = false;
 };
 
-// The initial value of a two-digit field for a stored byte: blank (100) for no value, and for a
+// The initial value of a two-digit field for a stored byte: blank for no value (100), and for a
 // value a damaged file put above 99.
 inline int FieldInitial(int value) {
-  return value >= 0 && value <= 99 ? value : 100;
+  return value >= 0 && value <= 99 ? value : field::kBlank;
 }
 
 }  // namespace pylonix

@@ -25,7 +25,7 @@ void StoreScore(WeekGridSession& grid, int points) {
 int ShownScore(WeekGridSession& grid) {
   if (grid.side() == GridSide::kVisitor) return FieldInitial(grid.VisitorEntry().PointsFor);
   const WeekEntry* home = grid.HomeEntry();
-  return home ? FieldInitial(home->PointsFor) : kScoreUnset;
+  return home ? FieldInitial(home->PointsFor) : field::kBlank;
 }
 
 int ScoreColumn(GridSide side) {
@@ -36,7 +36,7 @@ int ScoreColumn(GridSide side) {
 // shows a number that is not stored.
 void RedrawField(Console& con, WeekGridSession& grid) {
   if (grid.row() == 0) return;
-  con.MoveTo(3 + grid.row(), ScoreColumn(grid.side()));
+  con.MoveTo(week_grid::GameRow(grid.row()), ScoreColumn(grid.side()));
   WriteScore(con, ShownScore(grid));
 }
 
@@ -44,7 +44,8 @@ void RedrawField(Console& con, WeekGridSession& grid) {
 
 void EnterResults(Context& ctx) {
   WeekGridSession grid(ctx, GridMode::kResults, FirstWeekWithoutResult(ctx.db),
-                       ctx.flags.ResultsChanged, {24, "Reloading previous results"});
+                       ctx.flags.ResultsChanged,
+                       {24, kGridQuestionColumn, "Reloading previous results"});
   grid.Rebuild();
   while (!grid.Leaving()) {
     const FieldCode key = grid.ReadField(ScoreColumn(grid.side()), ShownScore(grid), 99);

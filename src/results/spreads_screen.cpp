@@ -8,26 +8,24 @@ namespace pylonix {
 
 namespace {
 
-constexpr std::uint8_t kFavouriteBit = 0x80;
-constexpr std::uint8_t kHalfBit = 0x40;
 constexpr int kMostPoints = 50;
 
 void StoreSpread(Console& con, WeekGridSession& grid, std::uint8_t spread) {
   grid.VisitorEntry().Spread = spread;
-  if (WeekEntry* home = grid.HomeEntry()) home->Spread = spread ^ kFavouriteBit;
-  con.MoveTo(3 + grid.row(), week_grid::kSpreadCellColumn);
+  if (WeekEntry* home = grid.HomeEntry()) home->Spread = spread ^ kSpreadFavouriteBit;
+  con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, spread);
 }
 
 int ShownPoints(const WeekEntry& visitor) {
   const int points = visitor.SpreadPoints();
-  if (points == kSpreadUnset || (points == 0 && visitor.SpreadHalf())) return 100;
+  if (points == kSpreadUnset || (points == 0 && visitor.SpreadHalf())) return field::kBlank;
   return points;
 }
 
 void RedrawField(Console& con, WeekGridSession& grid) {
   if (grid.row() == 0) return;
-  con.MoveTo(3 + grid.row(), week_grid::kSpreadCellColumn);
+  con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, grid.VisitorEntry().Spread);
 }
 
@@ -35,16 +33,17 @@ void RedrawField(Console& con, WeekGridSession& grid) {
 
 void EnterSpreads(Context& ctx) {
   WeekGridSession grid(ctx, GridMode::kSpreads, FirstWeekWithoutSpread(ctx.db),
-                       ctx.flags.SpreadsChanged, {23, "Reloading previous spreads"});
+                       ctx.flags.SpreadsChanged,
+                       {23, kGridQuestionColumn, "Reloading previous spreads"});
   grid.Rebuild();
   while (!grid.Leaving()) {
     const bool on_game = grid.row() != 0;
     const FieldCode key =
         grid.ReadField(week_grid::kSpreadFieldColumn,
-                       on_game ? ShownPoints(grid.VisitorEntry()) : 100, kMostPoints);
+                       on_game ? ShownPoints(grid.VisitorEntry()) : field::kBlank, kMostPoints);
     if (key.kind == FieldCode::kValue && on_game) {
       const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(ctx.con, grid, static_cast<std::uint8_t>((v & kFavouriteBit) + key.value));
+      StoreSpread(ctx.con, grid, static_cast<std::uint8_t>((v & kSpreadFavouriteBit) + key.value));
       grid.AdvanceAfterStore();
       continue;
     }
@@ -52,7 +51,9 @@ void EnterSpreads(Context& ctx) {
       // A number above 50 standing in the field is no spread: the key is ignored.
       if (!on_game || key.value > kMostPoints) continue;
       const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(ctx.con, grid, static_cast<std::uint8_t>(((v & 0xC0) + key.value) | kHalfBit));
+      StoreSpread(ctx.con, grid,
+                  static_cast<std::uint8_t>(
+                      ((v & (kSpreadFavouriteBit | kSpreadHalfBit)) + key.value) | kSpreadHalfBit));
       grid.AdvanceAfterStore();
       continue;
     }
@@ -62,9 +63,10 @@ void EnterSpreads(Context& ctx) {
     if (on_game && (key.kind == FieldCode::kLeft || key.kind == FieldCode::kRight)) {
       // The favourite changes at once; the cursor stays on the game.
       const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(ctx.con, grid,
-                  static_cast<std::uint8_t>(key.kind == FieldCode::kLeft ? v | kFavouriteBit
-                                                                         : v & ~kFavouriteBit));
+      StoreSpread(
+          ctx.con, grid,
+          static_cast<std::uint8_t>(key.kind == FieldCode::kLeft ? v | kSpreadFavouriteBit
+                                                                 : v & ~kSpreadFavouriteBit));
       ctx.flags.SpreadsChanged = true;
     }
   }

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "season/season_database.h"
+#include "season/week_games.h"
 
 namespace pylonix {
 
@@ -18,20 +19,6 @@ enum class GridMode {
 };
 
 enum class GridSide { kVisitor, kHome };
-
-// The visiting teams of a week's games in the order the grid lists them: game i (1..count) is
-// visitors[i]; its home team is the visitor's Opponent.
-struct WeekGames {
-  static constexpr int kMaxGames = 20;
-  int count = 0;
-  std::array<int, kMaxGames + 1> visitors{};
-
-  int Visitor(int game) const { return game >= 1 && game <= count ? visitors[game] : 0; }
-};
-
-// Every team whose entry for the week is away, by date (month code, then day); games on the same
-// date keep the order of their visitors' slot numbers. At most the first 20 are kept.
-WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week);
 
 // Clears the screen and draws the header, the footer and the week's game lines.
 WeekGames BuildWeekGrid(Console& con, const SeasonDatabase& db, int season, int week,
@@ -57,12 +44,15 @@ void MarkGridCell(Console& con, GridMode mode, int row, GridSide side, bool high
 namespace week_grid {
 inline constexpr int kWeekRow = 1;
 inline constexpr int kWeekColumn = 49;
-inline constexpr int kFirstGameRow = 4;  // game i on screen row 3 + i
+inline constexpr int kFirstGameRow = 4;
+// The screen row of game 1..count.
+constexpr int GameRow(int game) {
+  return kFirstGameRow - 1 + game;
+}
 inline constexpr int kVisitorScoreColumn = 39;
 inline constexpr int kHomeScoreColumn = 68;
 inline constexpr int kSpreadCellColumn = 39;
 inline constexpr int kSpreadFieldColumn = 43;
-inline constexpr std::uint8_t kHalfSign = 0xAB;  // ½ in code page 437
 }  // namespace week_grid
 
 }  // namespace pylonix

@@ -33,35 +33,13 @@ void PaintGridCell(Console& con, const GameLineLayout& layout, int line, int fie
 
 }  // namespace
 
-// Days counted from the start of 1980 with the leap rule of years whose number modulo 100 is
-// divisible by 4, which is the Gregorian calendar for 1980..2099.
-int DayOfWeek(int month, int day, int year) {
-  const int y = year - 1980;
-  int n = 365 * y + (y - 1) / 4;
-  if ((year % 100) % 4 == 0 && month > 2) n += 1;
-  for (int m = 1; m < month && m <= 14; ++m) n += kMonthLengths[m];
-  n += day + 2;
-  if (year == 1980) n -= 1;
-  // A year before 1980 (an empty season slot has Year 0) makes n negative; the weekday still
-  // lands in 1..7 so that no caller indexes outside the day names.
-  return (n % 7 + 7) % 7 + 1;
-}
-
 void ShowGameDate(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int season,
                   int slot, int week, int line, int panel, std::array<int, 31>& weekdays) {
   const WeekEntry& entry = db.Entry(season, slot, week);
-  const int month = entry.Month();
   const int day = entry.Day();
-  const int year = db.Year(season);
-  int weekday;
-  std::string_view month_name;
-  if (month > 12) {
-    weekday = DayOfWeek(month - 12, day, year + 1);
-    month_name = MonthName(month - 12);
-  } else {
-    weekday = DayOfWeek(month, day, year);
-    month_name = MonthName(month);
-  }
+  const CalendarMonth month = CalendarMonthOf(entry.Month(), db.Year(season));
+  const int weekday = DayOfWeek(month.month, day, month.year);
+  const std::string_view month_name = MonthName(month.month);
   if (week >= 1 && week < static_cast<int>(weekdays.size())) weekdays[week] = weekday;
 
   const int shift = panel == 1 ? 0 : 40;
@@ -80,14 +58,6 @@ void HighlightGridCell(Console& con, const GameLineLayout& layout, int line, int
 
 void UnhighlightGridCell(Console& con, const GameLineLayout& layout, int line, int field) {
   PaintGridCell(con, layout, line, field, con.colours.Normal);
-}
-
-int DaysInMonth(int month_code, int year) {
-  if (month_code == 2 && (year % 100) % 4 == 0) return 29;
-  // Code 15 is March of the following year; a code outside 1..15 names no month and
-  // allows any day.
-  if (month_code < 1 || month_code > 14) return 31;
-  return kMonthLengths[month_code];
 }
 
 void FieldBounds(const SeasonDatabase& db, int week, int field, int season, int slot, int& minimum,

@@ -18,11 +18,22 @@ inline constexpr int kWeekSlots = 30;
 // The most weeks a season can be read as having (a season is set up with at most 20).
 inline constexpr int kMaxGameWeeks = kWeekSlots - 1;
 
-inline constexpr std::uint8_t kSpreadUnset = 63;       // the whole Spread byte of a fresh entry
+inline constexpr std::uint8_t kSpreadUnset = 63;  // the whole Spread byte of a fresh entry
+// The fields of a Spread byte (and of a spread bound typed on the analysis screen): bits 0..5
+// whole points, bit 6 one half point more, bit 7 set when this team is the favourite.
+inline constexpr std::uint8_t kSpreadPointsMask = 0x3F;
+inline constexpr std::uint8_t kSpreadHalfBit = 0x40;
+inline constexpr std::uint8_t kSpreadFavouriteBit = 0x80;
 inline constexpr std::uint8_t kScoreUnset = 100;       // no result
 inline constexpr std::uint8_t kDivisionReserved = 99;  // the club did not play that season
 inline constexpr std::uint16_t kGameWordErased = 0xF000;
 inline constexpr std::string_view kNoTeam = "NO_TEAM";
+
+// A spread-coded value in tenths of a point: whole points and the half point; the favourite
+// bit (or the zero bound 128) does not change the size.
+inline constexpr int Tenths(int x) {
+  return (x & kSpreadPointsMask) * 10 + ((x & kSpreadHalfBit) != 0 ? 5 : 0);
+}
 
 // A length byte and up to 17 characters of code page 437. A damaged length reads as 17.
 struct NameField {
@@ -71,9 +82,13 @@ struct WeekEntry {
   void SetDay(int day) { SetBits(7, 0x1F, day); }
   void SetMonth(int month) { SetBits(12, 0x0F, month); }
 
-  int SpreadPoints() const { return Spread & 0x3F; }
-  bool SpreadHalf() const { return (Spread >> 6) & 1; }
-  bool Favourite() const { return (Spread >> 7) & 1; }
+  int SpreadPoints() const { return Spread & kSpreadPointsMask; }
+  bool SpreadHalf() const { return (Spread & kSpreadHalfBit) != 0; }
+  bool Favourite() const { return (Spread & kSpreadFavouriteBit) != 0; }
+  // The side that gives the points, or a game of no whole points (a pick'em, where the half
+  // point if any counts against this team): how the analysis and the report read a spread.
+  // The standings read it so for away games only; at home only the favourite bit decides.
+  bool FavouriteOrPickEm() const { return Favourite() || SpreadPoints() == 0; }
 
   bool HasResult() const { return PointsFor != kScoreUnset && PointsAgainst != kScoreUnset; }
 

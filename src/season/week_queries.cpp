@@ -12,7 +12,7 @@ namespace {
 // leaves week 0 and the previous season's team index. An end on team 1 of week 1 means the
 // previous season is complete: it names that season's last week instead.
 template <typename IsOpen>
-int FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
+SeasonWeek FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
   int season = 1;
   int week = 0;
   int team = 0;
@@ -34,16 +34,16 @@ int FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
     --season;
     week = db.WeekCount(season);
   }
-  return season * 256 + week;
+  return {season, week};
 }
 
 }  // namespace
 
-int FirstWeekWithoutSpread(const SeasonDatabase& db) {
+SeasonWeek FirstWeekWithoutSpread(const SeasonDatabase& db) {
   return FirstOpenWeek(db, [](const WeekEntry& e) { return e.Spread == kSpreadUnset; });
 }
 
-int FirstWeekWithoutResult(const SeasonDatabase& db) {
+SeasonWeek FirstWeekWithoutResult(const SeasonDatabase& db) {
   return FirstOpenWeek(db, [](const WeekEntry& e) {
     return e.PointsFor == kScoreUnset || e.PointsAgainst == kScoreUnset;
   });
@@ -57,9 +57,9 @@ bool HasWeeks(const SeasonDatabase& db, int season) {
 
 }  // namespace
 
-SeasonWeek StartingWeek(const SeasonDatabase& db, int first_open) {
-  const int season = first_open / 256;
-  const int week = first_open % 256;
+SeasonWeek StartingWeek(const SeasonDatabase& db, SeasonWeek first_open) {
+  const int season = first_open.season;
+  const int week = first_open.week;
   if (season >= 1 && season <= kSeasons && HasWeeks(db, season) && week >= 1 &&
       week <= db.WeekCount(season))
     return {season, week};

@@ -6,19 +6,22 @@
 
 namespace pylonix {
 
-// Each returns season x 256 + week.
-int FirstWeekWithoutSpread(const SeasonDatabase& db);
-int FirstWeekWithoutResult(const SeasonDatabase& db);
-
+// A season slot and a week of it.
 struct SeasonWeek {
   int season = 4;
   int week = 1;
+
+  friend bool operator==(const SeasonWeek&, const SeasonWeek&) = default;
 };
 
-// The week a screen opens on, from a first open week given as season x 256 + week. A week 0 (the
-// open game is the first of its season and the slot before holds no weeks) or a season without
-// weeks opens on week 1 of the next season that has weeks, or failing one on the last week of
-// the latest season that has weeks; with no weeks anywhere, week 1 of the current season.
-SeasonWeek StartingWeek(const SeasonDatabase& db, int first_open);
+// Each names a season 1..4 and a week 0..29 of it; week 0 when the open game is the first of
+// its season and the season before holds no weeks.
+SeasonWeek FirstWeekWithoutSpread(const SeasonDatabase& db);
+SeasonWeek FirstWeekWithoutResult(const SeasonDatabase& db);
+
+// The week a screen opens on, from a first open week. A week 0 or a season without weeks opens
+// on week 1 of the next season that has weeks, or failing one on the last week of the latest
+// season that has weeks; with no weeks anywhere, week 1 of the current season.
+SeasonWeek StartingWeek(const SeasonDatabase& db, SeasonWeek first_open);
 
 }  // namespace pylonix

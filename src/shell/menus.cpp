@@ -6,96 +6,120 @@ namespace pylonix {
 
 namespace {
 
-using Lines = std::array<std::string_view, 10>;
-
-constexpr std::array<MenuRecord, kMenuRecords + 1> kMenuTable = {{
-    {},
-    {Lines{"     MAIN MENU              ", "----------------------------",
-           " F1  Standings              ", " F2  Pylonix Analysis       ",
-           " F3  Enter results          ", " F4  Las Vegas point spread ",
-           " F5  Schedule               ", " F9  Exit to DOS            "},
-     8, 3, 1},
-    {Lines{"     SCHEDULE MENU        ", "--------------------------", " F1  Review schedule      ",
-           " F2  Modify schedule      ", " F3  Enter new schedule   ", " F4  Run schedule checker ",
-           " F9  Return to MAIN MENU  "},
-     7, 3, 33},
-    {Lines{"     ENTER NEW SCHEDULE MENU ", "-----------------------------",
-           " F1  Enter schedule          ", " F2  Delete a team           ",
-           " F3  Add a team              ", " F4  Move a team             ",
-           " F9  Return to SCHEDULE MENU "},
-     7, 14, 33},
-    {Lines{}, 0, 0, 0},
-    {Lines{"     MODIFY SCHEDULE MENU    ", "-----------------------------",
-           " F1                          ", " F2                          ",
-           " F3                          ", " F4                          ",
-           " F9  Return to SCHEDULE MENU "},
-     7, 14, 33},
-    {Lines{"     REVIEW SCHEDULE MENU    ", "-----------------------------",
-           " F1  Review by TEAM          ", " F2  Review by WEEK          ",
-           " F9  Return to SCHEDULE MENU "},
-     5, 14, 33},
-    {Lines{"     CHECK SCHEDULE MENU     ", "-----------------------------",
-           " F1                          ", " F2                          ",
-           " F3                          ", " F4                          ",
-           " F9  Return to SCHEDULE MENU "},
-     7, 14, 33},
-    {Lines{"     Pylonix Analysis MENU   ", "-----------------------------",
-           " F1  Analyze upcoming games  ", " F2  Pylonix Analysis        ",
-           " F9  Return to MAIN MENU     "},
-     5, 3, 33},
-    {Lines{" A) Team       ", " B) Division   ", " C) Conference ", " D) All Teams  "}, 4, 2, 19},
-    {Lines{" E) Home ", " F) Away "}, 2, 2, 37},
-    {Lines{" G) Underdog by more than x ", " H) Underdog by less than x ",
-           " I) Favorite by more than x ", " J) Favorite by less than x "},
-     4, 2, 49},
-    {Lines{" A) Every year ", " B)            ", " C)            ", " D)            ",
-           " E)            "},
-     5, 12, 19},
-    {Lines{" F) Every week        ", " G) Weeks x - y       ", " H) Week of event     ",
-           " I) Week after event  ", "                      "},
-     5, 12, 37},
-    {Lines{"A) Scoring more than x pts.   ", "B) Scoring less than x pts.   ",
-           "C) Losing by more than x pts. ", "D) Losing by less than x pts. ",
-           "E) Winning by more than x pts."},
-     5, 18, 20},
-    {Lines{"F) Winning by less than x pts.", "G) Total of more than x pts.  ",
-           "H) Total of less than x pts.  ", "I) Day of week game           ",
-           "                              "},
-     5, 18, 50},
-    {Lines{"         DIVISIONS            ", " 1 AFC East     4 NFC East    ",
-           " 2 AFC Central  5 NFC Central ", " 3 AFC West     6 NFC West    ",
-           "        CONFERENCES           ", " 1 AFC          2 NFC         "},
-     6, 2, 45},
-}};
-
-constexpr bool LinesShareTheirWidth() {
-  for (const MenuRecord& record : kMenuTable)
-    for (int k = 1; k <= record.LineCount; ++k)
-      if (static_cast<int>(record.Lines[k - 1].size()) != record.Width() || record.Width() > 31)
-        return false;
-  return true;
-}
-static_assert(LinesShareTheirWidth());
-
 // The item labelled F9 is the last of every menu; dispatching counts it as item 9.
 constexpr int kLastItemCode = 9;
 constexpr int kFunctionKeyHide = 10;
+// In the action table: every item of the menu not listed (the season menus' F1..F4).
+constexpr int kAnyOtherItem = 0;
 
-int ItemCount(int menu) {
+int ItemCount(MenuId menu) {
   return MenuTableRecord(menu).LineCount - 2;
+}
+
+using Screen = std::function<void(Context&)> ScreenTable::*;
+using SeasonScreen = void (*)(const ScreenTable&, Context&, int season);
+
+// What choosing a menu item does.
+struct MenuAction {
+  enum class Kind {
+    kScreen,        // run a screen, then redraw the menus that were showing
+    kSubmenu,       // dim this menu and open `submenu`
+    kSeasonScreen,  // the item's number is a season slot: run a screen on that season
+    kBack,          // close this menu and reactivate its parent
+    kExit,          // end the main loop
+  };
+  Kind kind;
+  Screen screen = nullptr;
+  MenuId submenu = MenuId::kMain;
+  SeasonScreen season_screen = nullptr;
+  bool label_seasons = false;  // kSubmenu: F1..F4 of the new menu name the seasons' years
+  bool needs_teams = false;    // kScreen: refused while the current season has no team
+};
+
+constexpr MenuAction RunScreen(Screen screen, bool needs_teams = false) {
+  return {MenuAction::Kind::kScreen, screen, MenuId::kMain, nullptr, false, needs_teams};
+}
+constexpr MenuAction OpenSubmenu(MenuId submenu, bool label_seasons = false) {
+  return {MenuAction::Kind::kSubmenu, nullptr, submenu, nullptr, label_seasons};
+}
+constexpr MenuAction RunSeasonScreen(SeasonScreen run) {
+  return {MenuAction::Kind::kSeasonScreen, nullptr, MenuId::kMain, run};
+}
+constexpr MenuAction kBack{MenuAction::Kind::kBack};
+constexpr MenuAction kExit{MenuAction::Kind::kExit};
+
+struct MenuItemAction {
+  MenuId menu;
+  int item;  // 1..8, kLastItemCode, or kAnyOtherItem
+  MenuAction action;
+};
+
+constexpr MenuItemAction kMenuActions[] = {
+    {MenuId::kMain, 1, RunScreen(&ScreenTable::Standings)},
+    {MenuId::kMain, 2, OpenSubmenu(MenuId::kAnalysis)},
+    {MenuId::kMain, 3, RunScreen(&ScreenTable::Results)},
+    {MenuId::kMain, 4, RunScreen(&ScreenTable::Spreads)},
+    {MenuId::kMain, 5, OpenSubmenu(MenuId::kSchedule)},
+    {MenuId::kMain, kLastItemCode, kExit},
+
+    {MenuId::kSchedule, 1, OpenSubmenu(MenuId::kReviewSchedule)},
+    {MenuId::kSchedule, 2, OpenSubmenu(MenuId::kModifySchedule, true)},
+    {MenuId::kSchedule, 3, OpenSubmenu(MenuId::kNewSchedule)},
+    {MenuId::kSchedule, 4, OpenSubmenu(MenuId::kCheckSchedule, true)},
+    {MenuId::kSchedule, kLastItemCode, kBack},
+
+    {MenuId::kNewSchedule, 1, RunScreen(&ScreenTable::NewSchedule)},
+    {MenuId::kNewSchedule, 2, RunScreen(&ScreenTable::Delete, true)},
+    {MenuId::kNewSchedule, 3, RunScreen(&ScreenTable::Add)},
+    {MenuId::kNewSchedule, 4, RunScreen(&ScreenTable::Move)},
+    {MenuId::kNewSchedule, kLastItemCode, kBack},
+
+    {MenuId::kModifySchedule, kLastItemCode, kBack},
+    {MenuId::kModifySchedule, kAnyOtherItem,
+     RunSeasonScreen([](const ScreenTable& screens, Context& ctx, int season) {
+       screens.Modify(ctx, season, 1);
+     })},
+
+    {MenuId::kReviewSchedule, 1, RunScreen(&ScreenTable::ByTeam)},
+    {MenuId::kReviewSchedule, 2, RunScreen(&ScreenTable::ByWeek)},
+    {MenuId::kReviewSchedule, kLastItemCode, kBack},
+
+    {MenuId::kCheckSchedule, kLastItemCode, kBack},
+    {MenuId::kCheckSchedule, kAnyOtherItem,
+     RunSeasonScreen(
+         [](const ScreenTable& screens, Context& ctx, int season) { screens.Check(ctx, season); })},
+
+    {MenuId::kAnalysis, 1, RunScreen(&ScreenTable::Upcoming)},
+    {MenuId::kAnalysis, 2, RunScreen(&ScreenTable::Analysis)},
+    {MenuId::kAnalysis, kLastItemCode, kBack},
+};
+
+const MenuAction* FindAction(MenuId menu, int item) {
+  const MenuAction* any_other = nullptr;
+  for (const MenuItemAction& entry : kMenuActions) {
+    if (entry.menu != menu) continue;
+    if (entry.item == item) return &entry.action;
+    if (entry.item == kAnyOtherItem) any_other = &entry.action;
+  }
+  return any_other;
 }
 
 }  // namespace
 
-const MenuRecord& MenuTableRecord(int record) {
-  return record >= 1 && record <= kMenuRecords ? kMenuTable[record] : kMenuTable[0];
-}
-
-void DrawMenuLines(Console& con, const MenuRecord& record, int row, int column) {
-  for (int k = 1; k <= record.LineCount; ++k) {
-    con.MoveTo(row + k - 1, column);
-    con.WriteText(record.Lines[k - 1]);
+MenuId ParentMenu(MenuId menu) {
+  switch (menu) {
+    case MenuId::kSchedule:
+    case MenuId::kAnalysis:
+      return MenuId::kMain;
+    case MenuId::kNewSchedule:
+    case MenuId::kModifySchedule:
+    case MenuId::kReviewSchedule:
+    case MenuId::kCheckSchedule:
+      return MenuId::kSchedule;
+    case MenuId::kMain:
+      break;
   }
+  return MenuId::kMain;
 }
 
 MenuSystem::MenuSystem(Context& ctx, ScreenTable screens)
@@ -103,7 +127,7 @@ MenuSystem::MenuSystem(Context& ctx, ScreenTable screens)
   CurrentItem.fill(1);
 }
 
-void MenuSystem::OpenMenu(int menu) {
+void MenuSystem::OpenMenu(MenuId menu) {
   const MenuRecord& record = MenuTableRecord(menu);
   CurrentMenu = menu;
   DrawMenuLines(con_, record, record.Top + 1, record.Left + 1);
@@ -112,26 +136,26 @@ void MenuSystem::OpenMenu(int menu) {
   PaintSelection(menu);
 }
 
-void MenuSystem::PaintMenu(int menu) {
+void MenuSystem::PaintMenu(MenuId menu) {
   const MenuRecord& record = MenuTableRecord(menu);
   con_.PaintArea(record.Top, record.Left, record.Bottom(), record.Right(),
                  static_cast<std::uint8_t>(con_.colours.Normal));
 }
 
-void MenuSystem::DimMenu(int menu) {
+void MenuSystem::DimMenu(MenuId menu) {
   const MenuRecord& record = MenuTableRecord(menu);
   con_.PaintArea(record.Top, record.Left, record.Bottom(), record.Right(),
                  static_cast<std::uint8_t>(con_.colours.Inactive));
   PaintSelection(menu);
 }
 
-void MenuSystem::PaintSelection(int menu) {
+void MenuSystem::PaintSelection(MenuId menu) {
   const MenuRecord& record = MenuTableRecord(menu);
   con_.PaintCells(record.Top + CurrentItem[menu] + 2, record.Left + 1, record.Left + record.Width(),
                   static_cast<std::uint8_t>(con_.colours.Highlight));
 }
 
-void MenuSystem::CloseMenu(int menu) {
+void MenuSystem::CloseMenu(MenuId menu) {
   const MenuRecord& record = MenuTableRecord(menu);
   CurrentItem[menu] = 1;
   for (int row = record.Top; row <= record.Bottom(); ++row)
@@ -139,7 +163,7 @@ void MenuSystem::CloseMenu(int menu) {
   PaintMenu(menu);
 }
 
-void MenuSystem::LabelSeasonChoices(int menu) {
+void MenuSystem::LabelSeasonChoices(MenuId menu) {
   const MenuRecord& record = MenuTableRecord(menu);
   for (int season = 1; season <= kSeasons; ++season) {
     con_.MoveTo(record.Top + season + 2, record.Left + 6);
@@ -150,7 +174,7 @@ void MenuSystem::LabelSeasonChoices(int menu) {
   }
 }
 
-void MenuSystem::Select(int menu, int item) {
+void MenuSystem::Select(MenuId menu, int item) {
   CurrentItem[menu] = item;
   PaintMenu(menu);
   PaintSelection(menu);
@@ -166,7 +190,7 @@ void MenuSystem::PollMenuKey() {
     if (event.IsExtended(key::kF10)) con_.RestoreScreen();
     return;
   }
-  const int menu = CurrentMenu;
+  const MenuId menu = CurrentMenu;
   const int items = ItemCount(menu);
   if (event.IsExtended(key::kUp)) {
     Select(menu, CurrentItem[menu] - 1 < 1 ? items : CurrentItem[menu] - 1);
@@ -187,30 +211,23 @@ void MenuSystem::PollMenuKey() {
   }
 }
 
-void MenuSystem::Redraw(std::initializer_list<int> cascade) {
+void MenuSystem::Redraw(std::initializer_list<MenuId> cascade) {
   con_.ClearScreen();
   int shown = 0;
-  for (const int menu : cascade) {
+  for (const MenuId menu : cascade) {
     OpenMenu(menu);
     if (++shown < static_cast<int>(cascade.size())) DimMenu(menu);
   }
 }
 
 void MenuSystem::RedrawMenus() {
-  switch (CurrentMenu) {
-    case kScheduleMenu:
-    case kAnalysisMenu:
-      Redraw({kMainMenu, CurrentMenu});
-      break;
-    case kNewScheduleMenu:
-    case kModifyScheduleMenu:
-    case kReviewScheduleMenu:
-    case kCheckScheduleMenu:
-      Redraw({kMainMenu, kScheduleMenu, CurrentMenu});
-      break;
-    default:
-      Redraw({kMainMenu});
-  }
+  const MenuId parent = ParentMenu(CurrentMenu);
+  if (CurrentMenu == MenuId::kMain)
+    Redraw({MenuId::kMain});
+  else if (parent == MenuId::kMain)
+    Redraw({MenuId::kMain, CurrentMenu});
+  else
+    Redraw({MenuId::kMain, parent, CurrentMenu});
 }
 
 void MenuSystem::RefuseDeletion() {
@@ -224,105 +241,34 @@ void MenuSystem::RefuseDeletion() {
 // A screen ends with the screen cleared and the cascade that started it redrawn. Season set-up
 // and the team changes redraw it themselves; drawing it again here leaves the same screen.
 void MenuSystem::DispatchMenu() {
-  const int menu = CurrentMenu;
+  const MenuId menu = CurrentMenu;
   const int item = CurrentItem[menu] == ItemCount(menu) ? kLastItemCode : CurrentItem[menu];
-  auto open_from = [&](int parent, int child) {
-    DimMenu(parent);
-    OpenMenu(child);
-  };
-  auto back_to = [&](int parent) {
-    CloseMenu(menu);
-    OpenMenu(parent);
-  };
-  auto season_screen = [&](auto run) {
-    if (item < 1 || item > kSeasons || ctx_.db.Year(item) == 0) return;
-    con_.ClearScreen();
-    run(item);
-    CurrentItem[menu] = 1;
-    Redraw({kMainMenu, kScheduleMenu});
-  };
-  auto run_screen = [&](const std::function<void(Context&)>& screen) {
-    screen(ctx_);
-    RedrawMenus();
-  };
-
-  switch (menu) {
-    case kMainMenu:
-      switch (item) {
-        case 1:
-          return run_screen(screens_.Standings);
-        case 2:
-          return open_from(kMainMenu, kAnalysisMenu);
-        case 3:
-          return run_screen(screens_.Results);
-        case 4:
-          return run_screen(screens_.Spreads);
-        case 5:
-          return open_from(kMainMenu, kScheduleMenu);
-        case kLastItemCode:
-          Running = false;
-          return;
+  const MenuAction* action = FindAction(menu, item);
+  if (action == nullptr) return;
+  switch (action->kind) {
+    case MenuAction::Kind::kScreen:
+      if (action->needs_teams && ctx_.db.TeamCount(kSeasons) == 0) {
+        RefuseDeletion();
+        return RedrawMenus();
       }
+      (screens_.*(action->screen))(ctx_);
+      return RedrawMenus();
+    case MenuAction::Kind::kSubmenu:
+      DimMenu(menu);
+      OpenMenu(action->submenu);
+      if (action->label_seasons) LabelSeasonChoices(action->submenu);
       return;
-    case kScheduleMenu:
-      switch (item) {
-        case 1:
-          return open_from(kScheduleMenu, kReviewScheduleMenu);
-        case 2:
-          open_from(kScheduleMenu, kModifyScheduleMenu);
-          return LabelSeasonChoices(kModifyScheduleMenu);
-        case 3:
-          return open_from(kScheduleMenu, kNewScheduleMenu);
-        case 4:
-          open_from(kScheduleMenu, kCheckScheduleMenu);
-          return LabelSeasonChoices(kCheckScheduleMenu);
-        case kLastItemCode:
-          return back_to(kMainMenu);
-      }
-      return;
-    case kNewScheduleMenu:
-      switch (item) {
-        case 1:
-          return run_screen(screens_.NewSchedule);
-        case 2:
-          if (ctx_.db.TeamCount(kSeasons) == 0) {
-            RefuseDeletion();
-            return RedrawMenus();
-          }
-          return run_screen(screens_.Delete);
-        case 3:
-          return run_screen(screens_.Add);
-        case 4:
-          return run_screen(screens_.Move);
-        case kLastItemCode:
-          return back_to(kScheduleMenu);
-      }
-      return;
-    case kModifyScheduleMenu:
-      if (item == kLastItemCode) return back_to(kScheduleMenu);
-      return season_screen([&](int season) { screens_.Modify(ctx_, season, 1); });
-    case kReviewScheduleMenu:
-      switch (item) {
-        case 1:
-          return run_screen(screens_.ByTeam);
-        case 2:
-          return run_screen(screens_.ByWeek);
-        case kLastItemCode:
-          return back_to(kScheduleMenu);
-      }
-      return;
-    case kCheckScheduleMenu:
-      if (item == kLastItemCode) return back_to(kScheduleMenu);
-      return season_screen([&](int season) { screens_.Check(ctx_, season); });
-    case kAnalysisMenu:
-      switch (item) {
-        case 1:
-          return run_screen(screens_.Upcoming);
-        case 2:
-          return run_screen(screens_.Analysis);
-        case kLastItemCode:
-          return back_to(kMainMenu);
-      }
+    case MenuAction::Kind::kSeasonScreen:
+      if (item < 1 || item > kSeasons || ctx_.db.Year(item) == 0) return;
+      con_.ClearScreen();
+      action->season_screen(screens_, ctx_, item);
+      CurrentItem[menu] = 1;
+      return Redraw({MenuId::kMain, MenuId::kSchedule});
+    case MenuAction::Kind::kBack:
+      CloseMenu(menu);
+      return OpenMenu(ParentMenu(menu));
+    case MenuAction::Kind::kExit:
+      Running = false;
       return;
   }
 }

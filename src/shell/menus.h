@@ -1,44 +1,16 @@
-// The framed menus: the MenuTable (the function-key menus and the option lists of the analysis
-// screen), drawing, dimming and highlighting, and the key handler and dispatcher the main loop
-// feeds.
+// The framed function-key menus: opening, dimming, highlighting and closing them, and the key
+// handler and dispatcher the main loop feeds.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <initializer_list>
-#include <string_view>
 
-#include "shell/context.h"
+#include "app/context.h"
+#include "app/menu_table.h"
 #include "shell/screens.h"
 
 namespace pylonix {
-
-struct MenuRecord {
-  std::array<std::string_view, 10> Lines{};
-  int LineCount = 0;
-  int Top = 0;
-  int Left = 0;
-
-  // W: the length of line 1, which every line of a record shares.
-  constexpr int Width() const { return LineCount > 0 ? static_cast<int>(Lines[0].size()) : 0; }
-  constexpr int Bottom() const { return Top + LineCount + 1; }
-  constexpr int Right() const { return Left + Width() + 1; }
-};
-
-inline constexpr int kMenuRecords = 16;
-inline constexpr int kMainMenu = 1;
-inline constexpr int kScheduleMenu = 2;
-inline constexpr int kNewScheduleMenu = 3;
-inline constexpr int kModifyScheduleMenu = 5;
-inline constexpr int kReviewScheduleMenu = 6;
-inline constexpr int kCheckScheduleMenu = 7;
-inline constexpr int kAnalysisMenu = 8;
-
-// Records 1..16; any other number gives the empty record 4's like.
-const MenuRecord& MenuTableRecord(int record);
-
-// Lines 1..LineCount of `record`, line k at (row + k - 1, column); characters only.
-void DrawMenuLines(Console& con, const MenuRecord& record, int row, int column);
 
 // The screens the menu items start: the program's own by default (a test puts its own in).
 struct ScreenTable {
@@ -57,36 +29,48 @@ struct ScreenTable {
   std::function<void(Context&)> Analysis = AnalysisScreen;
 };
 
+// The selected item (1..LineCount - 2) of every menu.
+class MenuItems {
+ public:
+  int& operator[](MenuId menu) { return items_[static_cast<int>(menu)]; }
+  int operator[](MenuId menu) const { return items_[static_cast<int>(menu)]; }
+  void fill(int item) { items_.fill(item); }
+
+ private:
+  std::array<int, kMenuRecords + 1> items_{};
+};
+
+// The menu a submenu returns to; MAIN MENU has none and names itself.
+MenuId ParentMenu(MenuId menu);
+
 // The menu state the shell owns for the whole run, and the operations on it.
 class MenuSystem {
  public:
-  static constexpr int kItemSlots = 20;
-
-  // BuildMenus: the table is constant, so building the menus is setting every CurrentItem to 1.
+  // The menus' contents are constant; every menu starts on its first item.
   explicit MenuSystem(Context& ctx, ScreenTable screens = {});
 
-  int CurrentMenu = kMainMenu;
-  std::array<int, kItemSlots + 1> CurrentItem{};  // 1..20
+  MenuId CurrentMenu = MenuId::kMain;
+  MenuItems CurrentItem;
   bool Running = true;
 
-  void OpenMenu(int menu);
-  void PaintMenu(int menu);
-  void DimMenu(int menu);
-  void PaintSelection(int menu);
-  void CloseMenu(int menu);
-  void LabelSeasonChoices(int menu);
+  void OpenMenu(MenuId menu);
+  void PaintMenu(MenuId menu);
+  void DimMenu(MenuId menu);
+  void PaintSelection(MenuId menu);
+  void CloseMenu(MenuId menu);
+  void LabelSeasonChoices(MenuId menu);
 
   // Reads one key if one is waiting and acts on it; never waits.
   void PollMenuKey();
   void DispatchMenu();
 
   // ClearScreen, then the menus in order, each dimmed but the last, which is active.
-  void Redraw(std::initializer_list<int> cascade);
+  void Redraw(std::initializer_list<MenuId> cascade);
   // Redraws the cascade that leads to the current menu (what a screen started from it left).
   void RedrawMenus();
 
  private:
-  void Select(int menu, int item);
+  void Select(MenuId menu, int item);
   void RefuseDeletion();
 
   Context& ctx_;

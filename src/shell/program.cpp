@@ -6,9 +6,9 @@
 #include <new>
 #include <string>
 
+#include "app/context.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
-#include "shell/context.h"
 #include "shell/menus.h"
 #include "shell/title_display.h"
 
@@ -131,7 +131,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   ShowNotice(con);
   // 12 and the main loop.
   con.ClearScreen();
-  menus.OpenMenu(kMainMenu);
+  menus.OpenMenu(MenuId::kMain);
   while (menus.Running) {
     menus.PollMenuKey();
     con.DelayUntilKey(kMainLoopDelay);

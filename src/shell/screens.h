@@ -3,7 +3,7 @@
 // redraw them themselves).
 #pragma once
 
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace pylonix {
 

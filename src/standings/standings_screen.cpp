@@ -1,5 +1,7 @@
 #include "standings/standings_screen.h"
 
+#include "season/record_cells.h"
+#include "season/season_frame.h"
 #include "season/tables.h"
 #include "season/team_names.h"
 #include "season/week_queries.h"
@@ -32,37 +34,8 @@ bool ViewShows(StandingsView view, int division) {
 }
 
 void WriteHeaderAndKeys(Console& con, const SeasonDatabase& db, int season, int week) {
-  con.MoveTo(1, 29);
-  MarkCells(con, 24);
-  con.WriteText("Year :       Week :");
-  con.MoveTo(1, 36);
-  con.WriteNum4(db.Year(season));
-  con.MoveTo(1, 49);
-  con.WriteNum2(week);
-
-  con.MoveTo(25, 3);
-  con.WriteText("F1 :         F2 :         F3 :         F4 :");
-  con.WriteText("        F5 : EXPAND   F9 : EXIT");
-  for (int k = 1; k <= kSeasons; ++k) {
-    con.MoveTo(25, 13 * k - 5);
-    if (db.Year(k) > 0)
-      con.WriteNum4(db.Year(k));
-    else
-      con.WriteText("NO YEAR");
-  }
-}
-
-// The percentage as five cells: "1.000", or a blank, a point and three digits.
-void WritePct(Console& con, int pct) {
-  if (pct == 1000) {
-    con.WriteDigit(1);
-    con.WriteChar('.');
-    WriteNum3(con, 0, false);
-  } else {
-    con.WriteChar(' ');
-    con.WriteChar('.');
-    WriteNum3(con, pct, false);
-  }
+  WriteYearWeekHeader(con, db.Year(season), week, true);
+  WriteSeasonKeyLine(con, db, 3, "        F5 : EXPAND   F9 : EXIT", kSeasonYearColumns);
 }
 
 void WriteTriple(Console& con, const WinLossTie& record) {
@@ -183,10 +156,8 @@ void StandingsScreen(Context& ctx) {
   ShowStandings(con, db, season, week, view);
 
   for (;;) {
-    int code = 0;
-    con.ReadNumber(1, 49, week, 1, db.WeekCount(season), code);
     // The digits typed before a function key do not count.
-    const FieldCode key = DecodeField(code);
+    const FieldCode key = con.ReadNumberField(1, 49, week, 1, db.WeekCount(season));
     if (key.kind == FieldCode::kExit) return;
     if (key.kind == FieldCode::kValue) {
       week = key.value;

@@ -7,37 +7,20 @@ namespace pylonix {
 
 namespace {
 
-// A win when ours is greater, a loss when theirs is, a tie otherwise.
-void CountResult(WinLossTie& record, int ours, int theirs) {
-  if (ours > theirs)
-    ++record.won;
-  else if (theirs > ours)
-    ++record.lost;
-  else
-    ++record.tied;
-}
-
 // The game against the spread, compared in tenths of a point; nothing when no spread was set.
 void CountAgainstSpread(WinLossTie& record, const WeekEntry& entry, bool as_favourite) {
   if (entry.SpreadPoints() == kSpreadUnset) return;
-  const int points = 10 * entry.SpreadPoints() + (entry.SpreadHalf() ? 5 : 0);
+  const int points = Tenths(entry.Spread);
   int ours = 10 * entry.PointsFor;
   int theirs = 10 * entry.PointsAgainst;
   if (as_favourite)
     theirs += points;
   else
     ours += points;
-  CountResult(record, ours, theirs);
+  record.Count(CompareScores(ours, theirs));
 }
 
 }  // namespace
-
-std::int16_t WinningPct(const WinLossTie& record) {
-  const int games = record.won + record.lost + record.tied;
-  if (games == 0) return 0;
-  const double pct = (1000.0 * record.won + 500.0 * record.tied) / games;
-  return static_cast<std::int16_t>(pct + 0.5);
-}
 
 TeamTally TallyTeam(const SeasonDatabase& db, int season, int slot, int last_week) {
   TeamTally tally;
@@ -49,23 +32,24 @@ TeamTally TallyTeam(const SeasonDatabase& db, int season, int slot, int last_wee
     if (pf >= kScoreUnset || pa >= kScoreUnset) continue;
     tally.Scored = static_cast<std::int16_t>(tally.Scored + pf);
     tally.Allowed = static_cast<std::int16_t>(tally.Allowed + pa);
-    CountResult(tally.OverallRecord, pf, pa);
+    const GameResult result = CompareScores(pf, pa);
+    tally.OverallRecord.Count(result);
     if (!entry.Away()) {
-      CountResult(tally.HomeRecord, pf, pa);
+      tally.HomeRecord.Count(result);
       if (entry.Favourite())
         CountAgainstSpread(tally.HomeFavRecord, entry, true);
       else
         CountAgainstSpread(tally.HomeDogRecord, entry, false);
     } else {
-      CountResult(tally.AwayRecord, pf, pa);
+      tally.AwayRecord.Count(result);
       // On the road a spread of no whole points counts as favourite whatever the bit says.
-      if (entry.Favourite() || entry.SpreadPoints() == 0)
+      if (entry.FavouriteOrPickEm())
         CountAgainstSpread(tally.AwayFavRecord, entry, true);
       else
         CountAgainstSpread(tally.AwayDogRecord, entry, false);
     }
   }
-  tally.Pct = WinningPct(tally.OverallRecord);
+  tally.Pct = static_cast<std::int16_t>(WinningPct(tally.OverallRecord));
   return tally;
 }
 
@@ -84,7 +68,7 @@ SeasonStandings DivisionMembers(const SeasonDatabase& db, int season) {
 
 void RankByPct(DivisionStandings& division) {
   const int n = division.count;
-  // 1-based as the ranking is described: entry i is lines[i - 1].
+  // Counted from 1, as the divisions are numbered: entry i is lines[i - 1].
   for (int j = 1; j <= n; ++j)
     for (int i = n - 1; i >= j; --i)
       if (division.lines[i].tally.Pct > division.lines[i - 1].tally.Pct)

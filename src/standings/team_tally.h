@@ -7,22 +7,15 @@
 #include <cstdint>
 
 #include "season/season_database.h"
+#include "season/win_loss_tie.h"
 
 namespace pylonix {
-
-struct WinLossTie {
-  std::int16_t won = 0;
-  std::int16_t lost = 0;
-  std::int16_t tied = 0;
-
-  friend bool operator==(const WinLossTie&, const WinLossTie&) = default;
-};
 
 struct TeamTally {
   std::int16_t Scored = 0;
   std::int16_t Allowed = 0;
   WinLossTie OverallRecord;
-  std::int16_t Pct = 0;  // thousandths, 0..1000
+  std::int16_t Pct = 0;  // thousandths, 0..1000 (WinningPct of OverallRecord)
   WinLossTie HomeRecord;
   WinLossTie AwayRecord;
   WinLossTie HomeFavRecord;
@@ -32,10 +25,6 @@ struct TeamTally {
 
   friend bool operator==(const TeamTally&, const TeamTally&) = default;
 };
-
-// The winning percentage in thousandths, a tie counting half a win, rounded to the nearest
-// thousandth with halves upward; 0 for a team without games.
-std::int16_t WinningPct(const WinLossTie& record);
 
 // The tally of one team over weeks 1..last_week of the season, never past the season's
 // WeekCount, so weeks the season does not have are never read. Pct is filled in too.

@@ -48,8 +48,8 @@ class EvaluationReal : public testing::RealSeasonsTest {
       ++tally.games;
       records.Count(seasons.db.Entry(game.season, game.slot, game.week));
     }
-    const Record& su = records.straight_up;
-    const Record& ats = records.against_spread;
+    const WinLossTie& su = records.straight_up;
+    const WinLossTie& ats = records.against_spread;
     tally.su[0] = su.won, tally.su[1] = su.lost, tally.su[2] = su.tied;
     tally.ats[0] = ats.won, tally.ats[1] = ats.lost, tally.ats[2] = ats.tied;
     return tally;

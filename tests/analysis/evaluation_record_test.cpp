@@ -4,6 +4,7 @@
 
 #include "analysis/evaluation.h"
 #include "analysis/evaluation_fixture.h"
+#include "analysis/report.h"
 #include "support/scripted_platform.h"
 
 namespace pylonix {
@@ -62,8 +63,8 @@ TEST(EvaluationRecord, GamesCountStraightUpAndAgainstTheSpreadFromTheTeamsOwnEnt
 
   AnalysisRecords records;
   for (const ResultCase& c : cases) records.Count(EntryOf(c));
-  EXPECT_EQ(records.straight_up, (Record{7, 5, 5}));
-  EXPECT_EQ(records.against_spread, (Record{6, 5, 4}));
+  EXPECT_EQ(records.straight_up, (WinLossTie{7, 5, 5}));
+  EXPECT_EQ(records.against_spread, (WinLossTie{6, 5, 4}));
 }
 
 struct RecordCase {
@@ -106,12 +107,12 @@ TEST(EvaluationRecord, WriteRecordWritesFixedCellsAndTheRoundedPercentage) {
 }
 
 TEST(EvaluationRecord, WinningPercentageCountsATieAsHalfAWin) {
-  EXPECT_EQ(WinningPercentage({10, 6, 1}), 618);
-  EXPECT_EQ(WinningPercentage({0, 0, 1}), 500);
-  EXPECT_EQ(WinningPercentage({1, 0, 1}), 750);
-  EXPECT_EQ(WinningPercentage({0, 0, 0}), 0);
-  EXPECT_EQ(WinningPercentage({7, 0, 0}), 1000);
-  EXPECT_EQ(WinningPercentage({1, 7, 0}), 125);
+  EXPECT_EQ(WinningPct({10, 6, 1}), 618);
+  EXPECT_EQ(WinningPct({0, 0, 1}), 500);
+  EXPECT_EQ(WinningPct({1, 0, 1}), 750);
+  EXPECT_EQ(WinningPct({0, 0, 0}), 0);
+  EXPECT_EQ(WinningPct({7, 0, 0}), 1000);
+  EXPECT_EQ(WinningPct({1, 7, 0}), 125);
 }
 
 // The percentage against the same rule in whole numbers: 1000 x (2 won + tied) / (2 games),
@@ -124,9 +125,9 @@ TEST(EvaluationRecord, WinningPercentageRoundsEveryExactHalfUp) {
         const int games = won + lost + tied;
         if (lost + tied == 0) continue;
         const int expected = (1000 * (2 * won + tied) + games) / (2 * games);
-        if (WinningPercentage({won, lost, tied}) != expected && ++differing <= 5)
+        if (WinningPct({won, lost, tied}) != expected && ++differing <= 5)
           ADD_FAILURE() << won << "-" << lost << "-" << tied << " gives "
-                        << WinningPercentage({won, lost, tied}) << ", not " << expected;
+                        << WinningPct({won, lost, tied}) << ", not " << expected;
       }
   EXPECT_EQ(differing, 0);
 }

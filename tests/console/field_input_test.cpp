@@ -314,5 +314,44 @@ TEST_F(ConsoleTest, HiddenFieldShowsBlackOnBlackToThePlatform) {
   EXPECT_EQ(platform.CursorRow(), 24);
 }
 
+// The two fields share code values with different meanings (6000 is F9 of a number field and
+// Left of a year field); each decoded form reads its own field's codes.
+TEST(FieldDecoding, EachFieldsCodesDecodeToWhatTheKeyWas) {
+  struct Case {
+    const char* what;
+    bool year;
+    int code;
+    FieldCode::Kind kind;
+    int value, function;
+  };
+  const Case cases[] = {
+      {"number value", false, 42, FieldCode::kValue, 42, 0},
+      {"number F9", false, field::kF9, FieldCode::kExit, 0, 0},
+      {"number F3 with 12", false, 5312, FieldCode::kFunction, 12, 3},
+      {"number Left", false, field::kLeft, FieldCode::kLeft, 0, 0},
+      {"year value", true, 1986, FieldCode::kValue, 1986, 0},
+      {"year Left", true, year_field::kLeft, FieldCode::kLeft, 0, 0},
+      {"year Right", true, year_field::kRight, FieldCode::kRight, 0, 0},
+      {"year F9", true, year_field::kF9, FieldCode::kExit, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const FieldCode key = c.year ? DecodeYearField(c.code) : DecodeField(c.code);
+    EXPECT_EQ(key.kind, c.kind) << c.what;
+    EXPECT_EQ(key.value, c.value) << c.what;
+    EXPECT_EQ(key.function, c.function) << c.what;
+  }
+}
+
+TEST_F(ConsoleTest, TheDecodedFieldInputsReturnWhatWasTyped) {
+  FieldCode key{};
+  EXPECT_TRUE(
+      Run([](auto& p) { p.Press(key::kLeft); }, [&] { key = con.ReadYearField(3, 26, 1986); }));
+  EXPECT_EQ(key.kind, FieldCode::kLeft);
+  EXPECT_TRUE(
+      Run([](auto& p) { p.F(9); }, [&] { key = con.ReadNumberField(5, 9, field::kBlank, 0, 99); }));
+  EXPECT_EQ(key.kind, FieldCode::kExit);
+  EXPECT_EQ(con.RowText(5).substr(8, 2), "  ");
+}
+
 }  // namespace
 }  // namespace pylonix

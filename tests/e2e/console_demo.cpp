@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "platform/terminal/startup_check.h"
 #include "platform/terminal/terminal_platform.h"
 
 namespace {
@@ -29,6 +30,7 @@ void DrawScreen(pylonix::Console& con) {
 
 int main(int argc, char** argv) {
   const bool poll_mode = argc > 1 && std::strcmp(argv[1], "--poll") == 0;
+  if (!pylonix::terminal::CheckTerminal()) return pylonix::terminal::kUnusableTerminalStatus;
   int code = 0;
   {
     pylonix::TerminalPlatform platform;

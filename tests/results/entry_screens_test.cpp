@@ -44,23 +44,24 @@ TEST(StartingWeek, AlwaysAWeekOfASeasonWithWeeks) {
     db.Season(s).SetWeekCount(weeks);
   };
   struct Case {
-    int first_open, season, week;
+    SeasonWeek first_open;
+    int season, week;
   };
   season(4, 1986, 16);
   const Case only_season_4[] = {
-      {4 * 256 + 3, 4, 3},  // an ordinary open week
-      {3 * 256 + 0, 4, 1},  // week 0 of an empty slot: the open game is week 1 of season 4
-      {1 * 256 + 0, 4, 1},
-      {4 * 256 + 17, 4, 1},  // beyond the season
+      {{4, 3}, 4, 3},  // an ordinary open week
+      {{3, 0}, 4, 1},  // week 0 of an empty slot: the open game is week 1 of season 4
+      {{1, 0}, 4, 1},
+      {{4, 17}, 4, 1},  // beyond the season
   };
   for (const Case& c : only_season_4) {
     const SeasonWeek at = StartingWeek(db, c.first_open);
-    EXPECT_EQ(at.season, c.season) << c.first_open;
-    EXPECT_EQ(at.week, c.week) << c.first_open;
+    EXPECT_EQ(at.season, c.season) << c.first_open.season << "/" << c.first_open.week;
+    EXPECT_EQ(at.week, c.week) << c.first_open.season << "/" << c.first_open.week;
   }
   season(3, 1985, 16);
   season(4, 1986, 0);  // a current season without weeks: the last week of the one before
-  const SeasonWeek at = StartingWeek(db, 4 * 256 + 0);
+  const SeasonWeek at = StartingWeek(db, {4, 0});
   EXPECT_EQ(at.season, 3);
   EXPECT_EQ(at.week, 16);
 }

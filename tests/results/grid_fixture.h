@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/context.h"
 #include "console/console.h"
-#include "shell/context.h"
 #include "support/scripted_platform.h"
 
 namespace pylonix::testing {

@@ -294,8 +294,8 @@ TEST_F(DemoLeagueTest, CurrentSeasonHasResultsToWeekEightAndSpreadsToWeekNine) {
 
 // Where the results and spreads screens, the standings and the upcoming games start.
 TEST_F(DemoLeagueTest, FirstOpenWeeksAreInTheCurrentSeason) {
-  EXPECT_EQ(FirstWeekWithoutResult(db()), 4 * 256 + 9);
-  EXPECT_EQ(FirstWeekWithoutSpread(db()), 4 * 256 + 10);
+  EXPECT_EQ(FirstWeekWithoutResult(db()), (SeasonWeek{4, 9}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db()), (SeasonWeek{4, 10}));
 }
 
 TEST_F(DemoLeagueTest, ScoresAndSpreadsArePlausible) {

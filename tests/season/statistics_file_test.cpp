@@ -279,12 +279,12 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
         }
       }
     }
-    const int spread = FirstWeekWithoutSpread(db);
-    const int result = FirstWeekWithoutResult(db);
-    EXPECT_GE(spread >> 8, 1);
-    EXPECT_LE(spread >> 8, 4);
-    EXPECT_LE(spread & 0xFF, 30);
-    EXPECT_LE(result & 0xFF, 30);
+    const SeasonWeek spread = FirstWeekWithoutSpread(db);
+    const SeasonWeek result = FirstWeekWithoutResult(db);
+    EXPECT_GE(spread.season, 1);
+    EXPECT_LE(spread.season, 4);
+    EXPECT_LE(spread.week, 30);
+    EXPECT_LE(result.week, 30);
   }
 }
 

@@ -134,8 +134,8 @@ TEST(WeekQueries, FirstWeekWithoutSpreadAndResultWalkTheSameWay) {
   for (const QueryCase& c : kCases) {
     for (bool spreads : {true, false}) {
       const SeasonDatabase db = Store(c, spreads);
-      const int found = spreads ? FirstWeekWithoutSpread(db) : FirstWeekWithoutResult(db);
-      EXPECT_EQ(found, c.season * 256 + c.week)
+      const SeasonWeek found = spreads ? FirstWeekWithoutSpread(db) : FirstWeekWithoutResult(db);
+      EXPECT_EQ(found, (SeasonWeek{c.season, c.week}))
           << c.what << (spreads ? " (spreads)" : " (results)");
     }
   }
@@ -148,8 +148,8 @@ TEST(WeekQueries, EachQueryTestsOnlyItsOwnField) {
   db.Entry(3, 4, 2).PointsFor = kScoreUnset;
   // A spread of 63 points with a flag set is not the unset byte.
   db.Entry(1, 1, 1).Spread = kSpreadUnset | 0x80;
-  EXPECT_EQ(FirstWeekWithoutSpread(db), 2 * 256 + 6);
-  EXPECT_EQ(FirstWeekWithoutResult(db), 3 * 256 + 2);
+  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{2, 6}));
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{3, 2}));
 }
 
 }  // namespace

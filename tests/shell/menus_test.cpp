@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "shell/shell_test_support.h"
 
 namespace pylonix {
+
+// Menus named by number in failure messages.
+std::ostream& operator<<(std::ostream& out, MenuId menu) {
+  return out << "menu " << static_cast<int>(menu);
+}
 namespace {
 
 using testing::Cp437;
@@ -91,7 +97,7 @@ struct MenuTest : ::testing::Test {
     db.CountTeams();
     platform.idle_polls_allowed = 2;
     con.ClearScreen();
-    menus.OpenMenu(kMainMenu);
+    menus.OpenMenu(MenuId::kMain);
   }
 
   // Every screen writes over the menus and records that it ran.
@@ -152,13 +158,13 @@ struct MenuTest : ::testing::Test {
           << "row " << first_row + i;
   }
   // The frame area of `menu` in `attribute`, but for its selection bar on `item`.
-  void ExpectPainted(int menu, std::uint8_t attribute, int item) {
+  void ExpectPainted(MenuId menu, std::uint8_t attribute, int item) {
     const MenuRecord& r = MenuTableRecord(menu);
     for (int row = r.Top; row <= r.Bottom(); ++row)
       for (int column = r.Left; column <= r.Right(); ++column) {
         const bool bar = row == r.Top + item + 2 && column > r.Left && column < r.Right();
         ASSERT_EQ(con.AttrAt(row, column), bar ? kHighlight : attribute)
-            << "menu " << menu << " at " << row << "," << column;
+            << menu << " at " << row << "," << column;
       }
   }
 };
@@ -167,61 +173,61 @@ TEST_F(MenuTest, MainMenuIsDrawnWithItsFrameColoursAndBar) {
   ExpectRows(1, {"", ""});
   ExpectRows(3, kMainMenuAlone);
   ExpectRows(13, {"", ""});
-  ExpectPainted(kMainMenu, kNormal, 1);
-  EXPECT_EQ(menus.CurrentMenu, kMainMenu);
+  ExpectPainted(MenuId::kMain, kNormal, 1);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kMain);
 }
 
 TEST_F(MenuTest, UpAndDownWrapAroundThroughTheF9Item) {
   Keys({key::kUp});
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 6);
-  ExpectPainted(kMainMenu, kNormal, 6);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 6);
+  ExpectPainted(MenuId::kMain, kNormal, 6);
   Keys({key::kDown});
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 1);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 1);
   Keys({key::kDown, key::kDown, key::kDown});
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 4);
-  ExpectPainted(kMainMenu, kNormal, 4);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 4);
+  ExpectPainted(MenuId::kMain, kNormal, 4);
   // Left, Right, digits and letters mean nothing here.
   Keys({key::kLeft, key::kRight});
   platform.Type("7");
   Pump();
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 4);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 4);
   EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
   platform.Press(key::kDown).Press(key::kDown).Press(key::kDown);
   Pump();
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 2);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 2);
   EXPECT_EQ(platform.flushes, 1);
   EXPECT_EQ(platform.key_waits.front(), 110);
 }
 
 TEST_F(MenuTest, FunctionKeysBeyondTheItemsAreIgnored) {
   Keys({key::F(6), key::F(7), key::F(8)});
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 1);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 1);
   Keys({key::F(5)});  // SCHEDULE MENU
   Keys({key::F(5), key::F(6)});
-  EXPECT_EQ(menus.CurrentMenu, kScheduleMenu);
-  EXPECT_EQ(menus.CurrentItem[kScheduleMenu], 1);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kSchedule);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kSchedule], 1);
   Keys({key::F(1)});  // REVIEW SCHEDULE MENU
   Keys({key::F(3), key::F(4)});
-  EXPECT_EQ(menus.CurrentMenu, kReviewScheduleMenu);
-  EXPECT_EQ(menus.CurrentItem[kReviewScheduleMenu], 1);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kReviewSchedule);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kReviewSchedule], 1);
   EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(MenuTest, SubmenuOpensOverItsDimmedParentAndF9ClosesIt) {
   Keys({key::F(5)});
   ExpectRows(3, kMainAndSchedule);
-  ExpectPainted(kMainMenu, kInactive, 5);
-  ExpectPainted(kScheduleMenu, kNormal, 1);
+  ExpectPainted(MenuId::kMain, kInactive, 5);
+  ExpectPainted(MenuId::kSchedule, kNormal, 1);
   EXPECT_EQ(con.AttrAt(3, 31), kNormal);
 
   Keys({key::kDown, key::F(9)});
-  EXPECT_EQ(menus.CurrentMenu, kMainMenu);
-  EXPECT_EQ(menus.CurrentItem[kScheduleMenu], 1);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kMain);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kSchedule], 1);
   ExpectRows(3, kMainMenuAlone);
-  ExpectPainted(kMainMenu, kNormal, 5);
+  ExpectPainted(MenuId::kMain, kNormal, 5);
   // The closed menu's cells hold code 0 in the Normal colour.
   EXPECT_EQ(con.CharAt(3, 33), 0);
   EXPECT_EQ(con.CharAt(11, 60), 0);
@@ -231,24 +237,24 @@ TEST_F(MenuTest, SubmenuOpensOverItsDimmedParentAndF9ClosesIt) {
 TEST_F(MenuTest, EnterOnTheLastItemActsLikeF9) {
   Keys({key::F(2)});
   ExpectRows(3, kMainAndAnalysis);
-  ExpectPainted(kAnalysisMenu, kNormal, 1);
+  ExpectPainted(MenuId::kAnalysis, kNormal, 1);
   Keys({key::kUp});
   Enter();
-  EXPECT_EQ(menus.CurrentMenu, kMainMenu);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kMain);
   ExpectRows(3, kMainMenuAlone);
-  ExpectPainted(kMainMenu, kNormal, 2);
+  ExpectPainted(MenuId::kMain, kNormal, 2);
   EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(MenuTest, F9InMainMenuEndsTheLoopWithTheMenuOnScreen) {
   Keys({key::F(9)});
   EXPECT_FALSE(menus.Running);
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 6);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 6);
   ExpectRows(3, kMainMenuAlone);
-  ExpectPainted(kMainMenu, kNormal, 6);
+  ExpectPainted(MenuId::kMain, kNormal, 6);
 
   MenuSystem by_enter(ctx);
-  by_enter.OpenMenu(kMainMenu);
+  by_enter.OpenMenu(MenuId::kMain);
   platform.Press(key::kUp);
   by_enter.PollMenuKey();
   platform.Enter();
@@ -267,35 +273,35 @@ TEST_F(MenuTest, WhileHiddenOnlyF10CountsAndTheBarStaysWhereItWas) {
   EXPECT_TRUE(calls.empty());
   Keys({key::F(10)});
   EXPECT_TRUE(con.ScreenVisible());
-  EXPECT_EQ(menus.CurrentItem[kMainMenu], 2);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 2);
   ExpectRows(3, kMainMenuAlone);
-  ExpectPainted(kMainMenu, kNormal, 2);
+  ExpectPainted(MenuId::kMain, kNormal, 2);
 }
 
 TEST_F(MenuTest, SeasonMenusLabelTheirChoicesAndStartOnlyRealSeasons) {
   Keys({key::F(5), key::F(2)});
   ExpectRows(3, kMainAndSchedule);
   ExpectRows(14, kModifyRows);
-  ExpectPainted(kScheduleMenu, kInactive, 2);
-  ExpectPainted(kModifyScheduleMenu, kNormal, 1);
+  ExpectPainted(MenuId::kSchedule, kInactive, 2);
+  ExpectPainted(MenuId::kModifySchedule, kNormal, 1);
 
   Keys({key::F(2)});
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(menus.CurrentItem[kModifyScheduleMenu], 2);
-  ExpectPainted(kModifyScheduleMenu, kNormal, 2);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kModifySchedule], 2);
+  ExpectPainted(MenuId::kModifySchedule, kNormal, 2);
 
   Keys({key::F(3)});
   EXPECT_EQ(calls, std::vector<std::string>{"Modify 3 1"});
   // Back on SCHEDULE MENU with the season menu gone and its bar put back on item 1.
-  EXPECT_EQ(menus.CurrentMenu, kScheduleMenu);
-  EXPECT_EQ(menus.CurrentItem[kModifyScheduleMenu], 1);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kSchedule);
+  EXPECT_EQ(menus.CurrentItem[MenuId::kModifySchedule], 1);
   ExpectRows(3, kMainAndSchedule);
   ExpectRows(14, {"", "", "", "", "", "", "", "", ""});
-  ExpectPainted(kScheduleMenu, kNormal, 2);
+  ExpectPainted(MenuId::kSchedule, kNormal, 2);
 
   Keys({key::F(4), key::F(1), key::F(4)});
   EXPECT_EQ(calls.back(), "Check 4");
-  EXPECT_EQ(menus.CurrentMenu, kScheduleMenu);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kSchedule);
   EXPECT_EQ(con.RowText(17), std::string(80, ' '));
 }
 
@@ -313,10 +319,10 @@ TEST_F(MenuTest, DeletingWithNoTeamsLeftIsRefused) {
   ExpectRows(3, kMainAndSchedule);
   ExpectRows(14, kNewScheduleRows);
   ExpectRows(23, {"", ""});
-  ExpectPainted(kMainMenu, kInactive, 5);
-  ExpectPainted(kScheduleMenu, kInactive, 3);
-  ExpectPainted(kNewScheduleMenu, kNormal, 2);
-  EXPECT_EQ(menus.CurrentMenu, kNewScheduleMenu);
+  ExpectPainted(MenuId::kMain, kInactive, 5);
+  ExpectPainted(MenuId::kSchedule, kInactive, 3);
+  ExpectPainted(MenuId::kNewSchedule, kNormal, 2);
+  EXPECT_EQ(menus.CurrentMenu, MenuId::kNewSchedule);
 
   db.SetTeamCount(4, 1);
   Keys({key::F(2)});
@@ -326,31 +332,31 @@ TEST_F(MenuTest, DeletingWithNoTeamsLeftIsRefused) {
 struct DispatchCase {
   std::vector<std::uint8_t> keys;
   const char* screen;
-  int menu_after;  // the active menu of the cascade redrawn afterwards
+  MenuId menu_after;  // the active menu of the cascade redrawn afterwards
   int item_after;
 };
 
 TEST_F(MenuTest, EveryItemStartsItsScreenAndTheCascadeIsRedrawn) {
   const DispatchCase cases[] = {
-      {{key::F(1)}, "Standings", kMainMenu, 1},
-      {{key::F(3)}, "Results", kMainMenu, 3},
-      {{key::F(4)}, "Spreads", kMainMenu, 4},
-      {{key::F(2), key::F(1)}, "UpcomingGames", kAnalysisMenu, 1},
-      {{key::F(2), key::F(2)}, "Analysis", kAnalysisMenu, 2},
-      {{key::F(5), key::F(1), key::F(1)}, "ReviewByTeam", kReviewScheduleMenu, 1},
-      {{key::F(5), key::F(1), key::F(2)}, "ReviewByWeek", kReviewScheduleMenu, 2},
-      {{key::F(5), key::F(3), key::F(1)}, "EnterSchedule", kNewScheduleMenu, 1},
-      {{key::F(5), key::F(3), key::F(2)}, "DeleteTeam", kNewScheduleMenu, 2},
-      {{key::F(5), key::F(3), key::F(3)}, "AddTeam", kNewScheduleMenu, 3},
-      {{key::F(5), key::F(3), key::F(4)}, "MoveTeam", kNewScheduleMenu, 4},
-      {{key::F(5), key::F(2), key::F(4)}, "Modify 4 1", kScheduleMenu, 2},
-      {{key::F(5), key::F(4), key::F(3)}, "Check 3", kScheduleMenu, 4},
+      {{key::F(1)}, "Standings", MenuId::kMain, 1},
+      {{key::F(3)}, "Results", MenuId::kMain, 3},
+      {{key::F(4)}, "Spreads", MenuId::kMain, 4},
+      {{key::F(2), key::F(1)}, "UpcomingGames", MenuId::kAnalysis, 1},
+      {{key::F(2), key::F(2)}, "Analysis", MenuId::kAnalysis, 2},
+      {{key::F(5), key::F(1), key::F(1)}, "ReviewByTeam", MenuId::kReviewSchedule, 1},
+      {{key::F(5), key::F(1), key::F(2)}, "ReviewByWeek", MenuId::kReviewSchedule, 2},
+      {{key::F(5), key::F(3), key::F(1)}, "EnterSchedule", MenuId::kNewSchedule, 1},
+      {{key::F(5), key::F(3), key::F(2)}, "DeleteTeam", MenuId::kNewSchedule, 2},
+      {{key::F(5), key::F(3), key::F(3)}, "AddTeam", MenuId::kNewSchedule, 3},
+      {{key::F(5), key::F(3), key::F(4)}, "MoveTeam", MenuId::kNewSchedule, 4},
+      {{key::F(5), key::F(2), key::F(4)}, "Modify 4 1", MenuId::kSchedule, 2},
+      {{key::F(5), key::F(4), key::F(3)}, "Check 3", MenuId::kSchedule, 4},
   };
   for (const DispatchCase& c : cases) {
     calls.clear();
     menus.CurrentItem.fill(1);
     con.ClearScreen();
-    menus.OpenMenu(kMainMenu);
+    menus.OpenMenu(MenuId::kMain);
     for (std::uint8_t scan : c.keys) Keys({scan});
     EXPECT_EQ(calls, std::vector<std::string>{c.screen});
     EXPECT_EQ(menus.CurrentMenu, c.menu_after) << c.screen;
@@ -358,9 +364,10 @@ TEST_F(MenuTest, EveryItemStartsItsScreenAndTheCascadeIsRedrawn) {
     // What the screen wrote is gone; the cascade leading to the menu is back.
     EXPECT_EQ(con.RowText(5).substr(0, 30), Cp437(kMainMenuAlone[2]).substr(0, 30)) << c.screen;
     ExpectPainted(c.menu_after, kNormal, c.item_after);
-    if (c.menu_after != kMainMenu) ExpectPainted(kMainMenu, kInactive, c.keys[0] - key::F(1) + 1);
-    if (c.menu_after == kNewScheduleMenu || c.menu_after == kReviewScheduleMenu) {
-      ExpectPainted(kScheduleMenu, kInactive, c.keys[1] - key::F(1) + 1);
+    if (c.menu_after != MenuId::kMain)
+      ExpectPainted(MenuId::kMain, kInactive, c.keys[0] - key::F(1) + 1);
+    if (c.menu_after == MenuId::kNewSchedule || c.menu_after == MenuId::kReviewSchedule) {
+      ExpectPainted(MenuId::kSchedule, kInactive, c.keys[1] - key::F(1) + 1);
       EXPECT_EQ(con.RowText(14), Cp437(kNewScheduleRows[0])) << c.screen;
     }
   }
@@ -368,24 +375,24 @@ TEST_F(MenuTest, EveryItemStartsItsScreenAndTheCascadeIsRedrawn) {
 
 struct ReturnCase {
   std::vector<std::uint8_t> keys;  // from MAIN MENU to the menu left with F9
-  int menu;
-  int parent;
+  MenuId menu;
+  MenuId parent;
   int parent_item;  // the parent's bar, on the item that opened the menu
 };
 
 TEST_F(MenuTest, F9ErasesEachSubmenuAndReactivatesItsParent) {
   const ReturnCase cases[] = {
-      {{key::F(5)}, kScheduleMenu, kMainMenu, 5},
-      {{key::F(2)}, kAnalysisMenu, kMainMenu, 2},
-      {{key::F(5), key::F(1)}, kReviewScheduleMenu, kScheduleMenu, 1},
-      {{key::F(5), key::F(2)}, kModifyScheduleMenu, kScheduleMenu, 2},
-      {{key::F(5), key::F(3)}, kNewScheduleMenu, kScheduleMenu, 3},
-      {{key::F(5), key::F(4)}, kCheckScheduleMenu, kScheduleMenu, 4},
+      {{key::F(5)}, MenuId::kSchedule, MenuId::kMain, 5},
+      {{key::F(2)}, MenuId::kAnalysis, MenuId::kMain, 2},
+      {{key::F(5), key::F(1)}, MenuId::kReviewSchedule, MenuId::kSchedule, 1},
+      {{key::F(5), key::F(2)}, MenuId::kModifySchedule, MenuId::kSchedule, 2},
+      {{key::F(5), key::F(3)}, MenuId::kNewSchedule, MenuId::kSchedule, 3},
+      {{key::F(5), key::F(4)}, MenuId::kCheckSchedule, MenuId::kSchedule, 4},
   };
   for (const ReturnCase& c : cases) {
     menus.CurrentItem.fill(1);
     con.ClearScreen();
-    menus.OpenMenu(kMainMenu);
+    menus.OpenMenu(MenuId::kMain);
     for (std::uint8_t scan : c.keys) Keys({scan});
     ASSERT_EQ(menus.CurrentMenu, c.menu);
     Keys({key::kDown, key::F(9)});
@@ -398,8 +405,8 @@ TEST_F(MenuTest, F9ErasesEachSubmenuAndReactivatesItsParent) {
         ASSERT_EQ(con.AttrAt(row, column), kNormal) << c.menu << " at " << row << "," << column;
       }
     ExpectPainted(c.parent, kNormal, c.parent_item);
-    if (c.parent == kScheduleMenu) {
-      ExpectPainted(kMainMenu, kInactive, 5);
+    if (c.parent == MenuId::kSchedule) {
+      ExpectPainted(MenuId::kMain, kInactive, 5);
       ExpectRows(3, kMainAndSchedule);
     } else {
       ExpectRows(3, kMainMenuAlone);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/context.h"
 #include "console/console.h"
-#include "shell/context.h"
 #include "shell/screens.h"
 #include "standings/standings_fixture.h"
 #include "support/scripted_platform.h"

@@ -1,0 +1,32 @@
+// What every screen receives from the shell: the console, the store and its file, the shared
+// tables and the per-run changed flags. Nothing else is shared between screens.
+#pragma once
+
+#include "console/console.h"
+#include "platform/platform.h"
+#include "season/season_database.h"
+#include "season/statistics_file.h"
+#include "season/tables.h"
+
+namespace pylonix {
+
+struct ChangedFlags {
+  bool ScheduleChanged = false;
+  bool ResultsChanged = false;
+  bool SpreadsChanged = false;
+};
+
+struct Context {
+  Console& con;
+  SeasonDatabase& db;
+  StatisticsFile& file;
+  StartupTables& tables;
+  ChangedFlags flags;
+
+  // Writes the store to the statistics file; false (with a message shown) when that failed.
+  bool SaveDatabase() { return file.SaveDatabase(con, db); }
+  // Reads the statistics file again, discarding every unsaved change.
+  void LoadDatabase() { file.LoadDatabase(con, db); }
+};
+
+}  // namespace pylonix

@@ -1,0 +1,30 @@
+#include "app/save_on_leaving.h"
+
+#include <cstdint>
+
+namespace pylonix {
+
+bool AskSaveOnLeaving(Context& ctx, const SaveOnLeaving& question) {
+  Console& con = ctx.con;
+  const int last_column = question.column + static_cast<int>(kSaveQuestion.size()) - 1;
+  con.MoveTo(question.row, question.column);
+  con.WriteText(kSaveQuestion);
+  std::uint8_t answer = 1;
+  con.AskYesNo(question.row, last_column, answer);
+  if (answer == 0) {
+    if (ctx.SaveDatabase()) return true;
+    // The save showed why it failed; the screen goes on with the typed data.
+    con.MoveTo(question.row, question.column);
+    con.WriteBlanks(static_cast<int>(kSaveQuestion.size()) + 1);
+    return false;
+  }
+  if (question.reload_row == 0)
+    con.MoveTo(question.row, last_column + 3);
+  else
+    con.MoveTo(question.reload_row, question.reload_column);
+  con.WriteText(question.reload_message);
+  ctx.LoadDatabase();
+  return true;
+}
+
+}  // namespace pylonix

@@ -1,0 +1,34 @@
+#include "season/game_date.h"
+
+#include "season/tables.h"
+
+namespace pylonix {
+
+// Days counted from the start of 1980 with the leap rule of years whose number modulo 100 is
+// divisible by 4, which is the Gregorian calendar for 1980..2099.
+int DayOfWeek(int month, int day, int year) {
+  const int y = year - 1980;
+  int n = 365 * y + (y - 1) / 4;
+  if ((year % 100) % 4 == 0 && month > 2) n += 1;
+  for (int m = 1; m < month && m <= 14; ++m) n += kMonthLengths[m];
+  n += day + 2;
+  if (year == 1980) n -= 1;
+  // A year before 1980 (an empty season slot has Year 0) makes n negative; the weekday still
+  // lands in 1..7 so that no caller indexes outside the day names.
+  return (n % 7 + 7) % 7 + 1;
+}
+
+int DaysInMonth(int month_code, int year) {
+  if (month_code == 2 && (year % 100) % 4 == 0) return 29;
+  // Code 15 is March of the following year; a code outside 1..15 names no month and
+  // allows any day.
+  if (month_code < 1 || month_code > 14) return 31;
+  return kMonthLengths[month_code];
+}
+
+int GameWeekday(const WeekEntry& entry, int season_year) {
+  const CalendarMonth month = CalendarMonthOf(entry.Month(), season_year);
+  return DayOfWeek(month.month, entry.Day(), month.year);
+}
+
+}  // namespace pylonix

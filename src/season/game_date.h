@@ -1,0 +1,31 @@
+// Game dates without the screen: weekdays, month lengths, and the month codes above 12 that a
+// season uses for the games played after New Year.
+#pragma once
+
+#include "season/season_database.h"
+
+namespace pylonix {
+
+// Weekday 1 (Sunday) .. 7 (Saturday) of month 1..12, day, year.
+int DayOfWeek(int month, int day, int year);
+
+// The days of a month code in a season of `year`: February has 29 in a year whose number modulo
+// 100 is divisible by 4 (right for 1980..2099), code 14 (February after New Year) always 28,
+// code 15 (March after New Year) 31, and a code that names no month allows 31.
+int DaysInMonth(int month_code, int year);
+
+// A month code read on the calendar: codes 1..12 are the months of the season's Year, the codes
+// above 12 the months of the year after (13 January, 14 February, 15 March).
+struct CalendarMonth {
+  int month = 0;
+  int year = 0;
+};
+constexpr CalendarMonth CalendarMonthOf(int month_code, int season_year) {
+  if (month_code > 12) return {month_code - 12, season_year + 1};
+  return {month_code, season_year};
+}
+
+// The weekday 1..7 of the entry's game in a season of `season_year`.
+int GameWeekday(const WeekEntry& entry, int season_year);
+
+}  // namespace pylonix

@@ -1,0 +1,25 @@
+// The games of one week in the order every week screen lists them: the week grid of the results,
+// the spreads and the review by week, and the upcoming games.
+#pragma once
+
+#include <array>
+
+#include "season/season_database.h"
+
+namespace pylonix {
+
+// The visiting teams of a week's games in list order: game i (1..count) is visitors[i]; its home
+// team is the visitor's Opponent.
+struct WeekGames {
+  static constexpr int kMaxGames = 20;
+  int count = 0;
+  std::array<int, kMaxGames + 1> visitors{};
+
+  int Visitor(int game) const { return game >= 1 && game <= count ? visitors[game] : 0; }
+};
+
+// Every team whose entry for the week is away, by date (month code, then day); games on the same
+// date keep the order of their visitors' slot numbers. At most the first 20 are kept.
+WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week);
+
+}  // namespace pylonix
