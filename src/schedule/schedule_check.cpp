@@ -4,8 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "season/calendar.h"
-#include "season/tables.h"
+#include "season/game_date.h"
 #include "season/team_names.h"
 
 namespace pylonix {
@@ -14,32 +13,17 @@ namespace {
 
 constexpr std::size_t kErrorNameWidth = 16;
 
-// The first three letters of a name; blanks for a month code or weekday that names nothing.
-std::string Abbreviation(std::string_view name) {
-  std::string shown(name.substr(0, 3));
-  shown.resize(3, ' ');
-  return shown;
-}
-
 std::string RightAligned(int value, int width) {
   char text[16];
   std::snprintf(text, sizeof text, "%*d", width, value);
   return text;
 }
 
-// The weekday and month of an entry's date; month codes above 12 are the months of the year
-// after the season's Year.
+// Weekday, month and day of an entry's date in a season of `year`.
 std::string DateText(const WeekEntry& entry, int year) {
-  int month = entry.Month();
-  if (month > 12) {
-    month -= 12;
-    ++year;
-  }
-  const std::string_view month_name =
-      month >= 1 && month <= 12 ? kMonthNames[month] : std::string_view{};
-  const int weekday = DayOfWeek(month, entry.Day(), year);
-  return Abbreviation(kDayNames[weekday]) + " " + Abbreviation(month_name) + " " +
-         RightAligned(entry.Day(), 2);
+  const CalendarMonth month = CalendarMonthOf(entry.Month(), year);
+  return Abbreviation(DayName(GameWeekday(entry, year))) + " " +
+         Abbreviation(MonthName(month.month)) + " " + RightAligned(entry.Day(), 2);
 }
 
 }  // namespace

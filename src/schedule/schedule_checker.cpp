@@ -101,10 +101,7 @@ void CheckSchedule(Context& ctx, int season) {
   con.WriteText("Press F9 to EXIT ");
   // A field that accepts no number: only F9 leaves.
   const int field_column = con.CursorColumn();
-  for (;;) {
-    int code = 0;
-    con.ReadNumber(25, field_column, kScoreUnset, 1, 0, code);
-    if (DecodeField(code).kind == FieldCode::kExit) return;
+  while (con.ReadNumberField(25, field_column, field::kBlank, 1, 0).kind != FieldCode::kExit) {
   }
 }
 

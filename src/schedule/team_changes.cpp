@@ -38,9 +38,8 @@ int ReadTeamNumber(Context& ctx, std::string_view prompt, bool f9_leaves) {
   WriteAt(ctx.con, 7, prompt);
   const int column = kTextColumn + static_cast<int>(prompt.size());
   for (;;) {
-    int code = 0;
-    ctx.con.ReadNumber(7, column, kScoreUnset, 1, ctx.db.TeamCount(kCurrentSeason), code);
-    const FieldCode key = DecodeField(code);
+    const FieldCode key =
+        ctx.con.ReadNumberField(7, column, field::kBlank, 1, ctx.db.TeamCount(kCurrentSeason));
     if (key.kind == FieldCode::kValue) return key.value;
     if (key.kind == FieldCode::kExit && f9_leaves) return 0;
   }

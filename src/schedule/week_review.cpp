@@ -10,11 +10,11 @@ namespace pylonix {
 void ReviewByWeek(Context& ctx) {
   bool nothing_changes = false;
   WeekGridSession grid(ctx, GridMode::kReview, FirstWeekWithoutResult(ctx.db), nothing_changes,
-                       {24, ""});
+                       {24, kGridQuestionColumn, ""});
   grid.Rebuild();
   while (!grid.Leaving()) {
     // The cursor never leaves the week number: arrows, F5 and F6..F8 do nothing here.
-    const FieldCode key = grid.ReadField(0, kScoreUnset, 0);
+    const FieldCode key = grid.ReadField(0, field::kBlank, 0);
     const bool season_key = key.kind == FieldCode::kFunction && key.function <= kSeasons;
     if (key.kind == FieldCode::kValue || key.kind == FieldCode::kExit || season_key)
       grid.TakeSharedKey(key);
