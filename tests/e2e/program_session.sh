@@ -8,20 +8,8 @@
 # The sessions run side by side, so the notice's wait is spent once.
 # Usage: program_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
-build=$(cd "${1:?usage: program_session.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
-league="$build/pylonix-league"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: program session test skipped"
-  exit 77
-fi
-pane=setup
-[ -x "$program" ] || { echo "FAIL: $program is missing"; exit 1; }
-[ -x "$league" ] || { echo "FAIL: $league is missing"; exit 1; }
-command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is missing"; exit 1; }
-
-work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR source=lib/program.sh
+. "$(dirname "$0")/lib/program.sh"
 trap 'stop_server; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
 . "$(dirname "$0")/lib/tmux.sh"

@@ -6,20 +6,8 @@
 # a writer of its own, byte for byte, and the checker's screen against the failures it finds.
 # Usage: schedule_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 set -u
-export LC_ALL=C.UTF-8
-build=$(cd "${1:?usage: schedule_session.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
-league="$build/pylonix-league"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: schedule session test skipped"
-  exit 77
-fi
-pane=setup
-[ -x "$program" ] || { echo "FAIL: $program is missing"; exit 1; }
-[ -x "$league" ] || { echo "FAIL: $league is missing"; exit 1; }
-command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is missing"; exit 1; }
-
-work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR source=lib/program.sh
+. "$(dirname "$0")/lib/program.sh"
 trap 'stop_server; rm -rf "$work"' EXIT INT TERM
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
 . "$(dirname "$0")/lib/tmux.sh"
