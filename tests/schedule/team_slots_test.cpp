@@ -5,6 +5,7 @@
 #include "schedule/schedule_check.h"
 #include "schedule/schedule_fixture.h"
 #include "season/tables.h"
+#include "support/real_seasons.h"
 
 namespace pylonix {
 namespace {
@@ -176,6 +177,42 @@ TEST_F(TeamSlots, NoAdditionWhileASeasonUsesAll40Slots) {
   EXPECT_EQ(AddTeamSlot(db), 39);
   EXPECT_EQ(db.TeamCount(1), 40);
 }
+
+#ifdef PYLONIX_SHARED_DATA
+// Real seasons 1983..1986: every schedule agrees to begin with; a club deleted and a new one
+// added move every slot and every opponent, and the older seasons still agree afterwards.
+class RealTeamSlots : public testing::RealSeasonsFixture<ScheduleFixture> {};
+
+TEST_F(RealTeamSlots, DeleteAndAddRenumberEveryOpponentOfFourRealSeasons) {
+  db = seasons.db;
+  for (int s = 1; s <= kSeasons; ++s) ASSERT_EQ(CheckSeasonSchedule(db, s).Errors(), 0) << s;
+  const int n = db.TeamCount(4);
+  const int deleted = SlotOf("Miami Dolphins");
+  ASSERT_GT(deleted, 0);
+  const SeasonDatabase original = db;
+  ASSERT_TRUE(DeleteTeamSlot(db, deleted));
+  ASSERT_EQ(AddTeamSlot(db), n);
+
+  auto from = [&](int s, int k) {
+    if (k < deleted) return k;
+    if (k < n) return k + 1;
+    if (k == n + 1) return s < 4 ? deleted : 0;
+    return k > n + 1 ? k - 1 : 0;
+  };
+  auto to = [&](int, int old) {
+    if (old == deleted) return n + 1;
+    return old > deleted && old <= n ? old - 1 : old;
+  };
+  ExpectMovedSlots(original, db, from, to);
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(CheckSeasonSchedule(db, s).Errors(), 0) << s;
+    EXPECT_EQ(db.Team(s, n + 1).Location.View(), "Miami") << s;
+  }
+  // In 1986 the Dolphins' sixteen opponents name the emptied slot behind the new team, which
+  // has no games yet: both sides fail every week.
+  EXPECT_EQ(CheckSeasonSchedule(db, 4).Errors(), 16 + 16);
+}
+#endif
 
 }  // namespace
 }  // namespace pylonix
