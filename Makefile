@@ -1,7 +1,11 @@
-# The two set-up commands: `make run` and `make test`.
+# The two set-up commands, `make run` and `make test`; `make install` and `make deb` for a
+# system-wide copy.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+# The builds cmake starts are make's own children: no "Entering directory" lines from them.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all run test build clean
+.PHONY: all run test build install deb clean
 
 all: build
 
@@ -19,7 +23,20 @@ test:
 	@tools/check-deps.sh test
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPYLONIX_TESTS=ON -DPYLONIX_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
-	@cd build-test && ctest --output-on-failure -j $(JOBS)
+	@tools/run-tests.sh build-test $(JOBS)
+
+# Installs the programs, manual pages and README under $(PREFIX) (DESTDIR is honoured).
+install: build
+	@cmake --install build --prefix "$(PREFIX)" --strip
+
+# The Debian package, built with the distribution's hardening flags, in build-deb/.
+deb:
+	@tools/check-deps.sh deb
+	@cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPYLONIX_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build build-deb -j $(JOBS)
+	@cd build-deb && cpack -G DEB
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-deb

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Stops with the exact install line when a package the build needs is missing.
-# Usage: tools/check-deps.sh [test]   ("test" also asks for the test-only packages)
+# Usage: tools/check-deps.sh [test|deb]   ("test" also asks for the test-only packages, "deb"
+# for those that build the Debian package)
 missing=""
 need() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed" || missing="$missing $1"; }
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
@@ -12,6 +13,10 @@ if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
   command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
   command -v python3 >/dev/null 2>&1 || missing="$missing python3"
+  command -v groff >/dev/null 2>&1 || missing="$missing groff-base"
+fi
+if [ "$1" = "deb" ]; then
+  command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$missing dpkg-dev"
 fi
 if [ -n "$missing" ]; then
   echo "Missing packages. Install them with:" >&2

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -48,6 +50,26 @@ ColourSet ReadColourFile(const std::filesystem::path& directory, ColourSet defau
     LeadingInteger(line, *target);
   }
   return colours;
+}
+
+std::string StatisticsFileNote(const std::filesystem::path& directory) {
+  const std::filesystem::path path = FileInDirectory(directory, "pyldata.dat", "PYLDATA.DAT");
+  const std::string name = path.filename().string();
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found)
+    return "Make one with pylonix-league new (your league), demo or import (real seasons).";
+  if (status.type() == std::filesystem::file_type::none)
+    return name + " cannot be read: " + error.message() + ".";
+  if (std::filesystem::is_directory(status)) return name + " is a folder, not a statistics file.";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return name + " cannot be read: " + std::strerror(errno) + ".";
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<long long>(in.tellg());
+  if (size >= 0 && size < static_cast<long long>(kFileBytes))
+    return name + " holds " + std::to_string(size) + " bytes, not the " +
+           std::to_string(kFileBytes) + " of a statistics file.";
+  return "";
 }
 
 StartupTables BuildStartupTables(const CalendarDate& today) {

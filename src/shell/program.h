@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -14,6 +15,11 @@ namespace pylonix {
 // Runs the whole program with its files in `directory`; returns the exit status (0 after F9
 // in MAIN MENU, 1 when the start-up could not go on).
 int RunProgram(Platform& platform, const std::filesystem::path& directory);
+
+// The line the terminal shows below the last screen when a start-up in `directory` ended for
+// want of a readable statistics file: how to make one when there is none, otherwise what is
+// wrong with it. Empty when the file there can be read whole.
+std::string StatisticsFileNote(const std::filesystem::path& directory);
 
 // The start-up state with today's date; a clock still at 1980 was never set and counts as 1986.
 StartupTables BuildStartupTables(const CalendarDate& today);

@@ -2,7 +2,8 @@
 # End-to-end sessions of the real program in tmux at 80 x 25, each in a folder of its own:
 #   main     the demo league: title, notice, MAIN MENU, standings, one score typed and saved,
 #            exit; the file holds the score on both teams' entries and nothing else changed
-#   missing  no statistics file: the two abort lines, then a failing exit status
+#   missing  no statistics file: the two abort lines, a failing exit status and the note on
+#            how to make a file
 #   rodir    a read-only folder: the save fails with the message, the file stays as it was
 #   rofile   a read-only file: the same, also when the save is asked for on leaving
 # The sessions run side by side, so the notice's wait is spent once.
@@ -71,7 +72,11 @@ line24=$(sed -n 24p <<<"$frame")
   fail "row 23 of the last screen is '$line23'"
 [ "$line24" = "                               Pylonix aborted." ] ||
   fail "row 24 of the last screen is '$line24'"
-prompt_follows 24 "$frame"
+# Below the last screen the terminal says how to make a statistics file, then the prompt.
+note="Make one with pylonix-league new (your league), demo or import (real seasons)."
+next=$(sed -n '25,$p' <<<"$frame" | grep -m 1 -v '^ *$')
+[ "$next" = "$note" ] || fail "after the last screen comes '$next', not the note"
+prompt_follows "$(grep -nxF -- "$note" <<<"$frame" | cut -d: -f1)" "$frame"
 [ -z "$(ls -A "$work/missing")" ] || fail "a file was created: $(ls -A "$work/missing")"
 
 # --- title and notice -----------------------------------------------------------------------

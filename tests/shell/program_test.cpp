@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "shell/menus.h"
 #include "shell/shell_test_support.h"
 #include "shell/title_display.h"
+#include "support/unprivileged.h"
 
 namespace pylonix {
 namespace {
@@ -82,6 +84,45 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   EXPECT_EQ(platform.Row(23), Padded(20, "Statistics file \"PYLDATA.DAT\" not found."));
   EXPECT_EQ(platform.Row(24), Padded(31, "Pylonix aborted."));
   EXPECT_TRUE(platform.key_waits.empty());
+}
+
+// The line below the last screen after a start-up without a readable file: how to make one
+// when there is none, what is wrong with the one there otherwise, nothing when it is whole.
+TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
+  TempDir missing;
+  const std::string how = StatisticsFileNote(missing.path());
+  for (const char* part : {"pylonix-league new", "demo", "import"})
+    EXPECT_NE(how.find(part), std::string::npos) << part;
+  EXPECT_LE(how.size(), 80u);
+
+  TempDir short_file;
+  short_file.Write("PYLDATA.DAT", std::string(216 * 163, '\0'));
+  EXPECT_EQ(StatisticsFileNote(short_file.path()),
+            "PYLDATA.DAT holds 35208 bytes, not the 35424 of a statistics file.");
+  TempDir empty;
+  empty.Write("pyldata.dat", "");
+  EXPECT_EQ(StatisticsFileNote(empty.path()),
+            "pyldata.dat holds 0 bytes, not the 35424 of a statistics file.");
+
+  TempDir folder;
+  std::filesystem::create_directory(folder.path() / "pyldata.dat");
+  EXPECT_EQ(StatisticsFileNote(folder.path()), "pyldata.dat is a folder, not a statistics file.");
+
+  TempDir whole;
+  WriteLeague(whole);
+  EXPECT_EQ(StatisticsFileNote(whole.path()), "");
+  ::chmod((whole.path() / "pyldata.dat").c_str(), 0);
+  ::chmod(whole.path().c_str(), 0755);
+  TempDir closed;
+  std::filesystem::create_directory(closed.path() / "inner");
+  WriteLeague(closed);
+  ::chmod(closed.path().c_str(), 0755);
+  ::chmod((closed.path() / "inner").c_str(), 0);
+  EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
+    return StatisticsFileNote(whole.path()) == "pyldata.dat cannot be read: Permission denied." &&
+           StatisticsFileNote(closed.path() / "inner") ==
+               "pyldata.dat cannot be read: Permission denied.";
+  }));
 }
 
 TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {

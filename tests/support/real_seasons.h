@@ -76,7 +76,9 @@ class RealSeasonsFixture : public Base {
   void SetUp() override {
     Base::SetUp();
     auto loaded = ReadSharedRealData();
-    if (!loaded) GTEST_SKIP() << "no shared data folder";
+    if (!loaded)
+      GTEST_SKIP() << "no real seasons in " << PYLONIX_SHARED_DATA
+                   << " (the shared data folder beside the repository)";
     data = std::move(*loaded);
     std::string error;
     seasons = BuildRealSeasons(data, error);
