@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "season/display_name.h"
 #include "season/game_date.h"
-#include "season/team_names.h"
 
 namespace pylonix {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {

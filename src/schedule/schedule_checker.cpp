@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "schedule/schedule_check.h"
+#include "schedule/schedule_screens.h"
 #include "season/team_names.h"
-#include "shell/screens.h"
 
 namespace pylonix {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "schedule/schedule_screens.h"
 #include "schedule/team_slots.h"
 #include "season/team_names.h"
-#include "shell/screens.h"
 
 namespace pylonix {
 

@@ -2,8 +2,8 @@
 // teams' records up to the week shown and the week's scores. Week numbers and the season keys
 // F1..F4 choose what is shown; nothing is changed.
 #include "results/grid_session.h"
+#include "schedule/schedule_screens.h"
 #include "season/week_queries.h"
-#include "shell/screens.h"
 
 namespace pylonix {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {

@@ -5,8 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "console/console.h"
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 namespace pylonix {
 
@@ -22,7 +21,6 @@ constexpr std::size_t kSeasonWeekCountOffset = 39;
 constexpr int kTitleTextPanelSeason = 2;
 constexpr int kTitleTextPanelSlot = 5;
 constexpr std::uint8_t kTitleClosingGlyph = 15;
-constexpr int kLoadFailureDelay = 2000;
 
 void EncodeName(const NameField& name, std::uint8_t* out) {
   out[0] = name.length;
@@ -50,29 +48,6 @@ void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
 
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
-}
-
-// One line on row 25, long enough on screen to be read; what it covered comes back afterwards.
-void ShowSaveFailure(Console& con, const std::string& file_name, const std::string& reason) {
-  std::string message = " The save failed: " + file_name + " is unchanged (" + reason + ").";
-  message.resize(kScreenColumns, ' ');
-  std::array<std::uint8_t, kScreenColumns> characters{};
-  std::array<std::uint8_t, kScreenColumns> attributes{};
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    characters[column - 1] = con.CharAt(kScreenRows, column);
-    attributes[column - 1] = con.AttrAt(kScreenRows, column);
-  }
-  const int row = con.CursorRow();
-  const int column = con.CursorColumn();
-  for (int c = 1; c <= kScreenColumns; ++c)
-    con.SetChar(kScreenRows, c, static_cast<std::uint8_t>(message[c - 1]));
-  con.PaintCells(kScreenRows, 1, kScreenColumns, static_cast<std::uint8_t>(con.colours.Highlight));
-  con.Delay(StatisticsFile::kSaveMessageDelay);
-  for (int c = 1; c <= kScreenColumns; ++c) {
-    con.SetChar(kScreenRows, c, characters[c - 1]);
-    con.PaintCells(kScreenRows, c, c, attributes[c - 1]);
-  }
-  con.MoveTo(row, column);
 }
 
 }  // namespace
@@ -135,7 +110,7 @@ void StatisticsFile::ResolvePath() {
   path_ = FileInDirectory(directory_, "pyldata.dat", "PYLDATA.DAT");
 }
 
-void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
+bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& report_failure) {
   load_failed_ = false;
   ResolvePath();
   std::FILE* file = std::fopen(path_.c_str(), "rb");
@@ -160,32 +135,26 @@ void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
     if (read_record()) DecodeSeasonRecord(record.data(), db.Season(s));
   }
 
-  if (failed) {
-    con.MoveTo(23, 21);
-    con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
-    con.MoveTo(24, 32);
-    con.WriteText("Pylonix aborted.");
-    con.Delay(kLoadFailureDelay);
-    load_failed_ = true;
-  }
+  load_failed_ = failed;
+  if (failed && report_failure) report_failure();
   if (file) std::fclose(file);
   if (FirstLoad) {
     if (display) display->TitleClosing(kTitleClosingGlyph);
     FirstLoad = false;
   }
   if (!load_failed_) db.CountTeams();
+  return !load_failed_;
 }
 
-bool StatisticsFile::SaveDatabase(Console& con, const SeasonDatabase& db) {
+SaveOutcome StatisticsFile::Save(const SeasonDatabase& db) {
   const auto image = DatabaseImage(db);
   // A statistics file reached through a link is replaced where it really lives.
   std::error_code error;
   std::filesystem::path target = std::filesystem::canonical(path_, error);
   if (error) target = path_;
   const WriteOutcome outcome = WriteFileWhole(target, image, ExistingFile::kReplace, write_call);
-  if (outcome.status == WriteOutcome::kWritten) return true;
-  ShowSaveFailure(con, path_.filename().string(), ErrnoText(outcome.error));
-  return false;
+  if (outcome.status == WriteOutcome::kWritten) return {true, {}, {}};
+  return {false, path_.filename().string(), ErrnoText(outcome.error)};
 }
 
 }  // namespace pylonix

@@ -6,17 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {
 
-class Console;
-
 inline constexpr std::size_t kRecordBytes = 216;
 inline constexpr int kFileRecords = kSeasons * (kTeamSlots + 1);  // 164
 inline constexpr std::size_t kFileBytes = kFileRecords * kRecordBytes;
+
+// How a save went: on failure the file's name and the reason in words.
+struct SaveOutcome {
+  bool saved = false;
+  std::string file_name;
+  std::string reason;
+};
 
 // The title display follows the start-up load through these steps.
 class LoadObserver {
@@ -41,20 +48,19 @@ class StatisticsFile {
   bool FirstLoad = false;
   LoadObserver* title = nullptr;
 
-  // Reads the whole file into `db`; LoadFailed() tells whether it was read completely.
-  void LoadDatabase(Console& con, SeasonDatabase& db);
+  // Reads the whole file into `db`; false (and LoadFailed()) when it was not read completely.
+  // Nothing is shown here: `report_failure` is called after a failed read, before the title
+  // display closes, and the caller tells the user there (app/database_file.h).
+  bool Load(SeasonDatabase& db, const std::function<void()>& report_failure = {});
   bool LoadFailed() const { return load_failed_; }
 
-  // Replaces the file with the store's image. On failure the previous file stays whole, a
-  // message says so on the screen, and false is returned.
-  bool SaveDatabase(Console& con, const SeasonDatabase& db);
+  // Replaces the file with the store's image. On failure the previous file stays whole and the
+  // outcome says why; nothing is shown.
+  SaveOutcome Save(const SeasonDatabase& db);
 
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
   WriteCall write_call;
-
-  // The pause that keeps the failed-save message on screen, in Delay units.
-  static constexpr int kSaveMessageDelay = 12000;
 
  private:
   void ResolvePath();

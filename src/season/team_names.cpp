@@ -2,16 +2,6 @@
 
 namespace pylonix {
 
-std::string TeamDisplayName(const SeasonDatabase& db, int season, int slot) {
-  if (slot < 1) return {};
-  const TeamRecord& team = db.Team(season, slot);
-  const std::string_view location = team.Location.View();
-  std::string name(location);
-  name += ' ';
-  if (location == "N.Y." || location == "L.A.") name += team.Nickname.View();
-  return name;
-}
-
 void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot) {
   con.WriteName(TeamDisplayName(db, season, slot));
 }

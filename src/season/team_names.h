@@ -1,18 +1,13 @@
 // How a team is named on screen, and the framed two-column list of a season's teams.
 #pragma once
 
-#include <string>
-
 #include "console/console.h"
+#include "season/display_name.h"
 #include "season/season_database.h"
 
 namespace pylonix {
 
-// The display name: the location and a blank, and for the two-team cities "N.Y." and "L.A."
-// the nickname after it. Empty for a slot below 1.
-std::string TeamDisplayName(const SeasonDatabase& db, int season, int slot);
-
-// The display name at the program cursor. A slot below 1 writes nothing.
+// The display name (season/display_name.h) at the program cursor. A slot below 1 writes nothing.
 void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot);
 
 // The numbered list of slots 1..TeamCount in two columns, framed, top-left corner at (top, left).

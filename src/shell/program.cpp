@@ -109,22 +109,22 @@ void ShowNotice(Console& con) {
 }
 
 int RunProgram(Platform& platform, const std::filesystem::path& directory) {
-  // 1. The statistics file (the colour file is opened where it is read).
+  // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
-  // 2. The store, reserved once.
+  // The store, reserved once for the whole run.
   std::unique_ptr<SeasonDatabase> db;
   try {
     db = std::make_unique<SeasonDatabase>();
   } catch (const std::bad_alloc&) {
   }
-  // 3. NoticeText is a constant. 4. Colours by display, then screen.dat.
+  // Colours by display, then from screen.dat when it has them.
   Console con(platform);
   con.colours = platform.Monochrome() ? ColourSet::Monochrome() : ColourSet::Colour();
   con.ClearScreen();
   con.colours = ReadColourFile(directory, con.colours);
-  // 6, 7. The start-up tables and today's date.
+  // The start-up tables, with today's date.
   StartupTables tables = BuildStartupTables(platform.Today());
-  // 8.
+  // Without room for the store the program ends with a message.
   if (!db) {
     con.ClearScreen();
     con.MoveTo(12, 20);
@@ -134,24 +134,24 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
     con.Present();
     return 1;
   }
-  // 5. The menus and their state.
+  // The menus and their state.
   Context ctx{con, *db, file, tables, {}};
   MenuSystem menus(ctx);
-  // 9. The load plays the title display.
+  // The first load plays the title display; a missing or short file ends the program.
   TitleDisplay title(con);
   file.title = &title;
   file.FirstLoad = true;
-  file.LoadDatabase(con, *db);
+  LoadDatabase(con, file, *db);
   file.title = nullptr;
   if (file.LoadFailed()) {
     con.Present();
     return 1;
   }
-  // 10, 11.
+  // Space ends the title; the notice follows.
   con.MoveTo(23, 21);
   WaitForSpace(con);
   ShowNotice(con);
-  // 12 and the main loop.
+  // MAIN MENU, and the main loop until its F9.
   con.ClearScreen();
   menus.OpenMenu(MenuId::kMain);
   while (menus.Running) {

@@ -6,22 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "schedule/schedule_fixture.h"
+#include "support/temp_folder.h"
 
 namespace pylonix {
 namespace {
 
 using testing::ScheduleFixture;
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class ScheduleCheckTest : public ScheduleFixture {
  protected:
@@ -228,7 +220,7 @@ TEST_F(ScheduleReportTest, TheReportIsWrittenWholeOrNotAtAll) {
   const std::filesystem::path report = folder.path() / "SCHEDULE.ERR";
   const std::string text = ScheduleReport(db, 4, CheckSeasonSchedule(db, 4).failures);
   ASSERT_EQ(WriteScheduleReport(folder.path(), text).status, WriteOutcome::kWritten);
-  EXPECT_EQ(ReadText(report), text);
+  EXPECT_EQ(testing::ReadFileBytes(report), text);
 
   // A disk that fills up half way: the old report stays, and nothing else is left behind.
   int calls = 0;
@@ -242,10 +234,8 @@ TEST_F(ScheduleReportTest, TheReportIsWrittenWholeOrNotAtAll) {
   const WriteOutcome outcome = WriteScheduleReport(folder.path(), "a newer report\n", full_disk);
   EXPECT_EQ(outcome.status, WriteOutcome::kFailed);
   EXPECT_EQ(outcome.error, ENOSPC);
-  EXPECT_EQ(ReadText(report), text);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(testing::ReadFileBytes(report), text);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"SCHEDULE.ERR"});
 }
 
 }  // namespace

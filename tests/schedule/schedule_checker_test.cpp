@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "schedule/schedule_check.h"
 #include "schedule/schedule_fixture.h"
-#include "shell/screens.h"
+#include "schedule/schedule_screens.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -19,14 +18,9 @@ using testing::ScheduleFixture;
 class ScheduleChecker : public ScheduleFixture {
  protected:
   std::filesystem::path Report() const { return folder.path() / "SCHEDULE.ERR"; }
-  std::string ReportText() const {
-    std::ifstream in(Report(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string ReportText() const { return testing::ReadFileBytes(Report()); }
   void WriteOldReport() {
-    std::ofstream(Report(), std::ios::binary) << "an older report\n";
+    folder.Write("SCHEDULE.ERR", "an older report\n");
     std::filesystem::last_write_time(Report(), std::filesystem::file_time_type{});
   }
   // Runs the check of season 4 to its F9, after `keys` typed at the final wait.
@@ -138,9 +132,7 @@ TEST_F(ScheduleChecker, AReadOnlyFolderKeepsTheOldReport) {
   EXPECT_TRUE(testing::WithoutSuperuserRights(refused));
   ::chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(ReportText(), "an older report\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"SCHEDULE.ERR"});
 }
 
 }  // namespace

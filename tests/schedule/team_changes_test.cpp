@@ -4,8 +4,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "app/database_file.h"
 #include "schedule/schedule_fixture.h"
-#include "shell/screens.h"
+#include "schedule/schedule_screens.h"
 
 namespace pylonix {
 namespace {
@@ -28,7 +29,7 @@ class TeamChanges : public ScheduleFixture {
   SeasonDatabase Saved() {
     SeasonDatabase back;
     StatisticsFile reader(folder.path());
-    reader.LoadDatabase(con, back);
+    reader.Load(back);
     EXPECT_FALSE(reader.LoadFailed());
     return back;
   }
@@ -148,7 +149,7 @@ TEST_F(TeamChanges, AFailedSaveLeavesTheStoreAsBefore) {
   DeleteTeam(ctx);
   EXPECT_EQ(Right(9), Padded("Thank you."));
   EXPECT_EQ(Right(10), Padded("The change was not made."));
-  EXPECT_TRUE(Paused(StatisticsFile::kSaveMessageDelay));
+  EXPECT_TRUE(Paused(kSaveMessageDelay));
   EXPECT_EQ(DatabaseImage(db), before);
   EXPECT_EQ(db.TeamCount(4), 8);
   EXPECT_FALSE(FileWritten());

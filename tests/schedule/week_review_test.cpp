@@ -6,8 +6,8 @@
 #include <map>
 
 #include "schedule/schedule_fixture.h"
+#include "schedule/schedule_screens.h"
 #include "season/team_names.h"
-#include "shell/screens.h"
 #include "support/real_seasons.h"
 
 namespace pylonix {

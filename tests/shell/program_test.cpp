@@ -12,6 +12,7 @@
 #include "shell/menus.h"
 #include "shell/shell_test_support.h"
 #include "shell/title_display.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -19,28 +20,7 @@ namespace {
 
 using testing::Cp437;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string name = (std::filesystem::temp_directory_path() / "pylonix-run-XXXXXX").string();
-    path_ = ::mkdtemp(name.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& path() const { return path_; }
-  void Write(const char* name, std::string_view text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-  }
-  int Files() const {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator(path_),
-                                          std::filesystem::directory_iterator()));
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TempFolder;
 
 std::string Padded(int blanks, std::string_view text) {
   std::string row = std::string(blanks, ' ') + std::string(text);
@@ -55,7 +35,7 @@ std::string CompletedBannerRow(int i) {
   return row;
 }
 
-void WriteLeague(const TempDir& dir) {
+void WriteLeague(const TempFolder& dir) {
   SeasonDatabase db;
   for (int s = 1; s <= 4; ++s) {
     db.Season(s).Year = static_cast<std::int16_t>(1982 + s);
@@ -67,7 +47,7 @@ void WriteLeague(const TempDir& dir) {
 }
 
 TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
-  TempDir dir;
+  TempFolder dir;
   testing::StagedPlatform platform;
   int status = -1;
   EXPECT_NO_THROW(status = RunProgram(platform, dir.path()));
@@ -89,31 +69,31 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
 // The line below the last screen after a start-up without a readable file: how to make one
 // when there is none, what is wrong with the one there otherwise, nothing when it is whole.
 TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
-  TempDir missing;
+  TempFolder missing;
   const std::string how = StatisticsFileNote(missing.path());
   for (const char* part : {"pylonix-league new", "demo", "import"})
     EXPECT_NE(how.find(part), std::string::npos) << part;
   EXPECT_LE(how.size(), 80u);
 
-  TempDir short_file;
+  TempFolder short_file;
   short_file.Write("PYLDATA.DAT", std::string(216 * 163, '\0'));
   EXPECT_EQ(StatisticsFileNote(short_file.path()),
             "PYLDATA.DAT holds 35208 bytes, not the 35424 of a statistics file.");
-  TempDir empty;
+  TempFolder empty;
   empty.Write("pyldata.dat", "");
   EXPECT_EQ(StatisticsFileNote(empty.path()),
             "pyldata.dat holds 0 bytes, not the 35424 of a statistics file.");
 
-  TempDir folder;
+  TempFolder folder;
   std::filesystem::create_directory(folder.path() / "pyldata.dat");
   EXPECT_EQ(StatisticsFileNote(folder.path()), "pyldata.dat is a folder, not a statistics file.");
 
-  TempDir whole;
+  TempFolder whole;
   WriteLeague(whole);
   EXPECT_EQ(StatisticsFileNote(whole.path()), "");
   ::chmod((whole.path() / "pyldata.dat").c_str(), 0);
   ::chmod(whole.path().c_str(), 0755);
-  TempDir closed;
+  TempFolder closed;
   std::filesystem::create_directory(closed.path() / "inner");
   WriteLeague(closed);
   ::chmod(closed.path().c_str(), 0755);
@@ -126,7 +106,7 @@ TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
 }
 
 TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   const auto written = std::filesystem::last_write_time(dir.path() / "pyldata.dat");
   testing::StagedPlatform platform;
@@ -184,7 +164,7 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
 }
 
 TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   testing::StagedPlatform platform;
   // F9 typed ahead is swallowed by the prompts; the spaces end them; the last F9 ends Pylonix.
@@ -195,7 +175,7 @@ TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
 }
 
 TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   testing::StagedPlatform platform;
   platform.monochrome = true;
@@ -210,7 +190,7 @@ TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
 }
 
 TEST(StartUp, ScreenDatColoursTakeEffectAfterTheFirstClear) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   dir.Write("SCREEN.DAT", "3\r\n30 normal\r\n112\r\n");
   testing::StagedPlatform platform;
@@ -247,14 +227,14 @@ TEST(StartUp, ScreenDatLinesWithoutAReadableIntegerKeepTheirDefault) {
       {"+-5\n++6\n+7 and more\n", {7, 14, 7}},
   };
   for (const ColourCase& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     if (c.file) dir.Write("screen.dat", c.file);
     const ColourSet got = ReadColourFile(dir.path(), defaults);
     EXPECT_EQ(got.Inactive, c.expected.Inactive) << (c.file ? c.file : "none");
     EXPECT_EQ(got.Normal, c.expected.Normal) << (c.file ? c.file : "none");
     EXPECT_EQ(got.Highlight, c.expected.Highlight) << (c.file ? c.file : "none");
   }
-  TempDir both;
+  TempFolder both;
   both.Write("screen.dat", "1\n1\n1\n");
   both.Write("SCREEN.DAT", "2\n2\n2\n");
   EXPECT_EQ(ReadColourFile(both.path(), defaults).Normal, 1);

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/print_spooler.h"
+#include "platform/posix/print_spooler.h"
 #include "platform/terminal/display.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/signals.h"

@@ -8,7 +8,10 @@
 
 printf 'set -g default-terminal tmux-256color\nset -g history-limit 500\n' > "$work/tmux.conf"
 
-T() { tmux -S "$work/tmux" -f "$work/tmux.conf" "$@"; }
+# `socket` names the server's socket in $work; a test that wants a fresh server per program
+# changes it (and stops the old server first).
+socket=tmux
+T() { tmux -S "$work/$socket" -f "$work/tmux.conf" "$@"; }
 stop_server() { T kill-server 2>/dev/null; }
 
 screen_text() { T capture-pane -p -t "$pane"; }

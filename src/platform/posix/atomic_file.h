@@ -1,6 +1,7 @@
-// Writing a file whole or not at all: the bytes go to a temporary file beside the target, are
-// synced to the disk and only then take the target's name, so a failure at any point leaves
-// the old file (or no file) as it was and no half-written file behind.
+// Writing a file whole or not at all, the one place of the program's POSIX file calls: the bytes
+// go to a temporary file beside the target, are synced to the disk and only then take the
+// target's name, so a failure at any point leaves the old file (or no file) as it was and no
+// half-written file behind.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -19,26 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 
 struct AtomicFileTest : ::testing::Test {
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "pylonix-atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+  std::vector<std::string> Names() const { return temp.Names(); }
+  std::string Content(const fs::path& path) const { return testing::ReadFileBytes(path); }
+  void Put(const fs::path& path, const std::string& text) const {
+    testing::WriteFileBytes(path, text);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder)) names.insert(item.path().filename());
-    return names;
-  }
-  std::string Content(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void Put(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
-  fs::path folder;
+  testing::TempFolder temp{"pylonix-atomic"};
+  const fs::path folder = temp.path();
   const std::vector<std::uint8_t> bytes = {'n', 'e', 'w', ' ', 'f', 'i', 'l', 'e'};
 };
 
@@ -68,7 +55,7 @@ TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOnToTheEnd) {
   EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
   EXPECT_EQ(calls, 9);
   EXPECT_EQ(Content(target), "new file");
-  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 // Whatever the mode and whether a file was there, a write that fails half way leaves the
@@ -93,7 +80,7 @@ TEST_F(AtomicFileTest, AWriteFailingHalfWayLeavesTheFolderAsItWas) {
         EXPECT_EQ(calls, 4);
         if (present) {
           EXPECT_EQ(Content(target), "old");
-          EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+          EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
         } else {
           EXPECT_TRUE(Names().empty());
         }
@@ -148,7 +135,7 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
            outcome.reason == "cannot write " + target.string() + ": Permission denied";
   }));
   EXPECT_EQ(Content(target), "old");
-  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 // A link whose file is missing still holds the name: keeping the existing file keeps the link
@@ -158,7 +145,7 @@ TEST_F(AtomicFileTest, ALinkToAMissingFileCountsAsAFileThatIsThere) {
   fs::create_symlink(folder / "elsewhere.dat", target);
   EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kKeep).status, WriteOutcome::kExists);
   EXPECT_TRUE(fs::is_symlink(target));
-  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 }  // namespace
