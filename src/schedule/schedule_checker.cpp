@@ -1,8 +1,8 @@
 // CHECK SCHEDULE MENU F1..F4 "Run schedule checker": the check of one season shown team by team,
 // OK or OOPS, with the weeks ticking by, and the failures written to SCHEDULE.ERR beside the
 // statistics file. A season without failures leaves an existing report as it was.
-#include <algorithm>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "schedule/schedule_check.h"
@@ -69,10 +69,13 @@ void ShowReportOutcome(Console& con, const WriteOutcome& outcome) {
     return;
   }
   con.WriteText("Schedule errors could not be stored in SCHEDULE.ERR");
-  std::string reason = "(" + std::generic_category().message(outcome.error) + ")";
-  reason.resize(std::min<std::size_t>(reason.size(), 80 - kMessageColumn + 1));
+  // The reason in brackets, cut to fit the row.
+  constexpr std::size_t kReasonRoom = kScreenColumns - kMessageColumn - 1;
+  const std::string reason = std::generic_category().message(outcome.error);
   con.MoveTo(24, kMessageColumn);
-  con.WriteName(reason);
+  con.WriteChar('(');
+  con.WriteName(std::string_view(reason).substr(0, kReasonRoom));
+  con.WriteChar(')');
 }
 
 }  // namespace

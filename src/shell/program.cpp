@@ -18,10 +18,7 @@ namespace pylonix {
 
 namespace {
 
-constexpr int kMainLoopDelay = 110;
 constexpr int kNoticeSeconds = 15;
-// The notice screen looks at the clock this often (in Delay units: a twentieth of a second).
-constexpr int kClockPollDelay = 200;
 
 // The integer at the start of `line`, when there is one in -32767..32767.
 bool LeadingInteger(const std::string& line, std::int16_t& value) {
@@ -95,14 +92,17 @@ void ShowNotice(Console& con) {
     con.MoveTo(r, 5);
     con.WriteName(kNoticeText[r - 1]);
   }
-  // Seconds are counted modulo 60; no key is read meanwhile, so keys typed now wait.
+  // Seconds are counted modulo 60; no key is read meanwhile, so keys typed now wait. The
+  // program sleeps until the first second that counts and then looks at the clock again, in
+  // case it was set meanwhile.
   Platform& platform = con.platform();
   const int start = platform.Seconds();
+  const int first_past = (start + kNoticeSeconds + 1) % 60;
   for (;;) {
     const int now = platform.Seconds();
     const int elapsed = now >= start ? now - start : now - start + 60;
     if (elapsed > kNoticeSeconds) break;
-    con.Delay(kClockPollDelay);
+    con.SleepUntilSecond(first_past);
   }
   con.MoveTo(25, 26);
   WaitForSpace(con);
@@ -154,9 +154,10 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   // MAIN MENU, and the main loop until its F9.
   con.ClearScreen();
   menus.OpenMenu(MenuId::kMain);
+  // Between keys the program sleeps: it polls the keyboard only when a key has come.
   while (menus.Running) {
+    con.WaitForKey();
     menus.PollMenuKey();
-    con.DelayUntilKey(kMainLoopDelay);
   }
   // MAIN MENU stays on screen; nothing is saved.
   con.Present();

@@ -389,7 +389,7 @@ class LeagueToolTest : public ::testing::Test {
     if (!fs::exists(kLeagueTool)) GTEST_SKIP() << kLeagueTool << " is not built";
   }
   std::string Target(const char* name = "pyldata.dat") const {
-    return "'" + (folder_.path() / name).string() + "'";
+    return std::string("'").append((folder_.path() / name).string()).append("'");
   }
   TempFolder folder_;
 };
@@ -452,8 +452,13 @@ TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
       fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
   if (!fs::exists(script)) GTEST_SKIP() << script << " not found";
   const fs::path run = folder_.path() / "run";
-  const std::string command =
-      "'" + script.string() + "' '" + PYLONIX_BINARY_DIR + "' '" + run.string() + "'";
+  const std::string command = std::string("'")
+                                  .append(script.string())
+                                  .append("' '")
+                                  .append(PYLONIX_BINARY_DIR)
+                                  .append("' '")
+                                  .append(run.string())
+                                  .append("'");
   ASSERT_EQ(RunCommand(command).status, 0);
   auto db = std::make_unique<SeasonDatabase>();
   BuildDemoLeague(*db);

@@ -134,8 +134,8 @@ struct MenuTest : ::testing::Test {
   void Pump() {
     try {
       while (menus.Running) {
+        con.WaitForKey();
         menus.PollMenuKey();
-        con.DelayUntilKey(110);
       }
     } catch (const testing::ScriptExhausted&) {
     }
@@ -199,7 +199,7 @@ TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
   Pump();
   EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 2);
   EXPECT_EQ(platform.flushes, 1);
-  EXPECT_EQ(platform.key_waits.front(), 110);
+  EXPECT_EQ(platform.key_waits, 2) << "one wait for the burst, one for the next key";
 }
 
 TEST_F(MenuTest, FunctionKeysBeyondTheItemsAreIgnored) {

@@ -63,7 +63,7 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   EXPECT_EQ(platform.Row(21), Padded(20, "Version 2.10"));
   EXPECT_EQ(platform.Row(23), Padded(20, "Statistics file \"PYLDATA.DAT\" not found."));
   EXPECT_EQ(platform.Row(24), Padded(31, "Pylonix aborted."));
-  EXPECT_TRUE(platform.key_waits.empty());
+  EXPECT_EQ(platform.key_waits, 0);
 }
 
 // The line below the last screen after a start-up without a readable file: how to make one
@@ -157,10 +157,72 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
   EXPECT_EQ(platform.Attr(10, 2), 14);
   EXPECT_EQ(dir.Files(), 1);
   EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "pyldata.dat"), written);
-  // The main loop pauses 110 units between polls, and only there; the notice polls the clock.
-  ASSERT_FALSE(platform.key_waits.empty());
-  for (int units : platform.key_waits) EXPECT_EQ(units, 110);
-  for (int units : platform.sleeps) EXPECT_EQ(units, 200);
+  // The menus wait once for each of their three keys; nothing else pauses but the notice.
+  EXPECT_EQ(platform.key_waits, 3);
+  EXPECT_TRUE(platform.sleeps.empty());
+}
+
+// Counts the looks at the clock.
+struct CountedClock : testing::StagedPlatform {
+  int clock_polls = 0;
+  int Seconds() override {
+    ++clock_polls;
+    return ScriptedPlatform::Seconds();
+  }
+};
+
+TEST(StartUp, TheNoticeAndTheMenusSleepInsteadOfPolling) {
+  TempFolder dir;
+  WriteLeague(dir);
+  CountedClock platform;
+  struct Counts {
+    long long clock = 0;
+    std::size_t sleeps = 0, second_waits = 0;
+    int key_waits = 0, clock_polls = 0;
+  };
+  auto counts = [&platform] {
+    return Counts{platform.clock_microseconds, platform.sleeps.size(), platform.second_waits.size(),
+                  platform.key_waits, platform.clock_polls};
+  };
+  // What the program did between two keys typed.
+  std::vector<Counts> at_key;
+  auto then = [&](auto type) {
+    platform.Later([&at_key, counts, type](testing::ScriptedPlatform& p) {
+      at_key.push_back(counts());
+      type(p);
+    });
+  };
+  then([](testing::ScriptedPlatform& p) { p.Type(" "); });  // the title's prompt
+  then([](testing::ScriptedPlatform& p) { p.Type(" "); });  // the notice's prompt
+  then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
+  then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
+  then([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  at_key.push_back(counts());
+  ASSERT_EQ(at_key.size(), 6u);
+
+  // The notice: at most one wait for each second it stands; the clock is read at its start,
+  // then before the first wait and after each.
+  const Counts& before = at_key[0];
+  const Counts& after = at_key[1];
+  const long long seconds = (after.clock - before.clock) / 1'000'000;
+  const auto waits = static_cast<long long>(after.sleeps - before.sleeps + after.second_waits -
+                                            before.second_waits);
+  EXPECT_GE(seconds, 15);
+  EXPECT_GE(waits, 1);
+  EXPECT_LE(waits, seconds);
+  EXPECT_LE(after.clock_polls - before.clock_polls, waits + 2);
+  EXPECT_EQ(after.key_waits, 0);
+  // MAIN MENU: one wait for each of its three keys, however long each takes to come, and
+  // nothing else: no pause, no look at the clock.
+  EXPECT_EQ(at_key.back().key_waits, 3);
+  for (std::size_t i = 2; i < at_key.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(at_key[i].sleeps, after.sleeps);
+    EXPECT_EQ(at_key[i].second_waits, after.second_waits);
+    EXPECT_EQ(at_key[i].clock_polls, after.clock_polls);
+    EXPECT_EQ(at_key[i].clock, after.clock);
+  }
 }
 
 TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
@@ -273,6 +335,28 @@ TEST(Notice, LastsMoreThan15SecondsAlsoAcrossTheFullMinute) {
     EXPECT_EQ(platform.Row(25), Padded(25, "Press spacebar to continue")) << start;
     EXPECT_EQ(platform.Row(1), Padded(4, kNoticeText[0])) << start;
   }
+}
+
+// A clock set back by a few seconds while the notice sleeps: the sleep ends early.
+struct ClockSetBack : testing::ScriptedPlatform {
+  bool set_back = false;
+  void SleepUntilSecond(int second) override {
+    ScriptedPlatform::SleepUntilSecond(second);
+    if (set_back) return;
+    set_back = true;
+    clock_microseconds -= 4'000'000;
+  }
+};
+
+TEST(Notice, AClockSetBackMeanwhileIsLookedAtAgain) {
+  ClockSetBack platform;
+  Console con(platform);
+  platform.clock_microseconds = 20'500'000;
+  platform.Type(" ");
+  ASSERT_NO_THROW(ShowNotice(con));
+  EXPECT_EQ(platform.second_waits, (std::vector<int>{36, 36}));
+  EXPECT_EQ(platform.clock_microseconds, 36'000'000);
+  EXPECT_EQ(platform.Row(25), Padded(25, "Press spacebar to continue"));
 }
 
 TEST(WaitForSpace, OnlyTheSpaceBarEndsItAndF10HidesMeanwhile) {

@@ -14,9 +14,12 @@ namespace {
 // The step that failed, the file it concerns and the error in words. Callers pass errno
 // straight in: nothing that could change it runs before it is read.
 WriteOutcome Failed(int error, const char* what, const std::filesystem::path& file = {}) {
+  // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string&& when
+  // optimising (-Wrestrict, its bug 105329).
   std::string reason = what;
-  if (!file.empty()) reason += " " + file.string();
-  return {WriteOutcome::kFailed, error, reason + ": " + std::strerror(error)};
+  if (!file.empty()) reason.append(" ").append(file.string());
+  reason.append(": ").append(std::strerror(error));
+  return {WriteOutcome::kFailed, error, reason};
 }
 
 // The temporary file beside the target; removed again unless it took the target's name.
@@ -39,8 +42,10 @@ class TemporaryFile {
 int CreateBeside(const std::filesystem::path& folder, const std::filesystem::path& target,
                  TemporaryFile& temp) {
   for (int attempt = 0;; ++attempt) {
-    temp.path = folder / ("." + target.filename().string() + ".new-" + std::to_string(::getpid()) +
-                          "-" + std::to_string(attempt));
+    std::string name = ".";
+    name.append(target.filename().string()).append(".new-").append(std::to_string(::getpid()));
+    name.append("-").append(std::to_string(attempt));
+    temp.path = folder / name;
     temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (temp.fd >= 0) return 0;
     const int error = errno;
