@@ -9,12 +9,8 @@
 #   rofile   a read-only file: the same, also when the save is asked for on leaving
 # The sessions run side by side, so the notice's wait is spent once.
 # Usage: program_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
-set -u
-# shellcheck source-path=SCRIPTDIR source=lib/program.sh
-. "$(dirname "$0")/lib/program.sh"
-trap 'stop_server; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
-# shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
-. "$(dirname "$0")/lib/tmux.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/programs.sh
+. "$(dirname "$0")/lib/programs.sh" "$@"
 
 # The read-only sessions need a user the permissions hold for: the superuser writes anywhere,
 # so then the program runs as nobody.

@@ -5,12 +5,8 @@
 # every opponent renumbered, the deleted club kept in the older seasons) and SCHEDULE.ERR against
 # a writer of its own, byte for byte, and the checker's screen against the failures it finds.
 # Usage: schedule_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
-set -u
-# shellcheck source-path=SCRIPTDIR source=lib/program.sh
-. "$(dirname "$0")/lib/program.sh"
-trap 'stop_server; rm -rf "$work"' EXIT INT TERM
-# shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
-. "$(dirname "$0")/lib/tmux.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/programs.sh
+. "$(dirname "$0")/lib/programs.sh" "$@"
 
 mkdir "$work/league"
 "$league" demo "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league demo failed"

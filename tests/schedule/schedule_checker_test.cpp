@@ -110,7 +110,7 @@ TEST_F(ScheduleChecker, AReportThatCannotBeWrittenSaysWhy) {
   BuildLeague(8, 2);
   db.Entry(4, 1, 1).SetOpponent(0);
   StatisticsFile elsewhere(folder.path() / "missing");
-  Context moved{con, db, elsewhere, tables, {}};
+  Context moved{con, db, elsewhere, ctx.tables, {}};
   platform.F(9);
   CheckSchedule(moved, 4);
   EXPECT_EQ(Cols(23, 14, 80),
