@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "season/atomic_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
 #include "shell/menus.h"
@@ -111,6 +112,8 @@ void ShowNotice(Console& con) {
 int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   // 1. The statistics file (the colour file is opened where it is read).
   StatisticsFile file(directory);
+  // What a save killed part way left beside the file goes first.
+  RemoveStaleTemporaries(file.Path());
   // 2. The store, reserved once.
   std::unique_ptr<SeasonDatabase> db;
   try {
