@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -233,7 +234,13 @@ TEST_F(AtomicFileTest, AReplacementRefusesWhatIsNotARegularFile) {
   std::strncpy(address.sun_path, socket_path.c_str(), sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   fs::create_directory(folder / "sub");
-  fs::create_symlink("/dev/null", folder / "to-device");
+  // A device node of its own where the superuser can make one (a fault would then replace
+  // only that); otherwise a link to /dev/null, which a user without those rights cannot replace.
+  const fs::path own_device = folder / "device";
+  const bool device_here = ::mknod(own_device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  const bool devices = device_here || ::geteuid() != 0;
+  const fs::path device = device_here ? own_device : fs::path("/dev/null");
+  if (devices) fs::create_symlink(device, folder / "to-device");
   fs::create_symlink("pipe", folder / "to-pipe");
   fs::create_symlink("gone.dat", folder / "to-nothing");
   struct Case {
@@ -243,19 +250,22 @@ TEST_F(AtomicFileTest, AReplacementRefusesWhatIsNotARegularFile) {
     fs::file_type type;
   };
   const std::string only = ", not a regular file; only a regular file is replaced";
-  const std::string dev_null = "/dev/null";
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"pipe", EINVAL, " is a named pipe (FIFO)" + only, fs::file_type::fifo},
       {"socket", EINVAL, " is a socket" + only, fs::file_type::socket},
       {"sub", EISDIR, " is a folder" + only, fs::file_type::directory},
-      {"to-device", EINVAL, " leads to /dev/null, which is a character device" + only,
-       fs::file_type::symlink},
       {"to-pipe", EINVAL, " leads to " + pipe.string() + ", which is a named pipe (FIFO)" + only,
        fs::file_type::symlink},
       {"to-nothing", ENOENT,
        " is a link to gone.dat, which does not exist; nothing is made "
        "through it",
        fs::file_type::symlink}};
+  if (device_here)
+    cases.push_back({"device", EINVAL, " is a character device" + only, fs::file_type::character});
+  if (devices)
+    cases.push_back({"to-device", EINVAL,
+                     " leads to " + device.string() + ", which is a character device" + only,
+                     fs::file_type::symlink});
   const std::set<std::string> before = Names();
   for (const Case& c : cases) {
     for (const TemporaryFileKind kind : kKinds) {
@@ -268,7 +278,7 @@ TEST_F(AtomicFileTest, AReplacementRefusesWhatIsNotARegularFile) {
       EXPECT_EQ(Names(), before) << c.name;
     }
   }
-  EXPECT_TRUE(fs::is_character_file(dev_null));
+  EXPECT_TRUE(!devices || fs::is_character_file(device));
   EXPECT_TRUE(fs::is_empty(folder / "sub"));
   ::close(sock);
 }
