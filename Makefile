@@ -19,10 +19,14 @@ run: build
 	@tools/prepare-run.sh build run
 	@cd run && ../build/pylonix
 
+# The tests run in the sanitized Debug build; the optimised Release build (tests included) is
+# only built, so that warnings that appear only under optimisation fail here too.
 test:
 	@tools/check-deps.sh test
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPYLONIX_TESTS=ON -DPYLONIX_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DPYLONIX_TESTS=ON >/dev/null
+	@cmake --build build-release -j $(JOBS)
 	@tools/run-tests.sh build-test $(JOBS)
 
 # Installs the programs, manual pages and README under $(PREFIX) (DESTDIR is honoured).
@@ -39,4 +43,4 @@ deb:
 	@cd build-deb && cpack -G DEB
 
 clean:
-	rm -rf build build-test build-deb
+	rm -rf build build-test build-release build-deb

@@ -13,6 +13,7 @@ if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
   command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
   command -v python3 >/dev/null 2>&1 || missing="$missing python3"
+  command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
   command -v groff >/dev/null 2>&1 || missing="$missing groff-base"
 fi
 if [ "$1" = "deb" ]; then

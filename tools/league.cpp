@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
           file.c_str());
       return 1;
     case WriteOutcome::kFailed:
+    case WriteOutcome::kChanged:
       break;
   }
   std::fprintf(stderr, "pylonix-league: nothing written to %s: %s\n", file.c_str(),

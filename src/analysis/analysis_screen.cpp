@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "analysis/analysis_run.h"
+#include "analysis/analysis_screens.h"
 #include "analysis/block_description.h"
 #include "app/menu_table.h"
 #include "season/calendar.h"
 #include "season/tables.h"
 #include "season/team_names.h"
-#include "shell/screens.h"
 
 namespace pylonix {
 

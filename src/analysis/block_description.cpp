@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "season/tables.h"
 #include "season/team_names.h"
 
@@ -118,16 +117,6 @@ void DescribeEventBlock(Console& con, const AnalysisQuery& query, int base) {
 }
 
 }  // namespace
-
-void WriteHalfPoints(Console& con, int value) {
-  const int whole = value & kSpreadPointsMask;
-  const bool half = (value & kSpreadHalfBit) != 0;
-  if (whole == 0 && half)
-    con.WriteBlanks2();
-  else
-    con.WriteNum2(whole);
-  con.WriteChar(half ? cp437::kHalfSign : ' ');
-}
 
 void DescribeBlock(Console& con, const SeasonDatabase& db, const AnalysisQuery& query, int block) {
   if (block < kTeamBlock || block > kEventBlock) return;

@@ -7,15 +7,12 @@
 #include "analysis/analysis_query.h"
 #include "console/console.h"
 #include "season/season_database.h"
+#include "season/spread_cells.h"
 
 namespace pylonix {
 
 // The title row of each block (index 1..4); its description follows on the rows below.
 inline constexpr std::array<int, 5> kBlockTitleRows = {0, 3, 8, 13, 19};
-
-// Three cells for a spread-coded value: the whole points as two digits (two blanks when they
-// are 0 and a half point is set), then the half sign (code 171) or a blank.
-void WriteHalfPoints(Console& con, int value);
 
 // Rewrites the description rows of one block (1..4) from the query; team names come from
 // season 4.

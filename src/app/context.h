@@ -2,6 +2,7 @@
 // tables and the per-run changed flags. Nothing else is shared between screens.
 #pragma once
 
+#include "app/database_file.h"
 #include "console/console.h"
 #include "platform/platform.h"
 #include "season/season_database.h"
@@ -23,10 +24,12 @@ struct Context {
   StartupTables& tables;
   ChangedFlags flags;
 
-  // Writes the store to the statistics file; false (with a message shown) when that failed.
-  bool SaveDatabase() { return file.SaveDatabase(con, db); }
-  // Reads the statistics file again, discarding every unsaved change.
-  void LoadDatabase() { file.LoadDatabase(con, db); }
+  // Writes the store to the statistics file; false (with a message shown) when that failed or
+  // when the user chose to keep a file another program changed (app/database_file.h).
+  bool SaveDatabase() { return pylonix::SaveDatabase(con, file, db); }
+  // Reads the statistics file again, discarding every unsaved change; the file as it is now is
+  // what the next save compares with.
+  void LoadDatabase() { pylonix::LoadDatabase(con, file, db); }
 };
 
 }  // namespace pylonix

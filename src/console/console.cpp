@@ -184,10 +184,14 @@ void Console::Delay(int count) {
   platform_.Sleep(count);
 }
 
-void Console::DelayUntilKey(int count) {
-  if (count < 1) return;
+void Console::WaitForKey() {
   Present();
-  platform_.WaitForKey(count);
+  platform_.WaitForKey();
+}
+
+void Console::SleepUntilSecond(int second) {
+  Present();
+  platform_.SleepUntilSecond(second);
 }
 
 std::uint8_t Console::CharAt(int row, int column) const {

@@ -81,8 +81,10 @@ class Console {
 
   // A pause of `count` Delay units; nothing when count < 1.
   void Delay(int count);
-  // The main loop's pause: like Delay, but it ends early when a key arrives.
-  void DelayUntilKey(int count);
+  // The main loop's pause: shows the screen and sleeps until a key arrives, however long.
+  void WaitForKey();
+  // Shows the screen and sleeps until the clock's seconds field reads `second`.
+  void SleepUntilSecond(int second);
 
   // Direct cell access (tests, screens that read back what they drew, the printed header).
   std::uint8_t CharAt(int row, int column) const;

@@ -28,8 +28,8 @@ struct CalendarDate {
   int day = 0;
 };
 
-// One Delay unit lasts this long. Every pause of the program is a count of these units:
-// 110 between two polls of the main loop, 2,000 (half a second) after a short message.
+// One Delay unit lasts this long. The program's fixed pauses are counts of these units, such as
+// 2,000 (half a second) after a short message; waits for a key or for the clock are not.
 inline constexpr int kDelayUnitMicroseconds = 250;
 
 class Platform {
@@ -40,9 +40,9 @@ class Platform {
   virtual bool KeyWaiting() = 0;
   virtual KeyPress ReadKey() = 0;  // blocks until a key arrives
   virtual void FlushKeys() = 0;    // discards keys typed ahead
-  // Blocks until a key is waiting or `units` Delay units have passed, without spinning.
-  // Returns whether a key is waiting.
-  virtual bool WaitForKey(int units) = 0;
+  // Blocks until a key is waiting, however long that takes, without spinning: an idle program
+  // sleeps here and costs nothing. Returns at once when a key is waiting already.
+  virtual void WaitForKey() = 0;
 
   // Screen: show the buffer and the hardware cursor (1-based column and row).
   virtual void Present(const VideoBuffer& cells, int cursor_column, int cursor_row) = 0;
@@ -52,6 +52,10 @@ class Platform {
   virtual CalendarDate Today() = 0;
   virtual int Seconds() = 0;          // the seconds field of the clock, 0..59
   virtual void Sleep(int units) = 0;  // a pause of `units` Delay units
+  // Sleeps until the seconds field of the clock reads `second` (0..59), at once when it does;
+  // keys typed meanwhile wait. A clock set meanwhile may end the sleep early or late, so
+  // callers look at the clock again.
+  virtual void SleepUntilSecond(int second) = 0;
 
   // Printer: the first printer. PrintCharacter returns false on a time-out. A report is one
   // job: EndPrintJob hands what was printed to the printer and returns false when that failed.

@@ -34,6 +34,19 @@ bool InsideMultiplexer(const TerminalFacts& facts) {
 
 TerminalDecision DecideTerminal(const TerminalFacts& facts) {
   TerminalDecision decision;
+  // Keys come from standard input and the screen goes to standard output; without a terminal
+  // on both no key could ever arrive, or nothing would be seen.
+  if (!facts.input_is_terminal || !facts.output_is_terminal) {
+    const char* which = !facts.input_is_terminal && !facts.output_is_terminal
+                            ? "standard input and output are not terminals"
+                        : !facts.input_is_terminal ? "standard input is not a terminal"
+                                                   : "standard output is not a terminal";
+    decision.verdict = TerminalVerdict::kNoTerminal;
+    decision.message = std::string("pylonix: ") + which +
+                       "; pylonix reads its keys from a terminal and draws its screen there, so "
+                       "start it in a terminal window";
+    return decision;
+  }
   const std::string suggestion =
       "set TERM to your terminal's type, for example TERM=" + std::string(kSuggestedTerm);
   if (!facts.term_set) {

@@ -1,5 +1,6 @@
 // Whether the program can run on the terminal it was started in, decided before anything is
-// drawn: a terminal type the system does not know, or one that cannot place the cursor or clear
+// drawn: no terminal at all (input or output redirected, a launcher without one), a terminal
+// type the system does not know, or one that cannot place the cursor or clear
 // the screen, ends the program with a one-line reason; a window smaller than the screen is asked
 // once to grow, unless a terminal multiplexer (tmux, screen) shares it with other panes. Pure:
 // the facts are gathered by the terminal platform.
@@ -12,6 +13,8 @@ namespace pylonix {
 
 // What the terminal platform found out about its terminal, touching nothing.
 struct TerminalFacts {
+  bool input_is_terminal = false;   // standard input is a terminal
+  bool output_is_terminal = false;  // standard output is a terminal
   bool term_set = false;            // TERM is set and not empty
   std::string term;                 // its value
   bool described = false;           // the terminal database holds a description of that type
@@ -23,7 +26,7 @@ struct TerminalFacts {
   bool screen_session = false;  // STY is set and not empty
 };
 
-enum class TerminalVerdict { kUsable, kUnknownType, kLacksCapabilities };
+enum class TerminalVerdict { kUsable, kNoTerminal, kUnknownType, kLacksCapabilities };
 
 struct TerminalDecision {
   TerminalVerdict verdict = TerminalVerdict::kUsable;

@@ -4,6 +4,7 @@
 #include "season/calendar.h"
 #include "season/record_cells.h"
 #include "season/season_frame.h"
+#include "season/spread_cells.h"
 #include "season/tables.h"
 #include "season/team_names.h"
 
@@ -107,12 +108,12 @@ void DrawSpreadCell(Console& con, std::uint8_t spread) {
   else
     con.WriteBlanks2();
   con.WriteBlanks2();
-  const int points = entry.SpreadPoints();
-  if (points == kSpreadUnset || (points == 0 && entry.SpreadHalf()))
+  if (entry.SpreadPoints() == kSpreadUnset) {
     con.WriteBlanks2();
-  else
-    con.WriteNum2(points);
-  con.WriteChar(entry.SpreadHalf() ? cp437::kHalfSign : ' ');
+    con.WriteChar(entry.SpreadHalf() ? cp437::kHalfSign : ' ');
+  } else {
+    WriteHalfPoints(con, entry.Spread);
+  }
   con.WriteBlanks2();
   if (entry.Favourite())
     con.WriteBlanks2();

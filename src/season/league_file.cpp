@@ -5,9 +5,9 @@
 namespace pylonix {
 
 WriteOutcome WriteLeagueFile(const std::filesystem::path& path, const SeasonDatabase& db,
-                             ExistingFile existing) {
+                             ExistingFile existing, const FileSnapshot* unchanged_since) {
   const auto image = DatabaseImage(db);
-  return WriteFileWhole(path, image, existing);
+  return WriteFileWhole(path, image, existing, {}, unchanged_since);
 }
 
 }  // namespace pylonix

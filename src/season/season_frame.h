@@ -1,5 +1,5 @@
-// The header and the key line of the screens that show one week of one season: "Year :
-// Week :" on row 1 and the season keys F1..F4 with the four seasons' years on row 25.
+// The header and the key line of the screens that show one week of one season: the year and
+// week on row 1, and the season keys F1..F4 with the four seasons' years on row 25.
 #pragma once
 
 #include <array>

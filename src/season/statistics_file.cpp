@@ -1,12 +1,11 @@
 #include "season/statistics_file.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
-#include "console/console.h"
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 namespace pylonix {
 
@@ -22,7 +21,6 @@ constexpr std::size_t kSeasonWeekCountOffset = 39;
 constexpr int kTitleTextPanelSeason = 2;
 constexpr int kTitleTextPanelSlot = 5;
 constexpr std::uint8_t kTitleClosingGlyph = 15;
-constexpr int kLoadFailureDelay = 2000;
 
 void EncodeName(const NameField& name, std::uint8_t* out) {
   out[0] = name.length;
@@ -50,29 +48,6 @@ void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
 
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
-}
-
-// One line on row 25, long enough on screen to be read; what it covered comes back afterwards.
-void ShowSaveFailure(Console& con, const std::string& file_name, const std::string& reason) {
-  std::string message = " The save failed: " + file_name + " is unchanged (" + reason + ").";
-  message.resize(kScreenColumns, ' ');
-  std::array<std::uint8_t, kScreenColumns> characters{};
-  std::array<std::uint8_t, kScreenColumns> attributes{};
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    characters[column - 1] = con.CharAt(kScreenRows, column);
-    attributes[column - 1] = con.AttrAt(kScreenRows, column);
-  }
-  const int row = con.CursorRow();
-  const int column = con.CursorColumn();
-  for (int c = 1; c <= kScreenColumns; ++c)
-    con.SetChar(kScreenRows, c, static_cast<std::uint8_t>(message[c - 1]));
-  con.PaintCells(kScreenRows, 1, kScreenColumns, static_cast<std::uint8_t>(con.colours.Highlight));
-  con.Delay(StatisticsFile::kSaveMessageDelay);
-  for (int c = 1; c <= kScreenColumns; ++c) {
-    con.SetChar(kScreenRows, c, characters[c - 1]);
-    con.PaintCells(kScreenRows, c, c, attributes[c - 1]);
-  }
-  con.MoveTo(row, column);
 }
 
 }  // namespace
@@ -135,19 +110,22 @@ void StatisticsFile::ResolvePath() {
   path_ = FileInDirectory(directory_, "pyldata.dat", "PYLDATA.DAT");
 }
 
-void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
+bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& report_failure) {
   load_failed_ = false;
   ResolvePath();
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  bool failed = file == nullptr;
+  std::vector<std::uint8_t> bytes;
+  known_ = FileSnapshot::Take(path_, &bytes);
+  bool failed = false;
+  std::size_t offset = 0;
   LoadObserver* display = FirstLoad ? title : nullptr;
   if (display) display->TitleOpening();
 
-  std::array<std::uint8_t, kRecordBytes> record{};
   // Once one read has failed, no further record is transferred.
-  auto read_record = [&] {
-    if (!failed && std::fread(record.data(), 1, kRecordBytes, file) != kRecordBytes) failed = true;
-    return !failed;
+  auto read_record = [&]() -> const std::uint8_t* {
+    if (!failed && bytes.size() - offset < kRecordBytes) failed = true;
+    if (failed) return nullptr;
+    offset += kRecordBytes;
+    return bytes.data() + offset - kRecordBytes;
   };
   for (int s = 1; s <= kSeasons; ++s) {
     for (int t = 1; t <= kTeamSlots; ++t) {
@@ -155,37 +133,42 @@ void StatisticsFile::LoadDatabase(Console& con, SeasonDatabase& db) {
         display->TitleLoadingStep();
         if (s == kTitleTextPanelSeason && t == kTitleTextPanelSlot) display->TitleTextPanel();
       }
-      if (read_record()) DecodeTeamRecord(record.data(), db.Team(s, t));
+      if (const std::uint8_t* record = read_record()) DecodeTeamRecord(record, db.Team(s, t));
     }
-    if (read_record()) DecodeSeasonRecord(record.data(), db.Season(s));
+    if (const std::uint8_t* record = read_record()) DecodeSeasonRecord(record, db.Season(s));
   }
 
-  if (failed) {
-    con.MoveTo(23, 21);
-    con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
-    con.MoveTo(24, 32);
-    con.WriteText("Pylonix aborted.");
-    con.Delay(kLoadFailureDelay);
-    load_failed_ = true;
-  }
-  if (file) std::fclose(file);
+  load_failed_ = failed;
+  if (failed && report_failure) report_failure();
   if (FirstLoad) {
     if (display) display->TitleClosing(kTitleClosingGlyph);
     FirstLoad = false;
   }
   if (!load_failed_) db.CountTeams();
+  return !load_failed_;
 }
 
-bool StatisticsFile::SaveDatabase(Console& con, const SeasonDatabase& db) {
+SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if_changed) {
   const auto image = DatabaseImage(db);
   // A statistics file reached through a link is replaced where it really lives.
   std::error_code error;
   std::filesystem::path target = std::filesystem::canonical(path_, error);
   if (error) target = path_;
-  const WriteOutcome outcome = WriteFileWhole(target, image, ExistingFile::kReplace, write_call);
-  if (outcome.status == WriteOutcome::kWritten) return true;
-  ShowSaveFailure(con, path_.filename().string(), ErrnoText(outcome.error));
-  return false;
+  const FileSnapshot* unchanged_since =
+      if_changed == IfChangedElsewhere::kDoNotWrite ? &known_ : nullptr;
+  const WriteOutcome outcome =
+      WriteFileWhole(target, image, ExistingFile::kReplace, write_call, unchanged_since);
+  switch (outcome.status) {
+    case WriteOutcome::kWritten:
+      known_ = outcome.written;
+      return {true, {}, {}};
+    case WriteOutcome::kChanged:
+      return {false, path_.filename().string(), outcome.reason, true};
+    case WriteOutcome::kExists:
+    case WriteOutcome::kFailed:
+      break;
+  }
+  return {false, path_.filename().string(), ErrnoText(outcome.error)};
 }
 
 }  // namespace pylonix

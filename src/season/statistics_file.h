@@ -6,17 +6,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
+#include "platform/posix/file_snapshot.h"
 #include "season/season_database.h"
 
 namespace pylonix {
 
-class Console;
-
 inline constexpr std::size_t kRecordBytes = 216;
 inline constexpr int kFileRecords = kSeasons * (kTeamSlots + 1);  // 164
 inline constexpr std::size_t kFileBytes = kFileRecords * kRecordBytes;
+
+// How a save went: on failure the file's name and the reason in words. changed_elsewhere:
+// another program changed the file since it was last loaded or saved here, so nothing was
+// written and the caller asks whether to replace it.
+struct SaveOutcome {
+  bool saved = false;
+  std::string file_name;
+  std::string reason;
+  bool changed_elsewhere = false;
+};
+
+// Whether a save may replace a file that another program has changed.
+enum class IfChangedElsewhere { kDoNotWrite, kReplace };
 
 // The title display follows the start-up load through these steps.
 class LoadObserver {
@@ -41,20 +55,23 @@ class StatisticsFile {
   bool FirstLoad = false;
   LoadObserver* title = nullptr;
 
-  // Reads the whole file into `db`; LoadFailed() tells whether it was read completely.
-  void LoadDatabase(Console& con, SeasonDatabase& db);
+  // Reads the whole file into `db`; false (and LoadFailed()) when it was not read completely.
+  // Nothing is shown here: `report_failure` is called after a failed read, before the title
+  // display closes, and the caller tells the user there (app/database_file.h). The file as it
+  // was read is remembered for the next save.
+  bool Load(SeasonDatabase& db, const std::function<void()>& report_failure = {});
   bool LoadFailed() const { return load_failed_; }
 
-  // Replaces the file with the store's image. On failure the previous file stays whole, a
-  // message says so on the screen, and false is returned.
-  bool SaveDatabase(Console& con, const SeasonDatabase& db);
+  // Replaces the file with the store's image, unless another program has changed it since the
+  // last load or save here and `if_changed` says not to write then (changed_elsewhere). On
+  // failure the previous file stays whole and the outcome says why; nothing is shown. After a
+  // save the file as written is remembered.
+  SaveOutcome Save(const SeasonDatabase& db,
+                   IfChangedElsewhere if_changed = IfChangedElsewhere::kDoNotWrite);
 
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
   WriteCall write_call;
-
-  // The pause that keeps the failed-save message on screen, in Delay units.
-  static constexpr int kSaveMessageDelay = 12000;
 
  private:
   void ResolvePath();
@@ -62,6 +79,7 @@ class StatisticsFile {
   std::filesystem::path directory_;
   std::filesystem::path path_;
   bool load_failed_ = false;
+  FileSnapshot known_;  // the file as last loaded or saved
 };
 
 // `lower_name` in `directory`, or `upper_name` when only that exists (files copied from DOS

@@ -1,5 +1,6 @@
 // Screens not built yet: choosing one of them only redraws the menus.
-#include "shell/screens.h"
+#include "analysis/analysis_screens.h"
+#include "schedule/schedule_screens.h"
 
 namespace pylonix {
 

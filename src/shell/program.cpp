@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/context.h"
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
 #include "shell/menus.h"
@@ -19,10 +19,7 @@ namespace pylonix {
 
 namespace {
 
-constexpr int kMainLoopDelay = 110;
 constexpr int kNoticeSeconds = 15;
-// The notice screen looks at the clock this often (in Delay units: a twentieth of a second).
-constexpr int kClockPollDelay = 200;
 
 // The integer at the start of `line`, when there is one in -32767..32767.
 bool LeadingInteger(const std::string& line, std::int16_t& value) {
@@ -96,38 +93,41 @@ void ShowNotice(Console& con) {
     con.MoveTo(r, 5);
     con.WriteName(kNoticeText[r - 1]);
   }
-  // Seconds are counted modulo 60; no key is read meanwhile, so keys typed now wait.
+  // Seconds are counted modulo 60; no key is read meanwhile, so keys typed now wait. The
+  // program sleeps until the first second that counts and then looks at the clock again, in
+  // case it was set meanwhile.
   Platform& platform = con.platform();
   const int start = platform.Seconds();
+  const int first_past = (start + kNoticeSeconds + 1) % 60;
   for (;;) {
     const int now = platform.Seconds();
     const int elapsed = now >= start ? now - start : now - start + 60;
     if (elapsed > kNoticeSeconds) break;
-    con.Delay(kClockPollDelay);
+    con.SleepUntilSecond(first_past);
   }
   con.MoveTo(25, 26);
   WaitForSpace(con);
 }
 
 int RunProgram(Platform& platform, const std::filesystem::path& directory) {
-  // 1. The statistics file (the colour file is opened where it is read).
+  // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
   // What a save killed part way left beside the file goes first.
   RemoveStaleTemporaries(file.Path());
-  // 2. The store, reserved once.
+  // The store, reserved once for the whole run.
   std::unique_ptr<SeasonDatabase> db;
   try {
     db = std::make_unique<SeasonDatabase>();
   } catch (const std::bad_alloc&) {
   }
-  // 3. NoticeText is a constant. 4. Colours by display, then screen.dat.
+  // Colours by display, then from screen.dat when it has them.
   Console con(platform);
   con.colours = platform.Monochrome() ? ColourSet::Monochrome() : ColourSet::Colour();
   con.ClearScreen();
   con.colours = ReadColourFile(directory, con.colours);
-  // 6, 7. The start-up tables and today's date.
+  // The start-up tables, with today's date.
   StartupTables tables = BuildStartupTables(platform.Today());
-  // 8.
+  // Without room for the store the program ends with a message.
   if (!db) {
     con.ClearScreen();
     con.MoveTo(12, 20);
@@ -137,29 +137,30 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
     con.Present();
     return 1;
   }
-  // 5. The menus and their state.
+  // The menus and their state.
   Context ctx{con, *db, file, tables, {}};
   MenuSystem menus(ctx);
-  // 9. The load plays the title display.
+  // The first load plays the title display; a missing or short file ends the program.
   TitleDisplay title(con);
   file.title = &title;
   file.FirstLoad = true;
-  file.LoadDatabase(con, *db);
+  LoadDatabase(con, file, *db);
   file.title = nullptr;
   if (file.LoadFailed()) {
     con.Present();
     return 1;
   }
-  // 10, 11.
+  // Space ends the title; the notice follows.
   con.MoveTo(23, 21);
   WaitForSpace(con);
   ShowNotice(con);
-  // 12 and the main loop.
+  // MAIN MENU, and the main loop until its F9.
   con.ClearScreen();
   menus.OpenMenu(MenuId::kMain);
+  // Between keys the program sleeps: it polls the keyboard only when a key has come.
   while (menus.Running) {
+    con.WaitForKey();
     menus.PollMenuKey();
-    con.DelayUntilKey(kMainLoopDelay);
   }
   // MAIN MENU stays on screen; nothing is saved.
   con.Present();

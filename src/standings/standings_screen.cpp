@@ -5,7 +5,6 @@
 #include "season/tables.h"
 #include "season/team_names.h"
 #include "season/week_queries.h"
-#include "shell/screens.h"
 #include "standings/team_tally.h"
 
 namespace pylonix {

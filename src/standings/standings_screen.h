@@ -1,12 +1,15 @@
 // The division standings screen: one season up to a chosen week, compact for both conferences
 // or expanded for one conference with the home, away and against-the-spread splits.
-// StandingsScreen itself is declared with the other screens in shell/screens.h.
 #pragma once
 
+#include "app/context.h"
 #include "console/console.h"
 #include "season/season_database.h"
 
 namespace pylonix {
+
+// MAIN MENU F1: the standings screen, on the first week without results, until F9.
+void StandingsScreen(Context& ctx);
 
 // 1 both conferences compact, 2 the AFC expanded, 3 the NFC expanded.
 enum class StandingsView { kCompact = 1, kFirstConference = 2, kSecondConference = 3 };

@@ -106,7 +106,7 @@ TEST(EvaluationRecord, WriteRecordWritesFixedCellsAndTheRoundedPercentage) {
   }
 }
 
-TEST(EvaluationRecord, WinningPercentageCountsATieAsHalfAWin) {
+TEST(EvaluationRecord, WinningPctCountsATieAsHalfAWin) {
   EXPECT_EQ(WinningPct({10, 6, 1}), 618);
   EXPECT_EQ(WinningPct({0, 0, 1}), 500);
   EXPECT_EQ(WinningPct({1, 0, 1}), 750);
@@ -117,7 +117,7 @@ TEST(EvaluationRecord, WinningPercentageCountsATieAsHalfAWin) {
 
 // The percentage against the same rule in whole numbers: 1000 x (2 won + tied) / (2 games),
 // rounded half up, for every record of up to 150 wins, 150 losses and 99 ties.
-TEST(EvaluationRecord, WinningPercentageRoundsEveryExactHalfUp) {
+TEST(EvaluationRecord, WinningPctRoundsEveryExactHalfUp) {
   int differing = 0;
   for (int won = 0; won <= 150; ++won)
     for (int lost = 0; lost <= 150; ++lost)

@@ -2,11 +2,11 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/analysis_screen.h"
+#include "analysis/analysis_screens.h"
 #include "analysis/selection_fixture.h"
 #include "app/context.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
-#include "shell/screens.h"
 
 namespace pylonix::selection_test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/database_file.h"
 #include "results/grid_fixture.h"
 
 namespace pylonix {
@@ -29,7 +30,7 @@ TEST_F(SaveOnLeavingTest, YesWritesTheFileAndAFailedWriteBlanksTheQuestionAndSta
   platform.Type("y");
   EXPECT_TRUE(AskSaveOnLeaving(ctx, kEditorQuestion));
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(loaded.Team(4, 3).Location.View(), "Saved");
   EXPECT_EQ(Cols(7, 43, 75), std::string(33, ' '));

@@ -258,16 +258,35 @@ TEST_F(ConsoleTest, DelayWaitsOnlyForAPositiveCount) {
     testing::ScriptedPlatform fresh_platform;
     Console console(fresh_platform);
     console.Delay(c.count);
-    console.DelayUntilKey(c.count);
-    EXPECT_EQ(fresh_platform.sleeps.size(), c.waits ? 1u : 0u) << c.count;
-    EXPECT_EQ(fresh_platform.key_waits.size(), c.waits ? 1u : 0u) << c.count;
+    console.Delay(c.count);
+    EXPECT_EQ(fresh_platform.sleeps.size(), c.waits ? 2u : 0u) << c.count;
     if (c.waits) {
       EXPECT_EQ(fresh_platform.sleeps[0], c.count);
-      EXPECT_EQ(fresh_platform.key_waits[0], c.count);
       EXPECT_EQ(fresh_platform.PresentCount(), 1) << "shown before the wait, once when unchanged";
     } else {
       EXPECT_EQ(fresh_platform.PresentCount(), 0) << c.count;
     }
+  }
+}
+
+TEST_F(ConsoleTest, EveryWaitShowsTheScreenFirst) {
+  const std::function<void(Console&)> waits[] = {
+      [](Console& console) { console.Delay(1); },
+      [](Console& console) { console.WaitForKey(); },
+      [](Console& console) { console.SleepUntilSecond(30); },
+      [](Console& console) { console.ReadKeyEvent(); },
+  };
+  for (std::size_t i = 0; i < std::size(waits); ++i) {
+    testing::ScriptedPlatform fresh_platform;
+    Console console(fresh_platform);
+    fresh_platform.Type("k");
+    console.MoveTo(2, 3);
+    console.WriteText("shown");
+    console.SetHardwareCursor(9, 4);
+    waits[i](console);
+    EXPECT_EQ(fresh_platform.Row(2).substr(0, 8), "  shown ") << i;
+    EXPECT_EQ(fresh_platform.CursorColumn(), 9) << i;
+    EXPECT_EQ(fresh_platform.CursorRow(), 4) << i;
   }
 }
 

@@ -29,14 +29,33 @@ TEST(ScriptedPlatform, AWaitThatSpinsIsCaughtAndAPacedOneRunsOutOfKeys) {
     ScriptedPlatform platform;
     Console con(platform);
     platform.Type("a");
-    platform.idle_polls_allowed = 500;
     auto paced = [&] {
       for (;;) {
+        con.WaitForKey();
         if (platform.KeyWaiting()) con.ReadKeyEvent();
-        con.DelayUntilKey(110);
       }
     };
     EXPECT_THROW(paced(), ScriptExhausted);
+  }
+  {
+    // Waiting for a key that is there but never taken is spinning too.
+    ScriptedPlatform platform;
+    Console con(platform);
+    platform.Type("a");
+    auto never_take = [&] {
+      for (;;) con.WaitForKey();
+    };
+    EXPECT_THROW(never_take(), SpinningWait);
+  }
+  {
+    // So is sleeping until the second the clock reads already.
+    ScriptedPlatform platform;
+    Console con(platform);
+    platform.clock_microseconds = 7'500'000;
+    auto same_second = [&] {
+      for (;;) con.SleepUntilSecond(platform.Seconds());
+    };
+    EXPECT_THROW(same_second(), SpinningWait);
   }
   {
     ScriptedPlatform platform;
@@ -59,24 +78,41 @@ TEST(ScriptedPlatform, TimePassesOnlyInWaits) {
   EXPECT_EQ(platform.clock_microseconds, 0);
   con.Delay(4000);
   EXPECT_EQ(platform.Seconds(), 1);
-  con.DelayUntilKey(4000);
-  EXPECT_EQ(platform.Seconds(), 2);
   platform.Type("k");
-  con.DelayUntilKey(4000);
-  EXPECT_EQ(platform.Seconds(), 2) << "a waiting key ends the wait at once";
+  con.WaitForKey();
+  EXPECT_EQ(platform.clock_microseconds, 1'000'000) << "a waiting key ends the wait at once";
+  // Sleeping until a second ends at its start, also across the full minute.
+  struct Case {
+    long long from;
+    int second;
+    long long to;
+  };
+  for (const Case c :
+       {Case{1'000'000, 5, 5'000'000}, Case{4'999'999, 5, 5'000'000}, Case{5'000'000, 5, 5'000'000},
+        Case{5'400'000, 5, 5'400'000}, Case{5'400'000, 4, 64'000'000},
+        Case{58'700'000, 2, 62'000'000}, Case{119'100'000, 0, 120'000'000}}) {
+    platform.clock_microseconds = c.from;
+    con.SleepUntilSecond(c.second);
+    EXPECT_EQ(platform.clock_microseconds, c.to) << c.from << " until " << c.second;
+    EXPECT_EQ(platform.Seconds(), c.second) << c.from;
+  }
 }
 
 TEST(ScriptedPlatform, IdlePollsAreCountedInARowOnly) {
   ScriptedPlatform platform;
   platform.idle_polls_allowed = 1;
   for (int round = 0; round < 3; ++round) {
-    EXPECT_FALSE(platform.WaitForKey(1));
+    EXPECT_FALSE(platform.KeyWaiting());
     platform.Type("k");
-    EXPECT_TRUE(platform.WaitForKey(1));
+    EXPECT_TRUE(platform.KeyWaiting());
     platform.ReadKey();
   }
   EXPECT_FALSE(platform.KeyWaiting());
-  EXPECT_THROW(platform.WaitForKey(1), ScriptExhausted);
+  EXPECT_THROW(platform.KeyWaiting(), ScriptExhausted);
+  // A wait for a key that will never come ends the script at once.
+  ScriptedPlatform idle;
+  EXPECT_THROW(idle.WaitForKey(), ScriptExhausted);
+  EXPECT_EQ(idle.key_waits, 1);
 }
 
 TEST(ScriptedPlatform, NothingCountsAsShownBeforeThePlatformIsGivenAScreen) {

@@ -1,31 +1,16 @@
 #!/usr/bin/env bash
 # End-to-end sessions of the real program in tmux at 80 x 25, each in a folder of its own:
 #   main     the demo league: title, notice, MAIN MENU, standings, one score typed and saved,
-#            exit; the file holds the score on both teams' entries and nothing else changed
+#            exit; the file holds the score on both teams' entries and nothing else changed;
+#            on the notice, in MAIN MENU and in a number field it sleeps without waking up
 #   missing  no statistics file: the two abort lines, a failing exit status and the note on
 #            how to make a file
 #   rodir    a read-only folder: the save fails with the message, the file stays as it was
 #   rofile   a read-only file: the same, also when the save is asked for on leaving
 # The sessions run side by side, so the notice's wait is spent once.
 # Usage: program_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
-set -u
-export LC_ALL=C.UTF-8
-build=$(cd "${1:?usage: program_session.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
-league="$build/pylonix-league"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: program session test skipped"
-  exit 77
-fi
-pane=setup
-[ -x "$program" ] || { echo "FAIL: $program is missing"; exit 1; }
-[ -x "$league" ] || { echo "FAIL: $league is missing"; exit 1; }
-command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is missing"; exit 1; }
-
-work=$(mktemp -d)
-trap 'stop_server; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
-# shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
-. "$(dirname "$0")/lib/tmux.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/programs.sh
+. "$(dirname "$0")/lib/programs.sh" "$@"
 
 # The read-only sessions need a user the permissions hold for: the superuser writes anywhere,
 # so then the program runs as nobody.
@@ -109,6 +94,7 @@ wait_at 1 5 "PYLONIX  -  a record keeper for professional football seasons"
 shown=$(date +%s%N)
 expect_row 24 "    This screen stays for a few seconds before you can go on."
 expect_row 25 ""
+idle 2 "on the notice"
 wait_at 25 26 "Press spacebar to continue" 20
 waited=$((($(date +%s%N) - shown) / 1000000))
 [ $waited -ge 14500 ] || fail "the notice let go after $waited ms"
@@ -139,6 +125,7 @@ expect_main_menu() {
 # --- standings --------------------------------------------------------------------------------
 pane=main
 expect_main_menu
+idle 2 "in MAIN MENU"
 keys F1
 wait_at 1 29 "Year : 1986"
 expect_row 3 "                 AFC East                                NFC East"
@@ -158,6 +145,7 @@ start_results() {
   visitor=$(at 4 22 17)
   home=$(at 4 51 17)
   if [ -z "${visitor// /}" ] || [ -z "${home// /}" ]; then fail "no first game on the week grid"; fi
+  if [ "$pane" = main ]; then idle 2 "in a number field"; fi
   keys Down 2 4 Enter 1 7 Enter
   wait_at 4 68 "17"
   expect_at 4 39 "24"

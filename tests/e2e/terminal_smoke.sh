@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # End-to-end check of the terminal platform: a program runs in tmux at 80 x 25 on a private
 # tmux server; keys go in with send-keys, the screen comes back with capture-pane.
 # Usage: terminal_smoke.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
@@ -12,47 +12,24 @@ fi
 [ -x "$program" ] || { echo "FAIL: $program is missing"; exit 1; }
 
 work=$(mktemp -d)
+trap 'stop_server; rm -rf "$work"' EXIT INT TERM
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
+. "$(dirname "$0")/lib/tmux.sh"
+pane=e2e
 # Every start gets a server of its own, so one shutting down never meets the next.
 server=0
-stop_server() { tmux -S "$work/tmux$server" kill-server 2>/dev/null; }
-trap 'stop_server; rm -rf "$work"' EXIT INT TERM
-printf 'set -g default-terminal tmux-256color\nset -g history-limit 0\n' > "$work/tmux.conf"
 
-# --- helpers (a test of the real program needs only these) ---------------------------------
-T() { tmux -S "$work/tmux$server" -f "$work/tmux.conf" "$@"; }
-screen_text() { T capture-pane -p -t e2e; }
-row() { screen_text | sed -n "$1p"; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  screen_text 2>/dev/null
-  exit 1
-}
-# wait_for TEXT: up to 5 seconds for TEXT to show anywhere on the screen.
-wait_for() {
-  i=0
-  while [ $i -lt 50 ]; do
-    screen_text | grep -qF -- "$1" && return 0
-    sleep 0.1
-    i=$((i + 1))
-  done
-  fail "never saw: $1"
-}
-# expect_row N TEXT: row N is exactly TEXT (capture-pane drops trailing blanks).
-expect_row() {
-  [ "$(row "$1")" = "$2" ] || fail "row $1 is '$(row "$1")', expected '$2'"
-}
-keys() { T send-keys -t e2e "$@"; }
-hex() { T send-keys -t e2e -H "$@"; }
-# start TERM ARGS...: runs the program in a fresh pane with that TERM; the shell around it
-# records the tty modes before and after and the exit status, then says DONE.
-start() {
+hex() { T send-keys -t "$pane" -H "$@"; }
+# start_terminal TERM ARGS...: runs the program in a fresh pane with that TERM; the shell around
+# it records the tty modes before and after and the exit status, then says DONE.
+start_terminal() {
   term=$1
   shift
   stop_server
   server=$((server + 1))
+  socket=tmux$server
   rm -f "$work/before" "$work/after" "$work/status"
-  T new-session -d -x 80 -y 25 -s e2e \
+  T new-session -d -x 80 -y 25 -s "$pane" \
     "env -u NO_COLOR TERM=$term LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c '
        stty -g > \"$work/before\"
        \"$program\" $*
@@ -61,19 +38,19 @@ start() {
        echo DONE
        exec sleep 600'" || fail "tmux would not start"
 }
-program_pid() { pgrep -P "$(T display -p -t e2e '#{pane_pid}')" | head -n 1; }
+program_pid() { pgrep -P "$(T display -p -t "$pane" '#{pane_pid}')" | head -n 1; }
 # expect_restored STATUS: the program ended with STATUS and gave the terminal back as it was.
 expect_restored() {
   wait_for DONE
   [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), expected $1"
   cmp -s "$work/before" "$work/after" || fail "tty modes not restored"
-  [ "$(T display -p -t e2e '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
-  [ "$(T display -p -t e2e '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
+  [ "$(T display -p -t "$pane" '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+  [ "$(T display -p -t "$pane" '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
 }
 result() { wait_for "Result :  $1"; }
 
 # --- the screen, the field and the keys -----------------------------------------------------
-start tmux-256color
+start_terminal tmux-256color
 wait_for "Console demo"
 expect_row 1 "                             Console demo"
 expect_row 3 "         ╔═══════════════════════════════════════════════════════════╗"
@@ -132,7 +109,7 @@ wait_for "console demo ended with code 6000"
 
 # --- other terminal descriptions: keys decode whatever the description claims -----------------
 for term in screen linux xterm; do
-  start $term
+  start_terminal $term
   wait_for "Console demo"
   expect_row 3 "         ╔═══════════════════════════════════════════════════════════╗"
   keys 1 2 F1
@@ -156,12 +133,12 @@ for term in screen linux xterm; do
 done
 
 # --- signals: the terminal comes back on SIGTERM and on a crash signal ------------------------
-start tmux-256color
+start_terminal tmux-256color
 wait_for "Console demo"
 kill -TERM "$(program_pid)"
 expect_restored 143
 
-start tmux-256color
+start_terminal tmux-256color
 wait_for "Console demo"
 kill -SEGV "$(program_pid)"
 expect_restored 139
@@ -169,6 +146,7 @@ expect_restored 139
 # --- no colours wanted: monochrome rendering ------------------------------------------------
 stop_server
 server=$((server + 1))
+socket=tmux$server
 T new-session -d -x 80 -y 25 -s e2e \
   "env NO_COLOR=1 TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 $program; exec sleep 600"
 wait_for "Console demo"

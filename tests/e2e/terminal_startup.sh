@@ -6,6 +6,10 @@
 #   grow     an 80 x 24 window: the program asks once for 80 x 25 and, granted it, goes on to
 #            its title screen
 #   tmux     the same window inside a multiplexer: no request, the enlarge message instead
+#   no-input standard input from /dev/null: refused at once like dumb, naming standard input
+#   nohup    input and output both redirected, as nohup leaves them: refused the same way
+#   input-ends  keys from a terminal that goes away while the program runs: it ends as on a
+#            hang-up, the terminal restored
 # Usage: terminal_startup.sh BUILD_DIR.
 set -u
 build=$(cd "${1:?usage: terminal_startup.sh BUILD_DIR}" && pwd) || exit 1
@@ -84,5 +88,29 @@ wrote "(It is 80 x 24 now.)" || fail "the enlarge message lacks the window's siz
 
 run screen TERM=screen-256color -- --size 80x24 --until "Please enlarge"
 [ "$(requests)" = 0 ] || fail "a resize request under screen's TERM"
+
+# No terminal to read keys from: nothing is drawn and the program does not wait for ever.
+run no-input TERM=xterm-256color -- --stdin /dev/null --timeout 2
+refused "standard input is not a terminal" "start it in a terminal window"
+
+case="nohup"
+(cd "$work/league" && exec timeout 2 env TERM=xterm-256color "$program" </dev/null \
+  >"$work/nohup.out" 2>"$work/nohup.err")
+status=$?
+[ $status = 2 ] || fail "exit status $status, expected 2"
+[ "$(cat "$work/nohup.err")" = "pylonix: standard input and output are not terminals; pylonix \
+reads its keys from a terminal and draws its screen there, so start it in a terminal window" ] ||
+  fail "standard error: $(cat "$work/nohup.err")"
+[ ! -s "$work/nohup.out" ] || fail "wrote to standard output: $(od -c "$work/nohup.out" | head)"
+
+# Input that ends while the program runs, with no hang-up signal to tell: it ends all the same,
+# and saves nothing.
+cp "$work/league/pyldata.dat" "$work/before.dat"
+run input-ends TERM=xterm-256color -- --input-ends-after "Press spacebar" --timeout 15
+[ "$(status)" = 129 ] || fail "exit status $(status), expected 129 (as on a hang-up)"
+[ "$(cat "$work/$case/modes")" = kept ] || fail "the terminal's modes were not restored"
+wrote $'\e[?1049l' || fail "the alternate screen was not left"
+cmp -s "$work/before.dat" "$work/league/pyldata.dat" || fail "the statistics file changed"
+[ "$(ls -A "$work/league")" = pyldata.dat ] || fail "files left behind: $(ls -A "$work/league")"
 
 echo "terminal start-up test passed"

@@ -25,7 +25,11 @@ const KeyPress kEsc = Ord(27);
 std::string Describe(const std::vector<KeyPress>& keys) {
   std::string s;
   for (const auto& k : keys)
-    s += "(" + std::to_string(k.character) + "," + std::to_string(k.scan) + ")";
+    s.append("(")
+        .append(std::to_string(k.character))
+        .append(",")
+        .append(std::to_string(k.scan))
+        .append(")");
   return s;
 }
 

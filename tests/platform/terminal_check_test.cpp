@@ -10,6 +10,7 @@ namespace {
 // A terminal emulator window of the given size, outside any multiplexer.
 TerminalFacts Window(std::string term, int columns, int rows) {
   TerminalFacts facts;
+  facts.input_is_terminal = facts.output_is_terminal = true;
   facts.term_set = true;
   facts.term = std::move(term);
   facts.described = true;
@@ -33,6 +34,12 @@ TerminalFacts Unknown(TerminalFacts facts) {
   facts.can_address_cursor = facts.can_clear = false;
   return facts;
 }
+// Started with standard input or output (or both) somewhere else than the terminal.
+TerminalFacts Redirected(TerminalFacts facts, bool input, bool output) {
+  facts.input_is_terminal = !input;
+  facts.output_is_terminal = !output;
+  return facts;
+}
 TerminalFacts Without(TerminalFacts facts, bool cursor, bool clear) {
   facts.can_address_cursor = !cursor && facts.can_address_cursor;
   facts.can_clear = !clear && facts.can_clear;
@@ -41,6 +48,9 @@ TerminalFacts Without(TerminalFacts facts, bool cursor, bool clear) {
 
 constexpr const char* kSetTerm =
     "set TERM to your terminal's type, for example TERM=xterm-256color";
+constexpr const char* kStartInTerminal =
+    "; pylonix reads its keys from a terminal and draws its screen there, so start it in a "
+    "terminal window";
 constexpr const char* kNeeds =
     "; pylonix needs a full-screen terminal of at least 80 x 25, such as a terminal emulator "
     "window";
@@ -58,6 +68,7 @@ TEST(TerminalCheck, DecidesFromWhatTheTerminalIs) {
   const auto kUsable = TerminalVerdict::kUsable;
   const auto kUnknown = TerminalVerdict::kUnknownType;
   const auto kLacks = TerminalVerdict::kLacksCapabilities;
+  const auto kNone = TerminalVerdict::kNoTerminal;
   const Case cases[] = {
       {"80 x 25 fits as it is", Window("xterm-256color", 80, 25), kUsable, "", ""},
       {"a larger window fits", Window("xterm-256color", 132, 50), kUsable, "", ""},
@@ -94,6 +105,14 @@ TEST(TerminalCheck, DecidesFromWhatTheTerminalIs) {
        std::string("pylonix: the terminal type TERM=x?]0;owned?y is unknown on this system; ") +
            kSetTerm,
        ""},
+      {"input from /dev/null or a file", Redirected(Window("xterm", 80, 25), true, false), kNone,
+       std::string("pylonix: standard input is not a terminal") + kStartInTerminal, ""},
+      {"output into a file", Redirected(Window("xterm", 80, 25), false, true), kNone,
+       std::string("pylonix: standard output is not a terminal") + kStartInTerminal, ""},
+      {"both, as nohup leaves them", Redirected(Window("xterm", 80, 24), true, true), kNone,
+       std::string("pylonix: standard input and output are not terminals") + kStartInTerminal, ""},
+      {"no terminal comes before an unknown type or a missing TERM", TerminalFacts{}, kNone,
+       std::string("pylonix: standard input and output are not terminals") + kStartInTerminal, ""},
       {"an endless TERM is cut short", Unknown(Window(std::string(300, 'x'), 80, 25)), kUnknown,
        "pylonix: the terminal type TERM=" + std::string(40, 'x') +
            "... is unknown on this system; " + kSetTerm,

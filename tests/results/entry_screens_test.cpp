@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/database_file.h"
 #include "results/grid_fixture.h"
 #include "results/grid_session.h"
-#include "shell/screens.h"
+#include "results/results_screens.h"
 
 namespace pylonix {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(EntryScreens, F5SavesAndThenF9LeavesWithoutAsking) {
   EXPECT_FALSE(ctx.flags.ResultsChanged);
   EXPECT_EQ(con.RowText(24), std::string(80, ' '));
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(loaded.Entry(4, 1, 1).PointsFor, 24);
   EXPECT_EQ(loaded.Entry(4, 2, 1).PointsAgainst, 24);
@@ -198,7 +199,7 @@ TEST_F(EntryScreens, YesSavesTheTypedScores) {
   EXPECT_FALSE(ctx.flags.ResultsChanged);
   EXPECT_EQ(Cols(24, 19, 47), "Do you want to SAVE (Y/N) ? Y");
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   for (int t = 1; t <= kTeamSlots; ++t) EXPECT_TRUE(SameTeam(loaded.Team(4, t), db.Team(4, t)));
   EXPECT_EQ(loaded.Entry(4, 2, 1).PointsFor, 17);
@@ -333,7 +334,7 @@ TEST_F(EntryScreens, SpreadsAskOnRow23AndReloadOnNo) {
   platform.Press(key::kDown).Type("3\r").F(9).Type("y");
   EXPECT_FALSE(RunsOutOfKeys(EnterSpreads));
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   EXPECT_EQ(loaded.Entry(4, 1, 1).Spread, 0x03);
   EXPECT_EQ(loaded.Entry(4, 2, 1).Spread, 0x83);
   EXPECT_FALSE(ctx.flags.SpreadsChanged);

@@ -3,59 +3,42 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/context.h"
 #include "console/console.h"
+#include "support/league.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace pylonix::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pylonix-grid-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+// One program as the screens see it: a scripted keyboard and screen, the statistics file in
+// `folder`, and the Context over them and the store `db`.
+struct ScriptedProgram {
+  ScriptedProgram(const std::filesystem::path& folder, SeasonDatabase& store)
+      : con(platform), db(store), file(folder), ctx{con, db, file, tables, {}} {}
+  ScriptedPlatform platform;
+  Console con;
+  SeasonDatabase& db;
+  StatisticsFile file;
+  StartupTables tables;
+  Context ctx;
 };
 
 class GridFixture : public ::testing::Test {
  protected:
-  GridFixture() : con(platform), file(folder.path()), ctx{con, db, file, tables, {}} {
-    for (int s = 1; s <= kSeasons; ++s)
-      for (int t = 1; t <= kTeamSlots; ++t) db.Team(s, t).Location.Set(kNoTeam);
-    AddSeason(4, 1986, 16, 8);
-  }
+  GridFixture() { AddSeason(4, 1986, 16, 8); }
 
   // A season of `teams` clubs "Town k" with every week dated from Sunday 7 September.
   void AddSeason(int season, int year, int weeks, int teams) {
-    db.Season(season).Year = static_cast<std::int16_t>(year);
-    db.Season(season).SetWeekCount(weeks);
+    league.Season(season, year, weeks);
     for (int t = 1; t <= teams; ++t) {
-      TeamRecord& team = db.Team(season, t);
-      team.Location.Set("Town " + std::to_string(t));
-      team.Nickname.Set("Club " + std::to_string(t));
-      team.SetDivision(static_cast<std::uint8_t>(1 + t % 6));
-      for (int w = 1; w <= weeks; ++w) {
-        WeekEntry& entry = team.Week(w);
-        entry = WeekEntry{};
-        entry.SetMonth(9);
-        entry.SetDay(7);
-      }
+      league.Team(season, t, "Town " + std::to_string(t), "Club " + std::to_string(t), 1 + t % 6);
+      for (int w = 1; w <= weeks; ++w) League::SetDate(db.Entry(season, t, w), {9, 7});
     }
-    db.CountTeams();
   }
 
   // Both entries of a game: the visitor away at the home team.
@@ -101,12 +84,13 @@ class GridFixture : public ::testing::Test {
   std::uint8_t Normal() const { return static_cast<std::uint8_t>(con.colours.Normal); }
 
   TempFolder folder;
-  ScriptedPlatform platform;
-  Console con;
-  SeasonDatabase db;
-  StatisticsFile file;
-  StartupTables tables;
-  Context ctx;
+  League league;
+  SeasonDatabase& db = league.db;
+  ScriptedProgram program{folder.path(), db};
+  ScriptedPlatform& platform = program.platform;
+  Console& con = program.con;
+  StatisticsFile& file = program.file;
+  Context& ctx = program.ctx;
 };
 
 }  // namespace pylonix::testing

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "app/database_file.h"
 #include "results/grid_fixture.h"
+#include "results/results_screens.h"
 #include "results/week_grid.h"
 #include "season/statistics_file.h"
-#include "shell/screens.h"
 #include "support/real_seasons.h"
 
 namespace pylonix {
@@ -97,7 +98,7 @@ TEST_F(RealWeeks, TypedScoresAndSpreadsSaveTheSameBytes) {
   ASSERT_FALSE(RunsOutOfKeys(EnterSpreads));
 
   SeasonDatabase saved;
-  file.LoadDatabase(con, saved);
+  LoadDatabase(con, file, saved);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_TRUE(DatabaseImage(saved) == DatabaseImage(seasons.db));
 }

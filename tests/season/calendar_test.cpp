@@ -197,14 +197,20 @@ TEST_F(CalendarScreen, AdvanceGridCursorSteps) {
   }
 }
 
+// A frame's top or bottom edge: a corner, `width` double lines, a corner.
+std::string FrameEdge(char left, int width, char right) {
+  std::string edge(1, left);
+  edge.append(static_cast<std::size_t>(width), '\xCD').push_back(right);
+  return edge;
+}
 std::string Framed(const std::string& inside) {
-  return "\xBA" + inside + "\xBA";
+  return std::string("\xBA").append(inside).append("\xBA");
 }
 
 TEST_F(CalendarScreen, MonthPickerLayout) {
   MonthPicker(con, 10, 41);
-  const std::string top = "\xC9" + std::string(27, '\xCD') + "\xBB";
-  const std::string bottom = "\xC8" + std::string(27, '\xCD') + "\xBC";
+  const std::string top = FrameEdge('\xC9', 27, '\xBB');
+  const std::string bottom = FrameEdge('\xC8', 27, '\xBC');
   EXPECT_EQ(Cols(10, 41, 69), top);
   EXPECT_EQ(Cols(11, 41, 69), Framed(" 1) January   7) July      "));
   EXPECT_EQ(Cols(12, 41, 69), Framed(" 2) February  8) August    "));
@@ -221,12 +227,16 @@ TEST_F(CalendarScreen, WeekdayPickerLayoutClearsItsLines) {
     con.WriteName("XXXXXXXXXXXXXX");
   }
   WeekdayPicker(con, 1, 1);
-  EXPECT_EQ(Cols(1, 1, 12), "\xC9" + std::string(9, '\xCD') + "\xBBX");
+  EXPECT_EQ(Cols(1, 1, 12), FrameEdge('\xC9', 9, '\xBB') + "X");
   const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (int i = 1; i <= 7; ++i)
-    EXPECT_EQ(Cols(1 + i, 1, 12),
-              Framed(" " + std::to_string(i) + ") " + days[i - 1] + ". ") + "X");
-  EXPECT_EQ(Cols(9, 1, 12), "\xC8" + std::string(9, '\xCD') + "\xBCX");
+    EXPECT_EQ(Cols(1 + i, 1, 12), Framed(std::string(" ")
+                                             .append(std::to_string(i))
+                                             .append(") ")
+                                             .append(days[i - 1])
+                                             .append(". ")) +
+                                      "X");
+  EXPECT_EQ(Cols(9, 1, 12), FrameEdge('\xC8', 9, '\xBC') + "X");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/database_file.h"
 #include "console/console.h"
 #include "season/calendar.h"
 #include "season/league_file.h"
@@ -22,43 +23,16 @@
 #include "season/tables.h"
 #include "season/week_queries.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace pylonix {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test, removed again at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "pylonix-league-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(path_)) names.push_back(item.path().filename());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
 
 // Writes the league into a fresh folder and reads it back through the program's own loader.
 std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&)) {
@@ -70,14 +44,14 @@ std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&))
   EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
   // The file is the store's image and nothing else is left in the folder.
   const auto image = DatabaseImage(*built);
-  EXPECT_EQ(ReadAll(folder.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
+  EXPECT_EQ(ReadFileBytes(folder.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
 
   testing::ScriptedPlatform platform;
   Console con(platform);
   StatisticsFile file(folder.path());
   auto loaded = std::make_unique<SeasonDatabase>();
-  file.LoadDatabase(con, *loaded);
+  LoadDatabase(con, file, *loaded);
   EXPECT_FALSE(file.LoadFailed());
   return loaded;
 }
@@ -348,21 +322,21 @@ TEST(DemoLeagueImage, IsTheSameOnEveryBuild) {
 TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
   TempFolder folder;
   const fs::path target = folder.path() / "pyldata.dat";
-  WriteText(target, "the user's own league");
+  WriteFileBytes(target, "the user's own league");
   const std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
 
   EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kKeep).status, WriteOutcome::kExists);
-  EXPECT_EQ(ReadAll(target), "the user's own league");
+  EXPECT_EQ(ReadFileBytes(target), "the user's own league");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
 
   EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kReplace).status, WriteOutcome::kWritten);
-  EXPECT_EQ(ReadAll(target), std::string("\1\2\3\4"));
+  EXPECT_EQ(ReadFileBytes(target), std::string("\1\2\3\4"));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 TEST(LeagueFileWriter, ReportsWhyAFolderCannotBeWritten) {
   TempFolder folder;
-  WriteText(folder.path() / "plain-file", "");
+  WriteFileBytes(folder.path() / "plain-file", "");
   const std::vector<std::uint8_t> bytes = {1};
   struct Case {
     fs::path target;
@@ -404,7 +378,7 @@ RunResult RunCommand(const std::string& command) {
   TempFolder capture;
   const fs::path out = capture.path() / "out";
   const int raw = std::system((command + " >'" + out.string() + "' 2>&1").c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out)};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileBytes(out)};
 }
 
 const std::string kLeagueTool = std::string(PYLONIX_BINARY_DIR) + "/pylonix-league";
@@ -415,7 +389,7 @@ class LeagueToolTest : public ::testing::Test {
     if (!fs::exists(kLeagueTool)) GTEST_SKIP() << kLeagueTool << " is not built";
   }
   std::string Target(const char* name = "pyldata.dat") const {
-    return "'" + (folder_.path() / name).string() + "'";
+    return std::string("'").append((folder_.path() / name).string()).append("'");
   }
   TempFolder folder_;
 };
@@ -444,20 +418,21 @@ TEST_F(LeagueToolTest, WritesTheSameFilesAsTheLibraryEveryTime) {
     const std::string command = kLeagueTool + (demo ? " demo " : " new ");
     EXPECT_EQ(RunCommand(command + Target("first.dat")).status, 0);
     EXPECT_EQ(RunCommand("cd '" + folder_.path().string() + "' && " + command).status, 0);
-    EXPECT_EQ(ReadAll(folder_.path() / "first.dat"), std::string(image.begin(), image.end()));
-    EXPECT_EQ(ReadAll(folder_.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
+    EXPECT_EQ(ReadFileBytes(folder_.path() / "first.dat"), std::string(image.begin(), image.end()));
+    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"),
+              std::string(image.begin(), image.end()));
     fs::remove(folder_.path() / "first.dat");
     fs::remove(folder_.path() / "pyldata.dat");
   }
 }
 
 TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
-  WriteText(folder_.path() / "pyldata.dat", "mine");
+  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
   for (const char* command : {" new ", " demo "}) {
     const RunResult result = RunCommand(kLeagueTool + command + Target());
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.output.find("already exists"), std::string::npos) << result.output;
-    EXPECT_EQ(ReadAll(folder_.path() / "pyldata.dat"), "mine");
+    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
   }
   EXPECT_EQ(RunCommand(kLeagueTool + " new --force " + Target()).status, 0);
   EXPECT_EQ(fs::file_size(folder_.path() / "pyldata.dat"), 164u * 216u);
@@ -468,7 +443,7 @@ TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
 // at the end of a link, is refused with what it is.
 TEST_F(LeagueToolTest, ForceFollowsALinkAndReplacesOnlyARegularFile) {
   const fs::path folder = folder_.path();
-  WriteText(folder / "league.dat", "mine");
+  WriteFileBytes(folder / "league.dat", "mine");
   fs::create_symlink("league.dat", folder / "pyldata.dat");
   const RunResult linked = RunCommand(kLeagueTool + " new --force " + Target());
   EXPECT_EQ(linked.status, 0) << linked.output;
@@ -496,9 +471,8 @@ TEST_F(LeagueToolTest, ForceFollowsALinkAndReplacesOnlyARegularFile) {
   }
   EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
   EXPECT_TRUE(fs::is_empty(folder / "sub"));
-  const std::vector<std::string> names = folder_.Names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"league.dat", "pipe", "pyldata.dat", "sub", "to-pipe"}));
+  EXPECT_EQ(folder_.Names(),
+            (std::vector<std::string>{"league.dat", "pipe", "pyldata.dat", "sub", "to-pipe"}));
 }
 
 TEST_F(LeagueToolTest, ReportsAnUnwritableFolderWithTheReason) {
@@ -514,17 +488,22 @@ TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
       fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
   if (!fs::exists(script)) GTEST_SKIP() << script << " not found";
   const fs::path run = folder_.path() / "run";
-  const std::string command =
-      "'" + script.string() + "' '" + PYLONIX_BINARY_DIR + "' '" + run.string() + "'";
+  const std::string command = std::string("'")
+                                  .append(script.string())
+                                  .append("' '")
+                                  .append(PYLONIX_BINARY_DIR)
+                                  .append("' '")
+                                  .append(run.string())
+                                  .append("'");
   ASSERT_EQ(RunCommand(command).status, 0);
   auto db = std::make_unique<SeasonDatabase>();
   BuildDemoLeague(*db);
   const auto image = DatabaseImage(*db);
-  EXPECT_EQ(ReadAll(run / "pyldata.dat"), std::string(image.begin(), image.end()));
+  EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), std::string(image.begin(), image.end()));
 
-  WriteText(run / "pyldata.dat", "changed by the user");
+  WriteFileBytes(run / "pyldata.dat", "changed by the user");
   EXPECT_EQ(RunCommand(command).status, 0);
-  EXPECT_EQ(ReadAll(run / "pyldata.dat"), "changed by the user");
+  EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), "changed by the user");
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/database_file.h"
 #include "console/console.h"
 #include "season/week_queries.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -21,23 +23,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A fresh directory per test, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string name = (std::filesystem::temp_directory_path() / "pylonix-file-XXXXXX").string();
-    path_ = ::mkdtemp(name.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, error);
-    std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TempFolder;
 
 Bytes ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -72,7 +58,7 @@ SeasonDatabase RandomStore(unsigned seed) {
 }
 
 struct StatisticsFileTest : ::testing::Test {
-  TempDir dir;
+  TempFolder dir;
   testing::ScriptedPlatform platform;
   Console con{platform};
   std::filesystem::path lower() const { return dir.path() / "pyldata.dat"; }
@@ -84,7 +70,7 @@ TEST_F(StatisticsFileTest, SaveWritesTheExactImageAndLoadingItBackRestoresEveryB
   db.Season(3).Year = 1985;
   db.Season(3).SetWeekCount(16);
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_TRUE(SaveDatabase(con, file, db));
 
   const Bytes bytes = ReadAll(lower());
   ASSERT_EQ(bytes.size(), 35424u);
@@ -100,7 +86,7 @@ TEST_F(StatisticsFileTest, SaveWritesTheExactImageAndLoadingItBackRestoresEveryB
   EXPECT_EQ(bytes[0], db.Team(1, 1).Nickname.length);
 
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   const auto reloaded = DatabaseImage(loaded);
   EXPECT_TRUE(std::equal(reloaded.begin(), reloaded.end(), image.begin()));
@@ -119,9 +105,9 @@ TEST_F(StatisticsFileTest, WeekCountTravelsInOneByte) {
   db.Season(2).SetWeekCount(256 + 17);
   db.Season(3).SetWeekCount(0);
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_TRUE(SaveDatabase(con, file, db));
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   EXPECT_EQ(loaded.Season(1).week_count, 255);
   EXPECT_EQ(loaded.Season(2).week_count, 17);
   EXPECT_EQ(loaded.Season(3).week_count, 0);
@@ -138,7 +124,7 @@ TEST_F(StatisticsFileTest, SeasonRecordBytesOtherThanYearAndWeekCountAreIgnored)
   WriteAll(lower(), bytes);
   SeasonDatabase db;
   StatisticsFile file(dir.path());
-  file.LoadDatabase(con, db);
+  LoadDatabase(con, file, db);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(db.Year(4), 1986);
   EXPECT_EQ(db.Season(4).week_count, 18);
@@ -159,7 +145,7 @@ TEST_F(StatisticsFileTest, OnlyAFileOfAtLeast164RecordsLoads) {
     WriteAll(lower(), RandomFile(3, c.bytes));
     SeasonDatabase db;
     StatisticsFile file(dir.path());
-    file.LoadDatabase(console, db);
+    LoadDatabase(console, file, db);
     EXPECT_EQ(file.LoadFailed(), c.fails) << c.bytes;
     if (c.fails) {
       EXPECT_EQ(console.RowText(23), std::string(20, ' ') +
@@ -186,7 +172,7 @@ TEST_F(StatisticsFileTest, AShortFileReplacesTheRecordsReadAndKeepsTheRestAndThe
   db.Season(4).SetWeekCount(9);
   db.SetTeamCount(1, 7);
   StatisticsFile file(dir.path());
-  file.LoadDatabase(con, db);
+  LoadDatabase(con, file, db);
   EXPECT_TRUE(file.LoadFailed());
   EXPECT_EQ(db.Team(4, 40).Nickname.length, source.Team(4, 40).Nickname.length);
   EXPECT_EQ(db.Year(3), source.Year(3));
@@ -198,7 +184,7 @@ TEST_F(StatisticsFileTest, AShortFileReplacesTheRecordsReadAndKeepsTheRestAndThe
   WriteAll(lower(), Bytes(image.begin(), image.begin() + 2 * 216 + 100));
   SeasonDatabase partial;
   partial.Team(1, 3).Location.Set("Kept");
-  file.LoadDatabase(con, partial);
+  LoadDatabase(con, file, partial);
   EXPECT_TRUE(file.LoadFailed());
   EXPECT_EQ(partial.Team(1, 2).Location.length, source.Team(1, 2).Location.length);
   EXPECT_EQ(partial.Team(1, 3).Location.View(), "Kept");
@@ -208,7 +194,7 @@ TEST_F(StatisticsFileTest, AMissingFileFailsAndLeavesTheStoreAlone) {
   SeasonDatabase db;
   db.Team(1, 1).Location.Set("Here");
   StatisticsFile file(dir.path());
-  file.LoadDatabase(con, db);
+  LoadDatabase(con, file, db);
   EXPECT_TRUE(file.LoadFailed());
   EXPECT_EQ(db.Team(1, 1).Location.View(), "Here");
   EXPECT_EQ(platform.sleeps, std::vector<int>{2000});
@@ -225,9 +211,9 @@ TEST_F(StatisticsFileTest, TeamCountStopsAtTheExactNoTeamMarker) {
   db.Team(3, 6).Location.Set("NO_TEAM ");
   db.Team(3, 7).Location.Set("NO_TEA");
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_TRUE(SaveDatabase(con, file, db));
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   EXPECT_EQ(loaded.TeamCount(1), 0);
   EXPECT_EQ(loaded.TeamCount(2), 28);
   EXPECT_EQ(loaded.TeamCount(3), 40);
@@ -242,17 +228,17 @@ TEST_F(StatisticsFileTest, UpperCaseNameIsUsedOnlyWhenTheLowerCaseOneIsMissingAn
 
   StatisticsFile file(dir.path());
   SeasonDatabase loaded;
-  file.LoadDatabase(con, loaded);
+  LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(file.Path(), upper);
   loaded.Season(1).Year = 1983;
-  ASSERT_TRUE(file.SaveDatabase(con, loaded));
+  ASSERT_TRUE(SaveDatabase(con, file, loaded));
   EXPECT_FALSE(std::filesystem::exists(lower()));
   EXPECT_EQ(ReadAll(upper)[40 * 216 + 36], 1983 & 0xFF);
 
   WriteAll(lower(), Bytes(kFileBytes, 0));
   StatisticsFile both(dir.path());
-  both.LoadDatabase(con, loaded);
+  LoadDatabase(con, both, loaded);
   EXPECT_EQ(both.Path(), lower());
   EXPECT_EQ(loaded.Year(1), 0);
 }
@@ -264,7 +250,7 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
     WriteAll(lower(), bytes);
     SeasonDatabase db;
     StatisticsFile file(dir.path());
-    file.LoadDatabase(con, db);
+    LoadDatabase(con, file, db);
     ASSERT_FALSE(file.LoadFailed());
     EXPECT_EQ(db.Team(1, 1).Nickname.View().size(), 17u);
     for (int s = 1; s <= 4; ++s) {
@@ -293,7 +279,7 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
 TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   SeasonDatabase db = RandomStore(21);
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_TRUE(SaveDatabase(con, file, db));
   const Bytes before = ReadAll(lower());
 
   con.MoveTo(25, 1);
@@ -310,7 +296,7 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
     return n;
   };
   db.Season(4).Year = 1999;
-  EXPECT_FALSE(file.SaveDatabase(con, db));
+  EXPECT_FALSE(SaveDatabase(con, file, db));
   EXPECT_EQ(ReadAll(lower()), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
@@ -320,21 +306,21 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(shown.substr(0, 56), " The save failed: pyldata.dat is unchanged (Input/output");
   EXPECT_EQ(platform.Attr(25, 1), con.colours.Highlight);
   EXPECT_EQ(platform.Attr(25, 80), con.colours.Highlight);
-  EXPECT_EQ(platform.sleeps, std::vector<int>{StatisticsFile::kSaveMessageDelay});
+  EXPECT_EQ(platform.sleeps, std::vector<int>{kSaveMessageDelay});
   EXPECT_EQ(con.RowText(25), "under the message" + std::string(63, ' '));
   EXPECT_EQ(con.AttrAt(25, 1), con.colours.Normal);
   EXPECT_EQ(con.CursorRow(), 10);
   EXPECT_EQ(con.CursorColumn(), 7);
 
   file.write_call = nullptr;
-  EXPECT_TRUE(file.SaveDatabase(con, db));
+  EXPECT_TRUE(SaveDatabase(con, file, db));
   EXPECT_EQ(ReadAll(lower())[163 * 216 + 36], 1999 & 0xFF);
 }
 
 TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
   SeasonDatabase db;
   StatisticsFile gone(dir.path() / "missing");
-  EXPECT_FALSE(gone.SaveDatabase(con, db));
+  EXPECT_FALSE(SaveDatabase(con, gone, db));
   EXPECT_EQ(platform.Row(25),
             " The save failed: pyldata.dat is unchanged (No such file or directory)." +
                 std::string(9, ' '));
@@ -344,12 +330,12 @@ TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
 TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
   SeasonDatabase db;
   StatisticsFile file(dir.path());
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  ASSERT_TRUE(SaveDatabase(con, file, db));
   const Bytes before = ReadAll(lower());
   ::chmod(dir.path().c_str(), 0555);
   db.Season(1).Year = 1986;
   auto failed_save = [&] {
-    const bool saved = file.SaveDatabase(con, db);
+    const bool saved = SaveDatabase(con, file, db);
     return !saved &&
            platform.Row(25).substr(0, 43) == " The save failed: pyldata.dat is unchanged ";
   };
@@ -366,7 +352,8 @@ TEST_F(StatisticsFileTest, SavingKeepsTheFilePermissions) {
   StatisticsFile file(dir.path());
   WriteAll(lower(), Bytes(kFileBytes, 0));
   ::chmod(lower().c_str(), 0640);
-  ASSERT_TRUE(file.SaveDatabase(con, db));
+  LoadDatabase(con, file, db);
+  ASSERT_TRUE(SaveDatabase(con, file, db));
   struct stat status {};
   ASSERT_EQ(::stat(lower().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
@@ -400,13 +387,13 @@ TEST_F(StatisticsFileTest, TheFirstLoadDrivesTheTitleAndLaterLoadsDoNot) {
     file.title = &title;
     file.FirstLoad = true;
     SeasonDatabase db;
-    file.LoadDatabase(console, db);
+    LoadDatabase(console, file, db);
     EXPECT_EQ(file.LoadFailed(), !present);
     EXPECT_FALSE(file.FirstLoad);
     EXPECT_EQ(title.steps, "O" + std::string(45, 's') + "P" + std::string(115, 's') + "C");
     // The failure's pause comes before the closing step.
     EXPECT_EQ(title.sleeps_at_closing, present ? 0u : 1u);
-    file.LoadDatabase(console, db);
+    LoadDatabase(console, file, db);
     EXPECT_EQ(title.steps.size(), 163u);
   }
 }

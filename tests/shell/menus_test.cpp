@@ -134,8 +134,8 @@ struct MenuTest : ::testing::Test {
   void Pump() {
     try {
       while (menus.Running) {
+        con.WaitForKey();
         menus.PollMenuKey();
-        con.DelayUntilKey(110);
       }
     } catch (const testing::ScriptExhausted&) {
     }
@@ -199,7 +199,7 @@ TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
   Pump();
   EXPECT_EQ(menus.CurrentItem[MenuId::kMain], 2);
   EXPECT_EQ(platform.flushes, 1);
-  EXPECT_EQ(platform.key_waits.front(), 110);
+  EXPECT_EQ(platform.key_waits, 2) << "one wait for the burst, one for the next key";
 }
 
 TEST_F(MenuTest, FunctionKeysBeyondTheItemsAreIgnored) {
@@ -413,41 +413,6 @@ TEST_F(MenuTest, F9ErasesEachSubmenuAndReactivatesItsParent) {
     }
   }
   EXPECT_TRUE(calls.empty());
-}
-
-TEST(MenuTable, AnalysisOptionListsKeepTheirTextsAndPlaces) {
-  struct Expect {
-    int record, top, left, lines;
-    std::string_view first, last;
-  };
-  const Expect cases[] = {
-      {9, 2, 19, 4, " A) Team       ", " D) All Teams  "},
-      {10, 2, 37, 2, " E) Home ", " F) Away "},
-      {11, 2, 49, 4, " G) Underdog by more than x ", " J) Favorite by less than x "},
-      {12, 12, 19, 5, " A) Every year ", " E)            "},
-      {13, 12, 37, 5, " F) Every week        ", "                      "},
-      {14, 18, 20, 5, "A) Scoring more than x pts.   ", "E) Winning by more than x pts."},
-      {15, 18, 50, 5, "F) Winning by less than x pts.", "                              "},
-      {16, 2, 45, 6, "         DIVISIONS            ", " 1 AFC          2 NFC         "},
-  };
-  for (const Expect& e : cases) {
-    const MenuRecord& r = MenuTableRecord(e.record);
-    EXPECT_EQ(r.Top, e.top);
-    EXPECT_EQ(r.Left, e.left);
-    EXPECT_EQ(r.LineCount, e.lines);
-    EXPECT_EQ(r.Lines[0], e.first);
-    EXPECT_EQ(r.Lines[e.lines - 1], e.last);
-  }
-  EXPECT_EQ(MenuTableRecord(4).LineCount, 0);
-  EXPECT_EQ(MenuTableRecord(16).Lines[4], "        CONFERENCES           ");
-
-  testing::ScriptedPlatform platform;
-  Console con(platform);
-  con.PaintCells(3, 1, 80, 99);
-  DrawMenuLines(con, MenuTableRecord(10), 3, 5);
-  EXPECT_EQ(con.RowText(3), "     E) Home " + std::string(67, ' '));
-  EXPECT_EQ(con.RowText(4), "     F) Away " + std::string(67, ' '));
-  EXPECT_EQ(con.AttrAt(3, 6), 99);  // characters only
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/menus.h"
 #include "shell/shell_test_support.h"
 #include "shell/title_display.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -19,28 +20,7 @@ namespace {
 
 using testing::Cp437;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string name = (std::filesystem::temp_directory_path() / "pylonix-run-XXXXXX").string();
-    path_ = ::mkdtemp(name.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& path() const { return path_; }
-  void Write(const char* name, std::string_view text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-  }
-  int Files() const {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator(path_),
-                                          std::filesystem::directory_iterator()));
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TempFolder;
 
 std::string Padded(int blanks, std::string_view text) {
   std::string row = std::string(blanks, ' ') + std::string(text);
@@ -55,7 +35,7 @@ std::string CompletedBannerRow(int i) {
   return row;
 }
 
-void WriteLeague(const TempDir& dir) {
+void WriteLeague(const TempFolder& dir) {
   SeasonDatabase db;
   for (int s = 1; s <= 4; ++s) {
     db.Season(s).Year = static_cast<std::int16_t>(1982 + s);
@@ -67,7 +47,7 @@ void WriteLeague(const TempDir& dir) {
 }
 
 TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
-  TempDir dir;
+  TempFolder dir;
   testing::StagedPlatform platform;
   int status = -1;
   EXPECT_NO_THROW(status = RunProgram(platform, dir.path()));
@@ -83,37 +63,37 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   EXPECT_EQ(platform.Row(21), Padded(20, "Version 2.10"));
   EXPECT_EQ(platform.Row(23), Padded(20, "Statistics file \"PYLDATA.DAT\" not found."));
   EXPECT_EQ(platform.Row(24), Padded(31, "Pylonix aborted."));
-  EXPECT_TRUE(platform.key_waits.empty());
+  EXPECT_EQ(platform.key_waits, 0);
 }
 
 // The line below the last screen after a start-up without a readable file: how to make one
 // when there is none, what is wrong with the one there otherwise, nothing when it is whole.
 TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
-  TempDir missing;
+  TempFolder missing;
   const std::string how = StatisticsFileNote(missing.path());
   for (const char* part : {"pylonix-league new", "demo", "import"})
     EXPECT_NE(how.find(part), std::string::npos) << part;
   EXPECT_LE(how.size(), 80u);
 
-  TempDir short_file;
+  TempFolder short_file;
   short_file.Write("PYLDATA.DAT", std::string(216 * 163, '\0'));
   EXPECT_EQ(StatisticsFileNote(short_file.path()),
             "PYLDATA.DAT holds 35208 bytes, not the 35424 of a statistics file.");
-  TempDir empty;
+  TempFolder empty;
   empty.Write("pyldata.dat", "");
   EXPECT_EQ(StatisticsFileNote(empty.path()),
             "pyldata.dat holds 0 bytes, not the 35424 of a statistics file.");
 
-  TempDir folder;
+  TempFolder folder;
   std::filesystem::create_directory(folder.path() / "pyldata.dat");
   EXPECT_EQ(StatisticsFileNote(folder.path()), "pyldata.dat is a folder, not a statistics file.");
 
-  TempDir whole;
+  TempFolder whole;
   WriteLeague(whole);
   EXPECT_EQ(StatisticsFileNote(whole.path()), "");
   ::chmod((whole.path() / "pyldata.dat").c_str(), 0);
   ::chmod(whole.path().c_str(), 0755);
-  TempDir closed;
+  TempFolder closed;
   std::filesystem::create_directory(closed.path() / "inner");
   WriteLeague(closed);
   ::chmod(closed.path().c_str(), 0755);
@@ -126,7 +106,7 @@ TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
 }
 
 TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   const auto written = std::filesystem::last_write_time(dir.path() / "pyldata.dat");
   testing::StagedPlatform platform;
@@ -177,14 +157,76 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
   EXPECT_EQ(platform.Attr(10, 2), 14);
   EXPECT_EQ(dir.Files(), 1);
   EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "pyldata.dat"), written);
-  // The main loop pauses 110 units between polls, and only there; the notice polls the clock.
-  ASSERT_FALSE(platform.key_waits.empty());
-  for (int units : platform.key_waits) EXPECT_EQ(units, 110);
-  for (int units : platform.sleeps) EXPECT_EQ(units, 200);
+  // The menus wait once for each of their three keys; nothing else pauses but the notice.
+  EXPECT_EQ(platform.key_waits, 3);
+  EXPECT_TRUE(platform.sleeps.empty());
+}
+
+// Counts the looks at the clock.
+struct CountedClock : testing::StagedPlatform {
+  int clock_polls = 0;
+  int Seconds() override {
+    ++clock_polls;
+    return ScriptedPlatform::Seconds();
+  }
+};
+
+TEST(StartUp, TheNoticeAndTheMenusSleepInsteadOfPolling) {
+  TempFolder dir;
+  WriteLeague(dir);
+  CountedClock platform;
+  struct Counts {
+    long long clock = 0;
+    std::size_t sleeps = 0, second_waits = 0;
+    int key_waits = 0, clock_polls = 0;
+  };
+  auto counts = [&platform] {
+    return Counts{platform.clock_microseconds, platform.sleeps.size(), platform.second_waits.size(),
+                  platform.key_waits, platform.clock_polls};
+  };
+  // What the program did between two keys typed.
+  std::vector<Counts> at_key;
+  auto then = [&](auto type) {
+    platform.Later([&at_key, counts, type](testing::ScriptedPlatform& p) {
+      at_key.push_back(counts());
+      type(p);
+    });
+  };
+  then([](testing::ScriptedPlatform& p) { p.Type(" "); });  // the title's prompt
+  then([](testing::ScriptedPlatform& p) { p.Type(" "); });  // the notice's prompt
+  then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
+  then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
+  then([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  at_key.push_back(counts());
+  ASSERT_EQ(at_key.size(), 6u);
+
+  // The notice: at most one wait for each second it stands; the clock is read at its start,
+  // then before the first wait and after each.
+  const Counts& before = at_key[0];
+  const Counts& after = at_key[1];
+  const long long seconds = (after.clock - before.clock) / 1'000'000;
+  const auto waits = static_cast<long long>(after.sleeps - before.sleeps + after.second_waits -
+                                            before.second_waits);
+  EXPECT_GE(seconds, 15);
+  EXPECT_GE(waits, 1);
+  EXPECT_LE(waits, seconds);
+  EXPECT_LE(after.clock_polls - before.clock_polls, waits + 2);
+  EXPECT_EQ(after.key_waits, 0);
+  // MAIN MENU: one wait for each of its three keys, however long each takes to come, and
+  // nothing else: no pause, no look at the clock.
+  EXPECT_EQ(at_key.back().key_waits, 3);
+  for (std::size_t i = 2; i < at_key.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(at_key[i].sleeps, after.sleeps);
+    EXPECT_EQ(at_key[i].second_waits, after.second_waits);
+    EXPECT_EQ(at_key[i].clock_polls, after.clock_polls);
+    EXPECT_EQ(at_key[i].clock, after.clock);
+  }
 }
 
 TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   testing::StagedPlatform platform;
   // F9 typed ahead is swallowed by the prompts; the spaces end them; the last F9 ends Pylonix.
@@ -195,7 +237,7 @@ TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
 }
 
 TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   testing::StagedPlatform platform;
   platform.monochrome = true;
@@ -210,7 +252,7 @@ TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
 }
 
 TEST(StartUp, ScreenDatColoursTakeEffectAfterTheFirstClear) {
-  TempDir dir;
+  TempFolder dir;
   WriteLeague(dir);
   dir.Write("SCREEN.DAT", "3\r\n30 normal\r\n112\r\n");
   testing::StagedPlatform platform;
@@ -247,14 +289,14 @@ TEST(StartUp, ScreenDatLinesWithoutAReadableIntegerKeepTheirDefault) {
       {"+-5\n++6\n+7 and more\n", {7, 14, 7}},
   };
   for (const ColourCase& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     if (c.file) dir.Write("screen.dat", c.file);
     const ColourSet got = ReadColourFile(dir.path(), defaults);
     EXPECT_EQ(got.Inactive, c.expected.Inactive) << (c.file ? c.file : "none");
     EXPECT_EQ(got.Normal, c.expected.Normal) << (c.file ? c.file : "none");
     EXPECT_EQ(got.Highlight, c.expected.Highlight) << (c.file ? c.file : "none");
   }
-  TempDir both;
+  TempFolder both;
   both.Write("screen.dat", "1\n1\n1\n");
   both.Write("SCREEN.DAT", "2\n2\n2\n");
   EXPECT_EQ(ReadColourFile(both.path(), defaults).Normal, 1);
@@ -293,6 +335,28 @@ TEST(Notice, LastsMoreThan15SecondsAlsoAcrossTheFullMinute) {
     EXPECT_EQ(platform.Row(25), Padded(25, "Press spacebar to continue")) << start;
     EXPECT_EQ(platform.Row(1), Padded(4, kNoticeText[0])) << start;
   }
+}
+
+// A clock set back by a few seconds while the notice sleeps: the sleep ends early.
+struct ClockSetBack : testing::ScriptedPlatform {
+  bool set_back = false;
+  void SleepUntilSecond(int second) override {
+    ScriptedPlatform::SleepUntilSecond(second);
+    if (set_back) return;
+    set_back = true;
+    clock_microseconds -= 4'000'000;
+  }
+};
+
+TEST(Notice, AClockSetBackMeanwhileIsLookedAtAgain) {
+  ClockSetBack platform;
+  Console con(platform);
+  platform.clock_microseconds = 20'500'000;
+  platform.Type(" ");
+  ASSERT_NO_THROW(ShowNotice(con));
+  EXPECT_EQ(platform.second_waits, (std::vector<int>{36, 36}));
+  EXPECT_EQ(platform.clock_microseconds, 36'000'000);
+  EXPECT_EQ(platform.Row(25), Padded(25, "Press spacebar to continue"));
 }
 
 TEST(WaitForSpace, OnlyTheSpaceBarEndsItAndF10HidesMeanwhile) {

@@ -60,9 +60,9 @@ class StagedPlatform : public ScriptedPlatform {
     Arrive();
     return ScriptedPlatform::ReadKey();
   }
-  bool WaitForKey(int units) override {
+  void WaitForKey() override {
     Arrive();
-    return ScriptedPlatform::WaitForKey(units);
+    ScriptedPlatform::WaitForKey();
   }
   // What was on screen during each pause.
   void Sleep(int units) override {

@@ -49,6 +49,25 @@ TEST_F(TitleTest, TitleRandomFollowsTheFloatSequenceFromOneHalf) {
   EXPECT_EQ(title.State(), static_cast<float>(std::log(0.5)));
 }
 
+// The first calls from the opening state, worked out by hand for the first four: ln 0.5 gives
+// 0.693147, 3000 times that is 2079.44, so 79 thousandths; ln 0.693147 gives 99 thousandths ...
+TEST(TitleRandomValues, TheFirstCallsFromOneHalf) {
+  struct Case {
+    int n;
+    std::vector<int> values;
+  };
+  const Case cases[] = {
+      {1000, {79, 99, 11, 11, 786, 165, 630, 829}},
+      {123, {9, 12, 1, 1, 96, 20, 77, 101}},
+  };
+  for (const Case& c : cases) {
+    float state = 0.5f;
+    std::vector<int> got;
+    for (std::size_t i = 0; i < c.values.size(); ++i) got.push_back(TitleRandom(state, c.n));
+    EXPECT_EQ(got, c.values) << "n " << c.n;
+  }
+}
+
 TEST_F(TitleTest, AStateOfZeroStartsTheSequenceAgain) {
   float fresh = 0.5f;
   const int first = TitleRandom(fresh, 1000);

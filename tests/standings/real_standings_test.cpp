@@ -154,7 +154,7 @@ std::string DisplayName(const RealSeasons& s, int season, int slot) {
 std::string ExpectedLine(const std::string& name, const Expected& e, bool expanded) {
   char text[128];
   const int pct = e.Pct();
-  char pct_text[8];
+  char pct_text[16];
   if (pct == 1000)
     std::snprintf(pct_text, sizeof pct_text, "1.000");
   else

@@ -1,36 +1,26 @@
-// A small season built in code for the standings tests: teams with names and divisions, and
-// games written on both sides the way the results and spreads screens store them.
+// The standings tests' season, built on the small league of tests/support.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "season/season_database.h"
+#include "support/league.h"
+#include "support/spread_bytes.h"
 
 namespace pylonix::testing {
 
-// Spread bytes from one team's side.
-constexpr std::uint8_t Fav(int points, bool half = false) {
-  return static_cast<std::uint8_t>(0x80 | (half ? 0x40 : 0) | points);
-}
-constexpr std::uint8_t Dog(int points, bool half = false) {
-  return static_cast<std::uint8_t>((half ? 0x40 : 0) | points);
-}
-
-class SeasonFixture {
+// A season of the small league, with teams added slot by slot and single sides for what only a
+// damaged or half-typed store holds.
+class SeasonFixture : public League {
  public:
-  // Every season gets the given year (0 leaves it without one) and week count; all slots start
+  // The season gets the given year (0 leaves it without one) and week count; all slots start
   // unused.
   SeasonFixture(int season, int year, int weeks) : season_(season) {
-    for (int s = 1; s <= kSeasons; ++s)
-      for (int slot = 1; slot <= kTeamSlots; ++slot) db.Team(s, slot).Location.Set(kNoTeam);
     SetSeason(season, year, weeks);
   }
 
-  void SetSeason(int season, int year, int weeks) {
-    db.Season(season).Year = static_cast<std::int16_t>(year);
-    db.Season(season).SetWeekCount(weeks);
-  }
+  void SetSeason(int season, int year, int weeks) { League::Season(season, year, weeks); }
 
   // Teams and games are added to this season from now on.
   void Use(int season) { season_ = season; }
@@ -38,11 +28,7 @@ class SeasonFixture {
   // The next slot of the season in use.
   int AddTeam(std::string_view location, std::string_view nickname, int division) {
     const int slot = db.TeamCount(season_) + 1;
-    TeamRecord& team = db.Team(season_, slot);
-    team.Location.Set(location);
-    team.Nickname.Set(nickname);
-    team.SetDivision(static_cast<std::uint8_t>(division));
-    db.CountTeams();
+    Team(season_, slot, location, nickname, division);
     return slot;
   }
 
@@ -60,13 +46,8 @@ class SeasonFixture {
   // A game on both sides; `home_spread` is the home team's byte, the visitor's differs in bit 7.
   void Game(int week, int home, int away, int home_score, int away_score,
             std::uint8_t home_spread = kSpreadUnset) {
-    const std::uint8_t away_spread =
-        home_spread == kSpreadUnset ? kSpreadUnset : static_cast<std::uint8_t>(home_spread ^ 0x80);
-    Side(home, week, false, home_score, away_score, home_spread, away);
-    Side(away, week, true, away_score, home_score, away_spread, home);
+    League::Game(season_, week, home, away, home_score, away_score, home_spread);
   }
-
-  SeasonDatabase db;
 
  private:
   int season_;

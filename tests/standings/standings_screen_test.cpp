@@ -1,10 +1,11 @@
+#include "standings/standings_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/context.h"
 #include "console/console.h"
-#include "shell/screens.h"
 #include "standings/standings_fixture.h"
 #include "support/scripted_platform.h"
 

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "support/spread_bytes.h"
+
 namespace pylonix::testing {
 
 namespace {
@@ -94,7 +96,7 @@ bool FavouriteSpread(double line, std::uint8_t& spread) {
   const int points = static_cast<int>(magnitude);
   const double fraction = magnitude - points;
   if (points > 50 || (fraction != 0.0 && fraction != 0.5)) return false;
-  spread = static_cast<std::uint8_t>(0x80 | (fraction != 0.0 ? 0x40 : 0) | points);
+  spread = Fav(points, fraction != 0.0);
   return true;
 }
 

@@ -65,16 +65,14 @@ void ScriptedPlatform::FlushKeys() {
   keys_.clear();
 }
 
-bool ScriptedPlatform::WaitForKey(int units) {
-  key_waits.push_back(units);
-  Waited();
-  if (!keys_.empty()) {
-    idle_polls_ = 0;
-    return true;
-  }
-  if (++idle_polls_ > idle_polls_allowed) throw ScriptExhausted();
-  clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
-  return false;
+// A real keyboard would block here until the user types; a script that has run out never
+// types again. A wait that ends at once because a key is waiting counts as a poll, so a loop
+// that waits without ever taking the key is caught as spinning.
+void ScriptedPlatform::WaitForKey() {
+  ++key_waits;
+  if (keys_.empty()) throw ScriptExhausted();
+  idle_polls_ = 0;
+  Poll();
 }
 
 void ScriptedPlatform::Present(const VideoBuffer& cells, int cursor_column, int cursor_row) {
@@ -94,6 +92,18 @@ void ScriptedPlatform::Sleep(int units) {
   sleeps.push_back(units);
   Waited();
   clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
+}
+
+void ScriptedPlatform::SleepUntilSecond(int second) {
+  second_waits.push_back(second);
+  const long long whole_seconds = clock_microseconds / 1000000;
+  const int field = static_cast<int>(whole_seconds % 60);
+  if (field == second) {
+    Poll();
+    return;
+  }
+  Waited();
+  clock_microseconds = (whole_seconds + (second - field + 60) % 60) * 1000000;
 }
 
 bool ScriptedPlatform::PrintCharacter(std::uint8_t character) {

@@ -47,10 +47,12 @@ class ScriptedPlatform : public Platform {
   int PresentCount() const { return present_count_; }
 
   // Clock and sleeps.
-  std::vector<int> sleeps;     // every Sleep, in Delay units
-  std::vector<int> key_waits;  // every WaitForKey, in Delay units
-  // Virtual time passes only in waits (Sleep, WaitForKey), never in a poll of the keyboard or
-  // the clock, so a loop that watches the clock without waiting gets nowhere.
+  std::vector<int> sleeps;        // every Sleep, in Delay units
+  std::vector<int> second_waits;  // every SleepUntilSecond, the second waited for
+  int key_waits = 0;              // every WaitForKey
+  // Virtual time passes only in the timed waits (Sleep, SleepUntilSecond), never in a poll of
+  // the keyboard or the clock, so a loop that watches the clock without waiting gets nowhere.
+  // WaitForKey takes no time: a key is there, or the script has run out.
   long long clock_microseconds = 0;
   int seconds_step_microseconds = 0;  // added to the clock by every Seconds() poll
   CalendarDate today{1986, 9, 7};
@@ -64,23 +66,26 @@ class ScriptedPlatform : public Platform {
   int jobs_ended = 0;
   int flushes = 0;
 
-  // The number of idle key polls in a row (KeyWaiting or WaitForKey with an empty script)
-  // tolerated before the script counts as exhausted; keeps a polling loop from running forever
-  // in a test. Any key taken or waiting starts the count again.
+  // The number of idle key polls in a row (KeyWaiting with an empty script) tolerated before
+  // the script counts as exhausted; keeps a polling loop from running forever in a test. Any
+  // key taken or waiting starts the count again.
   int idle_polls_allowed = 100000;
-  // Polls of KeyWaiting (with no key) or Seconds in a row without a wait (Sleep, WaitForKey,
-  // ReadKey) in between, beyond which the program counts as spinning.
+  // Polls in a row without a wait in between (a Sleep or SleepUntilSecond that lets time pass,
+  // or ReadKey), beyond which the program counts as spinning. Polls are KeyWaiting with no key,
+  // Seconds, and the waits that end at once: WaitForKey with a key waiting, SleepUntilSecond
+  // of the second the clock reads.
   int polls_without_wait_allowed = 50;
 
   bool KeyWaiting() override;
   KeyPress ReadKey() override;
   void FlushKeys() override;
-  bool WaitForKey(int units) override;
+  void WaitForKey() override;
   void Present(const VideoBuffer& cells, int cursor_column, int cursor_row) override;
   bool Monochrome() const override { return monochrome; }
   CalendarDate Today() override { return today; }
   int Seconds() override;
   void Sleep(int units) override;
+  void SleepUntilSecond(int second) override;
   bool PrinterPresent() override { return printer_present; }
   bool PrintCharacter(std::uint8_t character) override;
   bool EndPrintJob() override;

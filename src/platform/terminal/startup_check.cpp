@@ -44,6 +44,8 @@ void Describe(TerminalFacts& facts) {
 
 TerminalFacts GatherFacts() {
   TerminalFacts facts;
+  facts.input_is_terminal = isatty(STDIN_FILENO) == 1;
+  facts.output_is_terminal = isatty(STDOUT_FILENO) == 1;
   facts.term_set = Set("TERM");
   if (facts.term_set) {
     facts.term = std::getenv("TERM");

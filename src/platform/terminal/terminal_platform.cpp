@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/print_spooler.h"
+#include "platform/posix/print_spooler.h"
 #include "platform/terminal/display.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/signals.h"
@@ -45,6 +45,18 @@ std::string ResetSequence() {
     if (value != nullptr && value != reinterpret_cast<const char*>(-1)) reset += value;
   }
   return reset;
+}
+
+// Until its screen has once been left and taken up again, ncurses hands what it has to the
+// terminal after every cursor move (a state meant for programs that use only its low-level
+// calls), so one update would leave in a write for each line it touches: over a remote link, a
+// packet each. Leaving and taking the screen up again at once, before anything is drawn, makes
+// every update leave from its own buffer (sized for a screen's worth at start-up) at the end, in
+// one write, or two for the fullest screens. A stdio buffer would change nothing: ncurses writes
+// its buffer straight to the descriptor.
+void OneWritePerUpdate() {
+  endwin();
+  doupdate();
 }
 
 std::tm LocalNow() {
@@ -131,10 +143,10 @@ struct TerminalPlatform::State {
       if (keys && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(SIGHUP);
       if (keys && (fds[1].revents & POLLIN) != 0) {
         int waiting = 0;
-        // Readable with nothing to read is the end of input: the terminal has gone.
-        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 &&
-            !keyboard.decoder().HasKey() && !KeyReady())
-          End(SIGHUP);
+        // Readable with nothing to read is the end of input: the terminal has gone, or the
+        // input was never one that could be counted. Either way no key will come.
+        const bool counted = ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
+        if ((!counted || waiting == 0) && !keyboard.decoder().HasKey() && !KeyReady()) End(SIGHUP);
       }
     }
   }
@@ -147,6 +159,7 @@ TerminalPlatform::TerminalPlatform() : state_(std::make_unique<State>()) {
   terminal::InstallSignalHandlers(STDOUT_FILENO);
   initscr();
   state_->open = true;
+  OneWritePerUpdate();
   terminal::SetCrashReset(ResetSequence());
   state_->keyboard.Start();
   curs_set(1);
@@ -180,8 +193,8 @@ void TerminalPlatform::FlushKeys() {
   flushinp();
 }
 
-bool TerminalPlatform::WaitForKey(int units) {
-  return state_->Wait(AfterUnits(units), true);
+void TerminalPlatform::WaitForKey() {
+  state_->Wait(std::nullopt, true);
 }
 
 void TerminalPlatform::Present(const VideoBuffer& cells, int cursor_column, int cursor_row) {
@@ -204,6 +217,19 @@ int TerminalPlatform::Seconds() {
 
 void TerminalPlatform::Sleep(int units) {
   state_->Wait(AfterUnits(units), false);
+}
+
+void TerminalPlatform::SleepUntilSecond(int second) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const int field = std::min(local.tm_sec, 59);
+  if (field == second) return;
+  // To the start of that second, a millisecond into it so that the clock reads it on waking.
+  const auto left = std::chrono::seconds((second - field + 60) % 60) -
+                    std::chrono::nanoseconds(now.tv_nsec) + std::chrono::milliseconds(1);
+  state_->Wait(Clock::now() + left, false);
 }
 
 bool TerminalPlatform::PrinterPresent() {

@@ -18,12 +18,13 @@ class TerminalPlatform : public Platform {
   bool KeyWaiting() override;
   KeyPress ReadKey() override;
   void FlushKeys() override;
-  bool WaitForKey(int units) override;
+  void WaitForKey() override;
   void Present(const VideoBuffer& cells, int cursor_column, int cursor_row) override;
   bool Monochrome() const override;
   CalendarDate Today() override;
   int Seconds() override;
   void Sleep(int units) override;
+  void SleepUntilSecond(int second) override;
   bool PrinterPresent() override;
   bool PrintCharacter(std::uint8_t character) override;
   bool EndPrintJob() override;

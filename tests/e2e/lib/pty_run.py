@@ -3,7 +3,7 @@
 byte it writes to the terminal apart from what it writes on standard error.
 
 Usage: pty_run.py --out DIR [--size COLUMNSxROWS] [--grow] [--until TEXT] [--timeout SECONDS]
-                  -- PROGRAM ARGS...
+                  [--stdin FILE | --input-ends-after TEXT] -- PROGRAM ARGS...
 
   --size     the window when the program starts (80x25 unless told)
   --grow     honour the program's request to resize the window (ESC [ 8 ; rows ; columns t),
@@ -11,6 +11,10 @@ Usage: pty_run.py --out DIR [--size COLUMNSxROWS] [--grow] [--until TEXT] [--tim
   --until    once TEXT has been written (after the window grew, with --grow), end the program
              with SIGTERM; without it the program is left to end by itself
   --timeout  how long the program may run (10 seconds unless told)
+  --stdin    standard input from FILE instead of the terminal
+  --input-ends-after
+             standard input from a terminal of its own (not the controlling one, so no hang-up
+             signal comes with its end), which goes away once TEXT has been written
 
 The environment is passed on as it is. In DIR it writes: `output` (the bytes written to the
 terminal), `errors` (standard error), `status` (the exit status; 128 + N for signal N;
@@ -43,6 +47,8 @@ def main():
     parser.add_argument("--grow", action="store_true")
     parser.add_argument("--until")
     parser.add_argument("--timeout", type=float, default=10)
+    parser.add_argument("--stdin")
+    parser.add_argument("--input-ends-after")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
@@ -52,20 +58,29 @@ def main():
     set_size(slave, columns, rows)
     modes_before = termios.tcgetattr(slave)
     errors_read, errors_write = os.pipe()
+    input_master = input_slave = None
+    if args.input_ends_after:
+        input_master, input_slave = os.openpty()
     pid = os.fork()
     if pid == 0:
         os.setsid()
         fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        os.dup2(slave, 0)
+        if args.stdin:
+            os.dup2(os.open(args.stdin, os.O_RDONLY), 0)
+        else:
+            os.dup2(input_slave if input_slave is not None else slave, 0)
         os.dup2(slave, 1)
         os.dup2(errors_write, 2)
-        for fd in (master, slave, errors_read, errors_write):
-            os.close(fd)
+        for fd in (master, slave, errors_read, errors_write, input_master, input_slave):
+            if fd is not None:
+                os.close(fd)
         try:
             os.execvp(command[0], command)
         finally:
             os._exit(127)
     os.close(errors_write)
+    if input_slave is not None:
+        os.close(input_slave)
 
     output = bytearray()
     errors = bytearray()
@@ -86,6 +101,9 @@ def main():
             if request:
                 set_size(slave, int(request.group(2)), int(request.group(1)))
                 grown_at = len(output)
+        if input_master is not None and args.input_ends_after.encode() in output:
+            os.close(input_master)
+            input_master = None
         if args.until and not ended:
             since = grown_at if args.grow else 0
             if since is not None and args.until.encode() in output[since:]:

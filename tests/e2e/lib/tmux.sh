@@ -8,7 +8,10 @@
 
 printf 'set -g default-terminal tmux-256color\nset -g history-limit 500\n' > "$work/tmux.conf"
 
-T() { tmux -S "$work/tmux" -f "$work/tmux.conf" "$@"; }
+# `socket` names the server's socket in $work; a test that wants a fresh server per program
+# changes it (and stops the old server first).
+socket=tmux
+T() { tmux -S "$work/$socket" -f "$work/tmux.conf" "$@"; }
 stop_server() { T kill-server 2>/dev/null; }
 
 screen_text() { T capture-pane -p -t "$pane"; }
@@ -69,6 +72,28 @@ expect_rows() {
 }
 
 keys() { T send-keys -t "$pane" "$@"; }
+
+# The program running in the current pane: the child of the pane's shell.
+program_pid() { pgrep -P "$(T display -p -t "$pane" '#{pane_pid}')" | head -n 1; }
+# wakeups SECONDS: how many times the program of the current pane woke up in that time (the
+# times it stopped waiting, as the kernel counts them); a program that waits in one call for a
+# key or the clock wakes up not at all.
+wakeups() {
+  local pid before after
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "no program runs in the pane"
+  before=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status")
+  sleep "$1"
+  after=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status")
+  echo $((after - before))
+}
+# idle SECONDS WHERE: the program of the current pane does not wake up for SECONDS.
+idle() {
+  sleep 0.3 # it has shown the screen; now it goes to sleep
+  local woke
+  woke=$(wakeups "$1")
+  [ "$woke" = 0 ] || fail "woke up $woke times in $1 seconds $2"
+}
 
 # start NAME FOLDER COMMAND...: runs COMMAND in FOLDER in a fresh session NAME and makes it the
 # current pane. When it ends, its exit status goes to $work/NAME.status and a line

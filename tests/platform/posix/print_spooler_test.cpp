@@ -1,4 +1,4 @@
-#include "platform/print_spooler.h"
+#include "platform/posix/print_spooler.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace pylonix {
 namespace {
 
@@ -19,9 +21,6 @@ namespace fs = std::filesystem;
 class PrintSpoolerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "pylonix-spooler-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     // lp appends one line per run to runs, its arguments to args and its input to job.
     WriteScript("lp", "echo run >> '" + Path("runs") +
                           "'\n"
@@ -34,7 +33,6 @@ class PrintSpoolerTest : public ::testing::Test {
                           "exit 0\n");
     WriteScript("lpstat", "echo 'system default destination: office'\n");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void WriteScript(const std::string& name, const std::string& body) {
@@ -49,7 +47,8 @@ class PrintSpoolerTest : public ::testing::Test {
   }
   SpoolerCommands Commands() const { return {Path("lp"), Path("lpstat")}; }
 
-  fs::path dir_;
+  testing::TempFolder folder_{"pylonix-spooler"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(PrintSpoolerTest, PresentOnlyWithLpAndADefaultDestination) {

@@ -1,4 +1,4 @@
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace pylonix {
@@ -26,26 +27,13 @@ namespace fs = std::filesystem;
 constexpr TemporaryFileKind kKinds[] = {TemporaryFileKind::kUnnamed, TemporaryFileKind::kNamed};
 
 struct AtomicFileTest : ::testing::Test {
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "pylonix-atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+  std::vector<std::string> Names() const { return temp.Names(); }
+  std::string Content(const fs::path& path) const { return testing::ReadFileBytes(path); }
+  void Put(const fs::path& path, const std::string& text) const {
+    testing::WriteFileBytes(path, text);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder)) names.insert(item.path().filename());
-    return names;
-  }
-  std::string Content(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void Put(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
-  fs::path folder;
+  testing::TempFolder temp{"pylonix-atomic"};
+  const fs::path folder = temp.path();
   const std::vector<std::uint8_t> bytes = {'n', 'e', 'w', ' ', 'f', 'i', 'l', 'e'};
 };
 
@@ -75,7 +63,7 @@ TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOnToTheEnd) {
   EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
   EXPECT_EQ(calls, 9);
   EXPECT_EQ(Content(target), "new file");
-  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 // Whatever the mode and whether a file was there, a write that fails half way leaves the
@@ -94,14 +82,14 @@ TEST_F(AtomicFileTest, AWriteFailingHalfWayLeavesTheFolderAsItWas) {
           if (present) Put(target, "old");
           int calls = 0;
           const WriteOutcome outcome =
-              WriteFileWhole(target, bytes, existing, Trickle(calls, 4, c.error), kind);
+              WriteFileWhole(target, bytes, existing, Trickle(calls, 4, c.error), nullptr, kind);
           EXPECT_EQ(outcome.status, WriteOutcome::kFailed);
           EXPECT_EQ(outcome.error, c.error == 0 ? ENOSPC : c.error);
           EXPECT_NE(outcome.reason.find(c.words), std::string::npos) << outcome.reason;
           EXPECT_EQ(calls, 4);
           if (present) {
             EXPECT_EQ(Content(target), "old");
-            EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+            EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
           } else {
             EXPECT_TRUE(Names().empty());
           }
@@ -136,13 +124,13 @@ TEST_F(AtomicFileTest, PermissionsFollowTheUmaskForANewFileAndTheOldFileForARepl
         ::chmod(target.c_str(), static_cast<mode_t>(c.old_mode));
       }
       ::umask(c.umask);
-      const WriteOutcome outcome = WriteFileWhole(target, bytes, c.existing, {}, kind);
+      const WriteOutcome outcome = WriteFileWhole(target, bytes, c.existing, {}, nullptr, kind);
       ::umask(022);
       EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
       struct stat status {};
       ASSERT_EQ(::stat(target.c_str(), &status), 0);
       EXPECT_EQ(status.st_mode & 07777, c.expected) << std::oct << c.umask << " " << c.old_mode;
-      EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+      EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
     }
   }
   ::umask(saved);
@@ -160,7 +148,7 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
            outcome.reason == "cannot write " + target.string() + ": Permission denied";
   }));
   EXPECT_EQ(Content(target), "old");
-  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 // A link whose file is missing still holds the name: keeping the existing file keeps the link
@@ -170,7 +158,7 @@ TEST_F(AtomicFileTest, ALinkToAMissingFileCountsAsAFileThatIsThere) {
   fs::create_symlink(folder / "elsewhere.dat", target);
   EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kKeep).status, WriteOutcome::kExists);
   EXPECT_TRUE(fs::is_symlink(target));
-  EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 // While the bytes are written, the folder shows the temporary file only where it has a name:
@@ -189,17 +177,17 @@ TEST_F(AtomicFileTest, AnUnnamedTemporaryFileNeverShowsInTheFolder) {
   for (const Case& c : cases) {
     fs::remove(target);
     if (c.existing == ExistingFile::kReplace) Put(target, "old");
-    const std::set<std::string> before = Names();
-    std::set<std::string> during;
+    const std::vector<std::string> before = Names();
+    std::vector<std::string> during;
     const WriteCall look = [&](int fd, const std::uint8_t* data, std::size_t size) -> long {
       during = Names();
       return static_cast<long>(::write(fd, data, size));
     };
-    const WriteOutcome outcome = WriteFileWhole(target, bytes, c.existing, look, c.kind);
+    const WriteOutcome outcome = WriteFileWhole(target, bytes, c.existing, look, nullptr, c.kind);
     EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
     EXPECT_EQ(during != before, c.seen) << during.size() << " names during the write";
     EXPECT_EQ(Content(target), "new file");
-    EXPECT_EQ(Names(), std::set<std::string>{"pyldata.dat"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"pyldata.dat"});
   }
 }
 
@@ -212,12 +200,13 @@ TEST_F(AtomicFileTest, AReplacementFollowsALinkToItsFile) {
   const fs::path link = folder / "pyldata.dat";
   fs::create_symlink("real/league.dat", link);
   for (const TemporaryFileKind kind : kKinds) {
-    const WriteOutcome outcome = WriteFileWhole(link, bytes, ExistingFile::kReplace, {}, kind);
+    const WriteOutcome outcome =
+        WriteFileWhole(link, bytes, ExistingFile::kReplace, {}, nullptr, kind);
     EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Content(file), "new file");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
-    EXPECT_EQ(Names(), (std::set<std::string>{"pyldata.dat", "real"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"pyldata.dat", "real"}));
     EXPECT_EQ(fs::directory_iterator(folder / "real")->path(), file);
   }
 }
@@ -266,11 +255,12 @@ TEST_F(AtomicFileTest, AReplacementRefusesWhatIsNotARegularFile) {
     cases.push_back({"to-device", EINVAL,
                      " leads to " + device.string() + ", which is a character device" + only,
                      fs::file_type::symlink});
-  const std::set<std::string> before = Names();
+  const std::vector<std::string> before = Names();
   for (const Case& c : cases) {
     for (const TemporaryFileKind kind : kKinds) {
       const fs::path path = folder / c.name;
-      const WriteOutcome outcome = WriteFileWhole(path, bytes, ExistingFile::kReplace, {}, kind);
+      const WriteOutcome outcome =
+          WriteFileWhole(path, bytes, ExistingFile::kReplace, {}, nullptr, kind);
       EXPECT_EQ(outcome.status, WriteOutcome::kFailed) << c.name;
       EXPECT_EQ(outcome.error, c.error) << c.name;
       EXPECT_EQ(outcome.reason, path.string() + c.reason);
@@ -338,7 +328,7 @@ TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
   for (const auto& item : fs::directory_iterator(real)) names.insert(item.path().filename());
   EXPECT_EQ(names, expected);
   EXPECT_EQ(Content(real / "other.dat"), "other");
-  EXPECT_EQ(Names(), (std::set<std::string>{"pyldata.dat", "real"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"pyldata.dat", "real"}));
 }
 }  // namespace
 }  // namespace pylonix

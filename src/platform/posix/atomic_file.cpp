@@ -1,4 +1,4 @@
-#include "season/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,10 +21,13 @@ constexpr int kNameAttempts = 100;
 
 // The step that failed, the file it concerns and the error in words. Callers pass errno
 // straight in: nothing that could change it runs before it is read.
+// Strings are appended piece by piece: GCC 12 sees a false overlap in "literal" +
+// std::string&& when optimising (-Wrestrict, its bug 105329).
 WriteOutcome Failed(int error, const char* what, const fs::path& file = {}) {
   std::string reason = what;
-  if (!file.empty()) reason += " " + file.string();
-  return {WriteOutcome::kFailed, error, reason + ": " + std::strerror(error)};
+  if (!file.empty()) reason.append(" ").append(file.string());
+  reason.append(": ").append(std::strerror(error));
+  return {WriteOutcome::kFailed, error, reason};
 }
 
 // A refusal said in words of its own rather than the error's.
@@ -32,9 +35,16 @@ WriteOutcome Refused(int error, const std::string& reason) {
   return {WriteOutcome::kFailed, error, reason};
 }
 
+std::string TemporaryPrefix(const fs::path& target) {
+  std::string prefix = ".";
+  prefix.append(target.filename().string()).append(".new-");
+  return prefix;
+}
+
 std::string TemporaryName(const fs::path& target, long pid, int attempt) {
-  return "." + target.filename().string() + ".new-" + std::to_string(pid) + "-" +
-         std::to_string(attempt);
+  std::string name = TemporaryPrefix(target);
+  name.append(std::to_string(pid)).append("-").append(std::to_string(attempt));
+  return name;
 }
 
 // The temporary file beside the target; its name (if it has one yet) is removed again unless
@@ -135,17 +145,18 @@ WriteOutcome ReplacementTarget(const fs::path& path, fs::path& target) {
   if (S_ISLNK(status.st_mode)) {
     std::error_code error;
     target = fs::canonical(path, error);
-    if (error)
-      return Refused(ENOENT, path.string() + " is a link to " +
-                                 fs::read_symlink(path, error).string() +
-                                 ", which does not exist; nothing is made through it");
+    if (error) {
+      std::string reason = path.string();
+      reason.append(" is a link to ").append(fs::read_symlink(path, error).string());
+      return Refused(ENOENT, reason.append(", which does not exist; nothing is made through it"));
+    }
     if (::lstat(target.c_str(), &status) != 0) return Failed(errno, "cannot look at", target);
   }
   if (!S_ISREG(status.st_mode)) {
     std::string reason = path.string();
-    if (target != path) reason += " leads to " + target.string() + ", which";
-    reason += std::string(" is ") + KindInWords(status.st_mode) +
-              ", not a regular file; only a regular file is replaced";
+    if (target != path) reason.append(" leads to ").append(target.string()).append(", which");
+    reason.append(" is ").append(KindInWords(status.st_mode));
+    reason.append(", not a regular file; only a regular file is replaced");
     return Refused(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, reason);
   }
   return {WriteOutcome::kWritten, 0, ""};
@@ -179,8 +190,12 @@ WriteOutcome NameWhenFree(TemporaryFile& temp, const fs::path& path) {
   return {WriteOutcome::kWritten, 0, ""};
 }
 
-// Puts the finished temporary file in the place of `path`, whatever is there.
-WriteOutcome TakePlace(TemporaryFile& temp, const fs::path& folder, const fs::path& path) {
+// Puts the finished temporary file in the place of `path`, whatever is there, unless that is no
+// longer the file `unchanged_since` describes.
+WriteOutcome TakePlace(TemporaryFile& temp, const fs::path& folder, const fs::path& path,
+                       const FileSnapshot* unchanged_since) {
+  if (unchanged_since && !unchanged_since->Unchanged(path))
+    return {WriteOutcome::kChanged, 0, "changed by another program since it was read", {}};
   if (temp.unnamed) {
     const int fd = temp.fd;
     if (const int error = ClaimName(folder, path, temp,
@@ -196,7 +211,7 @@ WriteOutcome TakePlace(TemporaryFile& temp, const fs::path& folder, const fs::pa
 
 WriteOutcome WriteFileWhole(const fs::path& path, std::span<const std::uint8_t> bytes,
                             ExistingFile existing, const WriteCall& write_call,
-                            TemporaryFileKind kind) {
+                            const FileSnapshot* unchanged_since, TemporaryFileKind kind) {
   if (existing == ExistingFile::kKeep && Exists(path)) return {WriteOutcome::kExists, 0, ""};
   if (!path.has_filename()) return {WriteOutcome::kFailed, EISDIR, "names a folder, not a file"};
   fs::path target = path;
@@ -223,16 +238,19 @@ WriteOutcome WriteFileWhole(const fs::path& path, std::span<const std::uint8_t> 
   if (const int error = WriteAll(temp.fd, bytes, write_call))
     return Failed(error, "cannot write a new file in", shown);
   if (::fsync(temp.fd) != 0) return Failed(errno, "cannot sync a new file in", shown);
+  // The name does not change the file, so this describes the target once it takes the name.
+  const FileSnapshot written = FileSnapshot::OfOpenFile(temp.fd, bytes);
   // A named file is closed before it is put in place; an unnamed one is named through its
   // descriptor first.
   if (!temp.unnamed && temp.Close() != 0) return Failed(errno, "cannot close", temp.path);
 
-  const WriteOutcome outcome = existing == ExistingFile::kReplace ? TakePlace(temp, folder, target)
-                                                                  : NameWhenFree(temp, target);
+  const WriteOutcome outcome = existing == ExistingFile::kReplace
+                                   ? TakePlace(temp, folder, target, unchanged_since)
+                                   : NameWhenFree(temp, target);
   if (outcome.status != WriteOutcome::kWritten) return outcome;
   // Makes the new name itself durable; the data is already safe if this fails.
   SyncFolder(folder);
-  return outcome;
+  return {WriteOutcome::kWritten, 0, "", written};
 }
 
 int RemoveStaleTemporaries(const fs::path& path) {
@@ -248,7 +266,7 @@ int RemoveStaleTemporaries(const fs::path& path) {
     ::close(folder_fd);
     return 0;
   }
-  const std::string prefix = "." + file.filename().string() + ".new-";
+  const std::string prefix = TemporaryPrefix(file);
   int removed = 0;
   while (const dirent* entry = ::readdir(entries)) {
     const std::string name = entry->d_name;

@@ -1,4 +1,4 @@
-#include "platform/print_spooler.h"
+#include "platform/posix/print_spooler.h"
 
 #include <fcntl.h>
 #include <poll.h>

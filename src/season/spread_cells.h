@@ -1,0 +1,12 @@
+// The cells of a spread-coded value (a Spread byte or a spread bound) that several screens write.
+#pragma once
+
+#include "console/console.h"
+
+namespace pylonix {
+
+// Three cells for a spread-coded value: the whole points as two digits (two blanks when they
+// are 0 and a half point is set), then the half sign or a blank.
+void WriteHalfPoints(Console& con, int value);
+
+}  // namespace pylonix
