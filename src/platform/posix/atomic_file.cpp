@@ -80,21 +80,21 @@ int ClaimName(const fs::path& folder, const fs::path& target, TemporaryFile& tem
   }
 }
 
-// Links the unnamed file `fd` under `name`: through /proc where it is mounted, else by the
-// descriptor itself (which needs more rights). 0, or the errno.
+// Links the unnamed file `fd` under `name`, through /proc (linking by the descriptor alone
+// takes rights a user does not have). 0, or the errno.
 int LinkUnnamed(int fd, const fs::path& name) {
-  const std::string own = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-  const int error = errno;
-  if (error != ENOENT || ::access("/proc/self/fd", F_OK) == 0) return error;
-  return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+  std::string own = "/proc/self/fd/";
+  own.append(std::to_string(fd));
+  return ::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                         : errno;
 }
 
 // Opens the temporary file in `folder` with the permissions a new file gets here: unnamed
 // when asked and the file system has such files, else under a name. 0, or the errno.
 int CreateTemporary(const fs::path& folder, const fs::path& target, TemporaryFileKind kind,
                     TemporaryFile& temp) {
-  if (kind == TemporaryFileKind::kUnnamed) {
+  // An unnamed file gets its name through /proc; where that is not mounted, a named one serves.
+  if (kind == TemporaryFileKind::kUnnamed && ::access("/proc/self/fd", F_OK) == 0) {
     temp.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (temp.fd >= 0) {
       temp.unnamed = true;
