@@ -114,6 +114,9 @@ for i in $(seq "$trials"); do
   left=$((left + $(find "$work/$pane" -mindepth 1 ! -name pyldata.dat | wc -l)))
 done
 
+# A run of saves begins within moments of its keys: kills that all came before it tested nothing.
+[ $((first + second)) -gt 0 ] || fail "every kill came before the first save (seed $seed)"
+
 # Started again, the program finds the file whole and leaves nothing else beside it.
 for i in $(seq "$trials"); do run "again$i" "t$i"; done
 for i in $(seq "$trials"); do
