@@ -1,188 +1,220 @@
 #!/usr/bin/env bash
-# A season on a fresh league, typed in tmux at 80 x 25: "Enter schedule" sets up 1986 (16 weeks
-# from Sunday 7 September), two teams' schedules are typed in the editor (a Thursday game and a
-# bye among them) and saved with F1; the program is started again, and the review by team and
-# the editor show the schedule. An independent reader checks every byte of the file.
+# An end-to-end session of the real program in tmux at 80 x 25 on the demo league: team 5 is
+# deleted, the schedule checker runs on the current season, and the review by week is opened.
+# A reader of its own then checks the statistics file against the one before (every slot moved,
+# every opponent renumbered, the deleted club kept in the older seasons) and SCHEDULE.ERR against
+# a writer of its own, byte for byte, and the checker's screen against the failures it finds.
 # Usage: schedule_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
-set -u
-export LC_ALL=C.UTF-8
-build=$(cd "${1:?usage: schedule_session.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
-league="$build/pylonix-league"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: schedule session test skipped"
-  exit 77
-fi
-pane=setup
-work=$(mktemp -d)
-trap 'stop_server; rm -rf "$work"' EXIT INT TERM
-# shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
-. "$(dirname "$0")/lib/tmux.sh"
-[ -x "$program" ] || fail "$program is missing"
-[ -x "$league" ] || fail "$league is missing"
-command -v python3 >/dev/null 2>&1 || fail "python3 is missing"
+# shellcheck source-path=SCRIPTDIR source=lib/programs.sh
+. "$(dirname "$0")/lib/programs.sh" "$@"
 
 mkdir "$work/league"
-"$league" new "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league new failed"
-cp "$work/league/pyldata.dat" "$work/fresh.dat"
+"$league" demo "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league demo failed"
+cp "$work/league/pyldata.dat" "$work/before.dat"
 
-# start_program NAME: the program in the league's folder, through the title and the notice to
-# MAIN MENU.
-start_program() {
-  start "$1" "$work/league" "$program"
-  wait_at 23 21 "Press spacebar to continue" 10
-  keys Space
-  wait_at 25 26 "Press spacebar to continue" 20
-  keys Space
-  wait_at 6 1 "║ F1  Standings              ║"
-}
-# menu KEY ROW COLUMN TEXT: one menu key, then wait for what it opens (the menus drop keys typed
-# ahead, so each waits for the one before).
-menu() {
-  keys "$1"
-  wait_at "$2" "$3" "$4"
-}
+start league "$work/league" "$program"
+wait_at 23 21 "Press spacebar to continue" 10
+keys Space
+wait_at 25 26 "Press spacebar to continue" 20
+keys Space
+wait_at 4 1 "║     MAIN MENU              ║"
 
-# --- the set-up --------------------------------------------------------------------------------
-start_program first
-menu F5 4 34 "     SCHEDULE MENU        "
-menu F3 15 34 "     ENTER NEW SCHEDULE MENU "
-menu F1 3 43 "Schedule for what year ?"
-expect_at 2 1 "║  1 Atlanta        15 Miami"
-keys 1 9 8 6 Enter
-wait_at 6 43 "the regular season ?    16"
-keys Enter
-wait_at 18 43 "season start ?   9"
-expect_at 9 44 "║ 1) January   7) July      ║"
-keys Enter
-wait_at 21 43 "opening Sunday fall on ?"
-keys 6 Enter
-wait_at 23 43 "Sorry, but September  6 1986"
-expect_at 24 43 "is a Saturday."
-keys 7 Enter
+# --- delete team 5 of 1986 -------------------------------------------------------------------
+keys F5
+wait_at 4 33 "║     SCHEDULE MENU        ║"
+keys F3
+wait_at 15 33 "║     ENTER NEW SCHEDULE MENU ║"
+keys F2
+wait_at 5 43 "1986 Team Deletion"
+expect_at 7 43 "Delete which team ?"
+expect_at 6 3 " 5 Cleveland"
+keys 5 Enter
+wait_at 9 43 "Thank you."
+wait_at 15 33 "║     ENTER NEW SCHEDULE MENU ║"
+expect_at 4 33 "║     SCHEDULE MENU        ║"
 
-# --- Atlanta (slot 1): Buffalo, at Chicago, a Thursday game with Cincinnati, a bye -------------
-wait_at 1 45 "1986 Atlanta Falcons"
-expect_at 25 1 "F1 SAVE  F5 DIVISION  F9 EXIT╚F6 BYE═══╝"
-expect_at 21 43 "Next schedule :   Buffalo"
-expect_at 4 43 "Sun  Sep   7"
-expect_at 19 43 "Sun  Dec  21"
-keys 2 Enter
-wait_at 4 61 "Buffalo"
-keys 3 Enter Up Left 1 Enter
-wait_at 5 57 "at  Chicago"
-keys Right 4 Enter Up Right 5 Enter
-wait_at 6 43 "Thu  Sep  18"
-keys Left F6
-wait_at 7 61 "bye"
-# The next row proposes Buffalo.
-keys Up Up Up Up Up
-wait_at 2 74 " 2"
-keys Enter
+# --- check 1986 --------------------------------------------------------------------------------
+keys F9
+wait_at 4 33 "║     SCHEDULE MENU        ║"
+keys F4
+wait_at 15 33 "║     CHECK SCHEDULE MENU     ║"
+expect_at 20 33 "║ F4  1986"
+keys F4
+wait_at 1 26 "1986 Schedule Check"
+wait_at 25 26 "Press F9 to EXIT" 40
+expect_at 23 14 "Schedule errors are stored in file SCHEDULE.ERR"
+expect_row 22 ""
+screen_text >"$work/checker.txt"
+keys F9
+wait_at 4 33 "║     SCHEDULE MENU        ║"
 
-# --- Buffalo (slot 2): at Atlanta, then the Giants ---------------------------------------------
-wait_at 1 45 "1986 Buffalo Bills"
-keys 1 Enter Up Left 1 Enter Right 1 9 Enter
-wait_at 5 61 "N.Y. Giants"
-expect_at 4 57 "at  Atlanta"
+# --- review by week: the first week without results ----------------------------------------------
 keys F1
-sleep 1
+wait_at 15 33 "║     REVIEW SCHEDULE MENU    ║"
+keys F2
+wait_at 1 29 "Year : 1986  Week :  9"
+expect_at 25 54 "F9 : EXIT"
+expect_at 4 32 "( "
 keys F9
-wait_at 15 34 "     ENTER NEW SCHEDULE MENU "
-menu F9 4 34 "     SCHEDULE MENU        "
-menu F9 4 1 "║     MAIN MENU              ║"
+wait_at 15 33 "║     REVIEW SCHEDULE MENU    ║"
+# The menus drop keys typed ahead: one F9 at a time, each once the last has shown.
 keys F9
-[ "$(wait_end)" = 0 ] || fail "exit status $(cat "$work/$pane.status") after F9"
+within 5 test -z "$(at 15 33 1)" || fail "REVIEW SCHEDULE MENU did not close"
+keys F9
+within 5 test -z "$(at 4 33 1)" || fail "SCHEDULE MENU did not close"
+keys F9
+[ "$(wait_end 5)" = 0 ] || fail "exit status $(cat "$work/league.status") after F9"
 
-# --- the file, read without the program's code ------------------------------------------------
-python3 - "$work/fresh.dat" "$work/league/pyldata.dat" <<'PYTHON' || fail "the saved file is not as typed"
+python3 - "$work/before.dat" "$work/league/pyldata.dat" "$work/league/SCHEDULE.ERR" \
+  "$work/checker.txt" <<'PYTHON' || fail "the files or the checker's screen are not as expected"
 import datetime
 import sys
 
-fresh, saved = (open(name, "rb").read() for name in sys.argv[1:3])
-RECORD, TEAMS = 216, 41
-if len(saved) != 164 * RECORD:
-    sys.exit(f"file size {len(saved)}")
+before, after = (open(name, "rb").read() for name in sys.argv[1:3])
+report = open(sys.argv[3], "rb").read()
+screen = open(sys.argv[4], encoding="utf-8").read().split("\n")
+RECORD, TEAMS, DELETED = 216, 41, 5
 
 
-def at(s, t):
-    return ((s - 1) * TEAMS + (t - 1)) * RECORD
+def record(data, s, t):
+    at = ((s - 1) * TEAMS + (t - 1)) * RECORD
+    return data[at : at + RECORD]
 
 
-def entry(data, s, t, w):
-    o = at(s, t) + 30 + 6 * w
-    return data[o] | data[o + 1] << 8, data[o + 2], data[o + 3], data[o + 4], data[o + 5]
+def season_info(data, s):
+    at = ((s - 1) * TEAMS + 40) * RECORD
+    return data[at + 36] | data[at + 37] << 8, data[at + 39]
 
 
-season_record = at(4, TEAMS)
-year = saved[season_record + 36] | saved[season_record + 37] << 8
-weeks = saved[season_record + 39]
-if (year, weeks) != (1986, 16):
-    sys.exit(f"season 4 is {year} with {weeks} weeks")
-for s in range(1, 4):
-    r = at(s, TEAMS)
-    if saved[r + 36] | saved[r + 37] << 8:
-        sys.exit(f"season {s} has a year")
-    if saved[at(s, 1) : at(s, TEAMS)] != fresh[at(s, 1) : at(s, TEAMS)]:
-        sys.exit(f"the teams of season {s} changed")
+def name(rec, offset):
+    return rec[offset + 1 : offset + 1 + min(rec[offset], 17)].decode("latin-1")
 
-# What was typed, as (opponent, away, date, bye) by team and week.
-typed = {
-    (1, 1): (2, 0, (9, 7), 0),
-    (1, 2): (3, 1, (9, 14), 0),
-    (1, 3): (4, 0, (9, 18), 0),
-    (1, 4): (0, 0, (9, 28), 1),
-    (2, 1): (1, 1, (9, 7), 0),
-    (2, 2): (19, 0, (9, 14), 0),
-}
-opening = datetime.date(1986, 9, 7)
-for t in range(1, 41):
-    name = saved[at(4, t) : at(4, t) + 36]
-    if name != fresh[at(4, t) : at(4, t) + 36] or saved[at(4, t) + 213] != fresh[at(4, t) + 213]:
-        sys.exit(f"the names or division of slot {t} changed")
-    for w in range(1, 31):
-        word, spread, points_for, points_against, spare = entry(saved, 4, t, w)
-        if t > 28 or w > 16:
-            if entry(saved, 4, t, w) != entry(fresh, 4, t, w):
-                sys.exit(f"slot {t} week {w} is not as in the fresh league")
+
+def entry(rec, week):
+    at = 36 + 6 * (week - 1)
+    word = rec[at] | rec[at + 1] << 8
+    opponent = word & 0x3F
+    return {
+        "opponent": opponent if opponent <= 40 else 0,
+        "away": word >> 6 & 1,
+        "day": word >> 7 & 0x1F,
+        "month": word >> 12,
+        "bye": rec[at + 5] & 1,
+    }
+
+
+def count(data, s):
+    for t in range(1, 41):
+        if name(record(data, s, t), 18) == "NO_TEAM":
+            return t - 1
+    return 40
+
+
+def renumbered(rec, weeks, old_to_new):
+    out = bytearray(rec)
+    for week in range(1, weeks + 1):
+        at = 36 + 6 * (week - 1)
+        word = out[at] | out[at + 1] << 8
+        if word & 0x3F:
+            word = word & ~0x3F | old_to_new(word & 0x3F)
+            out[at], out[at + 1] = word & 0xFF, word >> 8
+    return bytes(out)
+
+
+# The statistics file: slot k holds old slot k + 1 from 5 on, old slot 5 is slot 28 in the
+# older seasons and "NO_TEAM" in 1986; every opponent follows its club.
+n = count(before, 4)
+assert n == 28 and count(after, 4) == 27, (n, count(after, 4))
+for s in range(1, 5):
+    weeks = season_info(before, s)[1]
+    assert season_info(after, s) == season_info(before, s)
+    if s < 4:
+        assert count(after, s) == 28
+
+    def new_number(old):
+        if old == DELETED:
+            return n
+        return old - 1 if DELETED < old <= n else old
+
+    for k in range(1, 41):
+        if k < DELETED or k > n:
+            old = k
+        elif k < n:
+            old = k + 1
+        else:
+            old = DELETED if s < 4 else None
+        if old is None:
+            rec = record(after, s, k)
+            assert name(rec, 18) == "NO_TEAM" and name(rec, 0) == " " * 16
+            for week in range(1, weeks + 1):
+                at = 36 + 6 * (week - 1)
+                assert rec[at : at + 5] == bytes([0x00, 0xF0, 63, 100, 100]), (s, k, week)
             continue
-        sunday = opening + datetime.timedelta(weeks=w - 1)
-        month = sunday.month + (12 if sunday.year == 1987 else 0)
-        opponent, away, date, bye = typed.get((t, w), (0, 0, (month, sunday.day), 0))
-        expected = opponent | away << 6 | date[1] << 7 | date[0] << 12
-        if word != expected or (spread, points_for, points_against) != (63, 100, 100):
-            sys.exit(f"slot {t} week {w}: {word:#06x} {spread} {points_for} {points_against}, "
-                     f"expected {expected:#06x} 63 100 100")
-        if spare != bye:
-            sys.exit(f"slot {t} week {w}: spare byte {spare}")
+        expected = renumbered(record(before, s, old), weeks, new_number)
+        assert record(after, s, k) == expected, f"season {s}, slot {k} is not old slot {old}"
+assert name(record(after, 3, 28), 18) == "Cleveland"
+
+# SCHEDULE.ERR from a writer of its own: every failed week of 1986, both game lines.
+year, weeks = season_info(after, 4)
+DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
+MONTHS = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+
+
+def display(t):
+    rec = record(after, 4, t)
+    location = name(rec, 18)
+    return location + " " + (name(rec, 0) if location in ("N.Y.", "L.A.") else "")
+
+
+def error_name(t):
+    return display(t).ljust(16) if t else ""
+
+
+def game_line(t, week):
+    if not t:
+        return ""
+    e = entry(record(after, 4, t), week)
+    month, y = (e["month"] - 12, year + 1) if e["month"] > 12 else (e["month"], year)
+    day = datetime.date(y, month, 1) + datetime.timedelta(days=e["day"] - 1)
+    return "%s: %s %s %2d %s%s" % (error_name(t), DAYS[day.weekday()], MONTHS[month - 1],
+                                   e["day"], "at " if e["away"] else "   ",
+                                   error_name(e["opponent"]))
+
+
+def agrees(t, week):
+    a = entry(record(after, 4, t), week)
+    if a["bye"]:
+        return True
+    if not a["opponent"]:
+        return False
+    b = entry(record(after, 4, a["opponent"]), week)
+    return (b["opponent"] == t and b["day"] == a["day"] and b["month"] == a["month"]
+            and b["away"] != a["away"])
+
+
+lines = ["", "", " " * 12 + ("%14d" % year) + " Schedule Errors", ""]
+failing = set()
+for t in range(1, count(after, 4) + 1):
+    for week in range(1, weeks + 1):
+        if not agrees(t, week):
+            failing.add(t)
+            opponent = entry(record(after, 4, t), week)["opponent"]
+            lines += [game_line(t, week), game_line(opponent, week), ""]
+expected = ("\n".join(lines) + "\n").encode("latin-1")
+assert len(failing) > 0
+if report != expected:
+    sys.exit("SCHEDULE.ERR differs from the independent writer:\n" + report.decode("latin-1"))
+
+# The checker's screen: every team at its place, OOPS exactly for the failing ones.
+teams = count(after, 4)
+half = (teams + 1) // 2
+for t in range(1, teams + 1):
+    row, column = (t + 2, 5) if t <= half else (t - half + 2, 45)
+    line = screen[row - 1].ljust(80)
+    shown = line[column - 1 : column - 1 + len(display(t))]
+    status = line[column + 17 : column + 21].strip()
+    assert shown == display(t), (t, shown)
+    assert status == ("OOPS" if t in failing else "OK"), (t, status)
 PYTHON
 
-# --- started again: the schedule is there ------------------------------------------------------
-start_program second
-menu F5 4 34 "     SCHEDULE MENU        "
-menu F1 15 34 "     REVIEW SCHEDULE MENU    "
-keys F1
-wait_at 1 5 "Year : 1986  Team :  1"
-expect_at 2 5 "Atlanta Falcons ( 0- 0- 0)"
-expect_at 4 3 "Sun  Sep   7      Buffalo"
-expect_at 5 3 "Sun  Sep  14  at  Chicago"
-expect_at 6 3 "Thu  Sep  18      Cincinnati"
-expect_at 25 3 "F1 : NO YEAR F2 : NO YEAR F3 : NO YEAR F4 : 1986   F5 : LIST TEAMS  F9 : EXIT"
-keys Right 2 Enter
-wait_at 1 45 "Year : 1986  Team :  2"
-expect_at 4 43 "Sun  Sep   7  at  Atlanta"
-expect_at 5 43 "Sun  Sep  14      N.Y. Giants"
-keys F9
-wait_at 15 34 "     REVIEW SCHEDULE MENU    "
-menu F9 4 34 "     SCHEDULE MENU        "
-menu F2 17 34 " F1  Not a choice            "
-expect_at 20 34 " F4  1986                    "
-keys F4
-wait_at 1 45 "1986 Atlanta Falcons"
-expect_at 7 43 "Sun  Sep  28      bye"
-keys F9
-wait_at 4 34 "     SCHEDULE MENU        "
-menu F9 4 1 "║     MAIN MENU              ║"
-keys F9
-[ "$(wait_end)" = 0 ] || fail "exit status $(cat "$work/$pane.status") after F9"
 echo "schedule session test passed"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "schedule/schedule_fixture.h"
+#include "schedule/team_schedule_fixture.h"
 
 namespace pylonix {
 namespace {
 
-using testing::ScheduleFixture;
+using testing::TeamScheduleFixture;
 
-class EnterScheduleScreen : public ScheduleFixture {
+class EnterScheduleScreen : public TeamScheduleFixture {
  protected:
   bool Slept(int units) const {
     return std::find(platform.sleeps.begin(), platform.sleeps.end(), units) !=

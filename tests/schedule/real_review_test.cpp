@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "schedule/schedule_fixture.h"
+#include "schedule/team_schedule_fixture.h"
 #include "support/real_seasons.h"
 
 namespace pylonix {
 namespace {
 
-class RealReview : public testing::RealSeasonsFixture<testing::ScheduleFixture> {
+class RealReview : public testing::RealSeasonsFixture<testing::TeamScheduleFixture> {
  protected:
   void SetUp() override {
     RealSeasonsFixture::SetUp();

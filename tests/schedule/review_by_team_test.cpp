@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "schedule/schedule_fixture.h"
+#include "schedule/team_schedule_fixture.h"
 
 namespace pylonix {
 namespace {
 
-using testing::ScheduleFixture;
+using testing::TeamScheduleFixture;
 
 // Season 4 (1986) and season 3 (1985); Atlanta (slot 1) has played three games of 1986 and has
 // one more with a score typed on one side only.
-class Review : public ScheduleFixture {
+class Review : public TeamScheduleFixture {
  protected:
   Review() {
     SetUpCurrentSeason();

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "app/database_file.h"
-#include "schedule/schedule_fixture.h"
+#include "schedule/team_schedule_fixture.h"
 
 namespace pylonix {
 namespace {
 
-using testing::ScheduleFixture;
+using testing::TeamScheduleFixture;
 
 void EditSeason4(Context& ctx) {
   ModifySchedule(ctx, 4, 1);
 }
 
 // Season 4 is 1986, 16 weeks from Sunday 7 September; the editor opens on slot 1, Atlanta.
-class Editor : public ScheduleFixture {
+class Editor : public TeamScheduleFixture {
  protected:
   Editor() { SetUpCurrentSeason(); }
   bool Runs() { return RunsOutOfKeys(EditSeason4); }
@@ -31,7 +31,7 @@ class Editor : public ScheduleFixture {
     for (int s = 1; s <= kSeasons; ++s)
       for (int t = 1; t <= kTeamSlots; ++t)
         if (s != 4 || t != 1) {
-          EXPECT_TRUE(SameTeam(db.Team(s, t), before.Team(s, t))) << t;
+          EXPECT_TRUE(SameRecord(db.Team(s, t), before.Team(s, t))) << t;
         }
   }
 };
@@ -201,7 +201,7 @@ TEST_F(Editor, F1SavesAndYesSavesOnLeaving) {
   LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   for (int s = 1; s <= kSeasons; ++s)
-    for (int t = 1; t <= kTeamSlots; ++t) EXPECT_TRUE(SameTeam(loaded.Team(s, t), db.Team(s, t)));
+    for (int t = 1; t <= kTeamSlots; ++t) EXPECT_TRUE(SameRecord(loaded.Team(s, t), db.Team(s, t)));
   EXPECT_EQ(loaded.Entry(4, 1, 1).Opponent(), 5);
   EXPECT_EQ(loaded.Year(4), 1986);
 }
