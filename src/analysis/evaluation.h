@@ -139,9 +139,9 @@ bool GameSelected(const AnalysisQuery& query, const SeasonDatabase& db, int seas
                   int week);
 
 // A query made ready for one walk over the store: every test that depends on the query and the
-// seasons alone is decided before the walk, as bit masks of the seasons' listed teams, their
-// opponents and their weeks, and as a table of the venue and spread tests of each side, so that
-// an entry costs a few look-ups.
+// seasons alone is decided before the walk: bit masks of each season's listed teams and of the
+// opponents it accepts, the run of weeks it walks, and a table of the venue and spread tests of
+// each side, so that an entry costs a few look-ups.
 class QueryPlan {
  public:
   QueryPlan(const AnalysisQuery& query, const SeasonDatabase& db);
