@@ -40,12 +40,6 @@ void EncodeSeasonRecord(const SeasonBlock& season, std::uint8_t* out) {
   out[kSeasonWeekCountOffset] = static_cast<std::uint8_t>(season.week_count & 0xFF);
 }
 
-void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
-  season.Year = static_cast<std::int16_t>(
-      static_cast<std::uint16_t>(in[kSeasonYearOffset] | (in[kSeasonYearOffset + 1] << 8)));
-  season.SetWeekCount(in[kSeasonWeekCountOffset]);
-}
-
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
 }
@@ -65,6 +59,12 @@ void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out) {
     cell[4] = entry.PointsAgainst;
     cell[5] = entry.spare;
   }
+}
+
+void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
+  season.Year = static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(in[kSeasonYearOffset] | (in[kSeasonYearOffset + 1] << 8)));
+  season.SetWeekCount(in[kSeasonWeekCountOffset]);
 }
 
 void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team) {

@@ -93,5 +93,7 @@ std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db);
 // One TeamRecord to and from its 216 bytes in the file.
 void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out);
 void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team);
+// A SeasonRecord's Year and WeekCount into the season.
+void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season);
 
 }  // namespace pylonix
