@@ -2,8 +2,9 @@
 // Colts move from Baltimore after the first season) and 1998-2001 (bye weeks, 17 weeks, the
 // Browns back after a season away, the Oilers renamed, Thursday, Saturday and Monday games,
 // games in January). Every game of several weeks, the first and the last of a season among them,
-// is compared row by row with a screen worked out here from the file's rows alone; the store is
-// filled here too, from the same rows, as the results and spreads screens would have filled it.
+// is compared row by row with a screen worked out here from the file's rows alone. The store is
+// filled here too, from the same rows, as the results and spreads screens would have filled it,
+// and once more by the league tool's import.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 
 #include "analysis/analysis_screens.h"
 #include "app/context.h"
+#include "league/csv_table.h"
+#include "league/league_import.h"
 #include "support/scripted_platform.h"
 #include "support/spread_bytes.h"
 
@@ -98,6 +101,54 @@ class ScoresFileSpan {
       rows_.push_back(row);
     }
     return Fill(why);
+  }
+
+  // Puts the league tool's import of the four seasons in place of the store filled here: its
+  // slots are taken from the names it gives them, and each game's week from where it put it.
+  bool Import(std::string& why) {
+    const std::string folder = PYLONIX_SHARED_DATA;
+    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", why);
+    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
+    if (!scores || !teams) return false;
+    const league::ImportResult imported =
+        league::ImportLeague(*scores, *teams, {first_, first_ + 1, first_ + 2, first_ + 3});
+    if (!imported.Ok()) {
+      why = league::FormatImportReport(imported);
+      return false;
+    }
+    db_ = *imported.db;
+    const auto slot_named = [&](int season, const std::string& name) {
+      for (int slot = 1; slot <= db_.TeamCount(season); ++slot) {
+        const TeamRecord& team = db_.Team(season, slot);
+        if (ShownName(name) ==
+                std::string(team.Location.View()) + " " + std::string(team.Nickname.View()) ||
+            ShownName(name) == std::string(team.Location.View()) + " ")
+          return slot;
+      }
+      return 0;
+    };
+    ids_.assign(kTeamSlots, "");
+    for (ScoreRow& row : rows_) {
+      const int season = row.season - first_ + 1;
+      const int home = slot_named(season, row.home);
+      const int away = slot_named(season, row.away);
+      if (home == 0 || away == 0) {
+        why = "no slot for " + row.home + " or " + row.away;
+        return false;
+      }
+      ids_[home - 1] = IdOf(row.home);
+      ids_[away - 1] = IdOf(row.away);
+      row.week = 0;
+      for (int w = 1; w <= db_.WeekCount(season); ++w) {
+        const WeekEntry& entry = db_.Entry(season, home, w);
+        if (entry.Opponent() == away && !entry.Away() && entry.Day() == row.day) row.week = w;
+      }
+      if (row.week == 0) {
+        why = "no week for " + row.away + " at " + row.home;
+        return false;
+      }
+    }
+    return true;
   }
 
   const SeasonDatabase& Store() const { return db_; }
@@ -384,9 +435,11 @@ class UpcomingScoresFile : public ::testing::Test {
  protected:
   // Every game of each week, reached as a user would: the season key, the week typed, F5 up to
   // the game.
-  void ExpectWeeks(int first_season, std::initializer_list<WeekShown> weeks) {
+  void ExpectWeeks(int first_season, std::initializer_list<WeekShown> weeks,
+                   bool imported = false) {
     std::string why;
     if (!span.Read(first_season, why)) GTEST_SKIP() << why;
+    ASSERT_TRUE(!imported || span.Import(why)) << why;
     for (const WeekShown& shown : weeks) {
       const auto games = span.WeekRows(shown.season, shown.week);
       ASSERT_GE(games.size(), 12u) << shown.season << " week " << shown.week;
@@ -419,6 +472,11 @@ TEST_F(UpcomingScoresFile, NineteenEightiesFirstAndLastWeeksAndAClubThatMoved) {
 
 TEST_F(UpcomingScoresFile, SeasonsWithByesAReturningClubAndJanuaryGames) {
   ExpectWeeks(1998, {{1998, 1}, {1998, 6}, {1999, 1}, {2000, 8}, {2001, 11}, {2001, 17}});
+}
+
+// The same seasons as the league tool imports them: its slots, its weeks, its byes.
+TEST_F(UpcomingScoresFile, SeasonsAsTheLeagueToolImportsThem) {
+  ExpectWeeks(1998, {{1998, 3}, {2001, 3}, {2001, 18}}, true);
 }
 
 #else
