@@ -40,6 +40,7 @@ struct ScoreRow {
   int home_points = 0, away_points = 0;
   std::string favourite;  // a club id, "PICK", or empty without a line
   double line = 0;        // the favourite's, 0 or negative
+  bool played = true;     // false: its scores are not entered yet
 };
 
 struct Club {
@@ -149,6 +150,20 @@ class ScoresFileSpan {
       }
     }
     return true;
+  }
+
+  // Takes the results of the newest season's weeks after `week` out again, spreads kept, as in a
+  // season under way.
+  void ResultsOfTheNewestSeasonUpTo(int week) {
+    for (ScoreRow& row : rows_) {
+      if (row.season != first_ + 3 || row.week <= week) continue;
+      row.played = false;
+      for (const std::string* name : {&row.home, &row.away}) {
+        WeekEntry& entry = db_.Entry(4, SlotOf(*name), row.week);
+        entry.PointsFor = kScoreUnset;
+        entry.PointsAgainst = kScoreUnset;
+      }
+    }
   }
 
   const SeasonDatabase& Store() const { return db_; }
@@ -332,6 +347,7 @@ class ScoresFileSpan {
       ++record[margin > 0 ? 0 : margin < 0 ? 1 : 2];
     };
     for (const Played& side : GamesOf(name, game.season, game.week - 1)) {
+      if (!side.row->played) continue;
       count(overall, side.For() - side.Against());
       if (side.home != home) continue;
       count(venue, side.For() - side.Against());
@@ -356,7 +372,7 @@ class ScoresFileSpan {
       auto games = GamesOf(game.away, season, LastWeekBefore(game, season));
       std::reverse(games.begin(), games.end());
       for (const Played& side : games)
-        if (IdOf(side.Other()) == IdOf(game.home)) meetings.push_back(side);
+        if (IdOf(side.Other()) == IdOf(game.home) && side.row->played) meetings.push_back(side);
     }
     for (int k = 1; k <= std::min<int>(4, static_cast<int>(meetings.size())); ++k) {
       const Played& met = meetings[k - 1];
@@ -388,8 +404,13 @@ class ScoresFileSpan {
           common.name = ShownName(side.Other());
           (home ? common.home : common.away).push_back(side);
         }
+      // Kept when a result is there to show: a first or last meeting of either team played.
+      const auto shows = [](const std::vector<Played>& games) {
+        return games.front().row->played || games.back().row->played;
+      };
       for (const auto& [slot, common] : by_slot) {
         if (common.away.empty() || common.home.empty()) continue;
+        if (!shows(common.away) && !shows(common.home)) continue;
         if (found.size() == 20) found.pop_back();
         found.push_back(common);
       }
@@ -413,8 +434,10 @@ class ScoresFileSpan {
         const std::string name = ShownName(team.games.front().Own());
         Put(row, team.column, name);
         const int after = std::min(team.column + static_cast<int>(name.size()), team.latest);
-        Put(row, after + 1, Result(team.games.front()));
-        if (team.games.size() > 1) Put(row, after + 9, Result(team.games.back()));
+        // A meeting without its scores leaves its seven cells as they are.
+        if (team.games.front().row->played) Put(row, after + 1, Result(team.games.front()));
+        if (team.games.size() > 1 && team.games.back().row->played)
+          Put(row, after + 9, Result(team.games.back()));
       }
     }
   }
@@ -435,11 +458,13 @@ class UpcomingScoresFile : public ::testing::Test {
  protected:
   // Every game of each week, reached as a user would: the season key, the week typed, F5 up to
   // the game.
-  void ExpectWeeks(int first_season, std::initializer_list<WeekShown> weeks,
-                   bool imported = false) {
+  // `results_up_to` (0: all) leaves the newest season's later weeks without results.
+  void ExpectWeeks(int first_season, std::initializer_list<WeekShown> weeks, bool imported = false,
+                   int results_up_to = 0) {
     std::string why;
     if (!span.Read(first_season, why)) GTEST_SKIP() << why;
     ASSERT_TRUE(!imported || span.Import(why)) << why;
+    if (results_up_to != 0) span.ResultsOfTheNewestSeasonUpTo(results_up_to);
     for (const WeekShown& shown : weeks) {
       const auto games = span.WeekRows(shown.season, shown.week);
       ASSERT_GE(games.size(), 12u) << shown.season << " week " << shown.week;
@@ -477,6 +502,13 @@ TEST_F(UpcomingScoresFile, SeasonsWithByesAReturningClubAndJanuaryGames) {
 // The same seasons as the league tool imports them: its slots, its weeks, its byes.
 TEST_F(UpcomingScoresFile, SeasonsAsTheLeagueToolImportsThem) {
   ExpectWeeks(1998, {{1998, 3}, {2001, 3}, {2001, 18}}, true);
+}
+
+// A season under way: 1986 with results up to week 8, its games of weeks 9.. scheduled with
+// their spreads. Shown a few weeks ahead, the games in between count nowhere, and an opponent
+// met only in them by one team still shows the other team's result.
+TEST_F(UpcomingScoresFile, WeeksAheadOfTheResults) {
+  ExpectWeeks(1983, {{1986, 9}, {1986, 13}}, false, 8);
 }
 
 #else
