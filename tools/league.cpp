@@ -1,78 +1,193 @@
-// pylonix-league: writes a statistics file to start from, either a fresh league of the 28
-// clubs of 1986 with no season set up, or the demonstration league of 1983-1986.
+// pylonix-league: writes a statistics file to start from (a fresh league of the 28 clubs of
+// 1986, or the demonstration league of 1983-1986), builds one of real seasons from the public
+// scores data set, fills in a file's results and spreads from a newer scores file, and writes
+// a file's games out as a scores file.
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iostream>
 #include <memory>
+#include <span>
 #include <string>
-#include <string_view>
 
+#include "league/csv_table.h"
+#include "league/league_export.h"
+#include "league/league_import.h"
+#include "league/league_update.h"
+#include "platform/posix/file_snapshot.h"
 #include "season/demo_league.h"
 #include "season/league_file.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: pylonix-league new  [--force] [FILE]\n"
-    "       pylonix-league demo [--force] [FILE]\n"
-    "\n"
-    "Writes a statistics file for pylonix (FILE, by default pyldata.dat here):\n"
-    "  new    the 28 clubs of 1986 and no season yet; start with \"Enter new schedule\"\n"
-    "  demo   the seasons 1983-1986 with an invented schedule, invented scores and spreads;\n"
-    "         results of 1986 up to week 8, spreads up to week 9\n"
-    "  --force  replace FILE when it exists (without it an existing file is never touched)\n";
+using namespace pylonix;
 
-int Usage(std::FILE* out, int status) {
-  std::fputs(std::string(kUsage).c_str(), out);
-  return status;
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "pylonix-league: %s\n", message.c_str());
+  return kFailed;
+}
+
+// Reports the outcome of writing `file`; `what` says what was written.
+int Written(const WriteOutcome& outcome, const std::string& file, const std::string& what) {
+  switch (outcome.status) {
+    case WriteOutcome::kWritten:
+      std::printf("pylonix-league: wrote %s to %s\n", what.c_str(), file.c_str());
+      return 0;
+    case WriteOutcome::kExists:
+      return Fail(file + " already exists and was left as it is (--force replaces it)");
+    case WriteOutcome::kChanged:
+      return Fail(file + " was changed by another program since it was read and was left as it " +
+                  "is; run update again");
+    case WriteOutcome::kFailed:
+      break;
+  }
+  return Fail("nothing written to " + file + ": " + outcome.reason);
+}
+
+int WriteStartingLeague(bool demo, const std::string& file, bool force) {
+  auto db = std::make_unique<SeasonDatabase>();
+  if (demo)
+    BuildDemoLeague(*db);
+  else
+    BuildFreshLeague(*db);
+  return Written(WriteLeagueFile(file, *db, force ? ExistingFile::kReplace : ExistingFile::kKeep),
+                 file, demo ? "the demo league" : "a fresh league");
+}
+
+int Import(const std::string& scores_file, const std::string& teams_file,
+           const std::string& seasons, const std::string& file, bool force) {
+  std::string error;
+  const auto years = league::ParseSeasonList(seasons, error);
+  if (!years) {
+    Fail(error);
+    return kBadUsage;
+  }
+  const auto scores = league::ReadCsvFile(scores_file, error);
+  if (!scores) return Fail(error);
+  const auto teams = league::ReadCsvFile(teams_file, error);
+  if (!teams) return Fail(error);
+  const league::ImportResult result = league::ImportLeague(*scores, *teams, *years);
+  std::fputs(league::FormatImportReport(result).c_str(), stdout);
+  if (!result.Ok())
+    return Fail("nothing written to " + file + ": " + std::to_string(result.errors.size()) +
+                " errors");
+  return Written(
+      WriteLeagueFile(file, *result.db, force ? ExistingFile::kReplace : ExistingFile::kKeep), file,
+      std::to_string(result.seasons.size()) + " seasons");
+}
+
+int Update(const std::string& file, const std::string& scores_file, const std::string& teams_file,
+           bool overwrite) {
+  auto db = std::make_unique<SeasonDatabase>();
+  std::string error;
+  // Taken before the read: a change made after it, while the scores are filled in, stops the
+  // write instead of being lost under it.
+  const FileSnapshot read = FileSnapshot::Take(file);
+  if (!ReadLeagueFile(file, *db, error)) return Fail(error);
+  const auto scores = league::ReadCsvFile(scores_file, error);
+  if (!scores) return Fail(error);
+  const auto teams = league::ReadCsvFile(teams_file, error);
+  if (!teams) return Fail(error);
+  const league::UpdateResult result = league::UpdateLeague(*db, *scores, *teams, overwrite);
+  std::fputs(league::FormatUpdateReport(result, overwrite).c_str(), stdout);
+  if (!result.Ok())
+    return Fail(file + " left as it is: " + std::to_string(result.errors.size()) + " errors");
+  if (!result.Changed()) {
+    std::printf("pylonix-league: nothing to fill in; %s left as it is\n", file.c_str());
+    return 0;
+  }
+  return Written(WriteLeagueFile(file, *db, ExistingFile::kReplace, &read), file,
+                 "the filled-in file");
+}
+
+int Export(const std::string& file, const std::string& out) {
+  auto db = std::make_unique<SeasonDatabase>();
+  std::string error;
+  if (!ReadLeagueFile(file, *db, error)) return Fail(error);
+  const std::string csv = league::ExportLeague(*db);
+  if (out.empty()) {
+    std::fwrite(csv.data(), 1, csv.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the games to standard output");
+  }
+  const auto bytes = std::as_bytes(std::span(csv));
+  const WriteOutcome outcome =
+      WriteFileWhole(out, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                     ExistingFile::kKeep);
+  if (outcome.status == WriteOutcome::kExists)
+    return Fail(out + " already exists and was left as it is");
+  return Written(outcome, out, "the games of " + file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace pylonix;
-  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
-    return Usage(stdout, 0);
-  if (argc < 2) return Usage(stderr, 2);
-  const std::string_view command = argv[1];
-  if (command != "new" && command != "demo") {
-    std::fprintf(stderr, "pylonix-league: unknown command '%s'\n\n", argv[1]);
-    return Usage(stderr, 2);
-  }
-  ExistingFile existing = ExistingFile::kKeep;
-  std::string file;
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--force") {
-      existing = ExistingFile::kReplace;
-    } else if (arg.starts_with("-") || !file.empty()) {
-      std::fprintf(stderr, "pylonix-league: unexpected argument '%s'\n\n", argv[i]);
-      return Usage(stderr, 2);
-    } else {
-      file = arg;
-    }
-  }
-  if (file.empty()) file = "pyldata.dat";
+  CLI::App app{
+      "Writes, fills in and exports pylonix statistics files (FILE is pyldata.dat here unless "
+      "named).",
+      "pylonix-league"};
+  app.set_version_flag("--version", std::string("pylonix-league ") + PYLONIX_VERSION);
+  app.require_subcommand(1);
+  app.failure_message(CLI::FailureMessage::help);
 
-  auto db = std::make_unique<SeasonDatabase>();
-  if (command == "new")
-    BuildFreshLeague(*db);
-  else
-    BuildDemoLeague(*db);
-
-  const WriteOutcome outcome = WriteLeagueFile(file, *db, existing);
-  switch (outcome.status) {
-    case WriteOutcome::kWritten:
-      std::printf("pylonix-league: wrote %s league to %s\n",
-                  command == "new" ? "a fresh" : "the demo", file.c_str());
-      return 0;
-    case WriteOutcome::kExists:
-      std::fprintf(
-          stderr, "pylonix-league: %s already exists and was left as it is (--force replaces it)\n",
-          file.c_str());
-      return 1;
-    case WriteOutcome::kFailed:
-      break;
+  std::string file = "pyldata.dat";
+  bool force = false;
+  for (const auto& [name, help] :
+       {std::pair{"new",
+                  "the 28 clubs of 1986 and no season yet; start with \"Enter new "
+                  "schedule\""},
+        std::pair{"demo",
+                  "the seasons 1983-1986 with an invented schedule, invented scores and "
+                  "spreads; results of 1986 up to week 8, spreads up to week 9"}}) {
+    CLI::App* command = app.add_subcommand(name, help);
+    command->add_flag("--force", force, "replace FILE when it exists");
+    command->add_option("FILE", file, "the statistics file to write")->capture_default_str();
   }
-  std::fprintf(stderr, "pylonix-league: nothing written to %s: %s\n", file.c_str(),
-               outcome.reason.c_str());
-  return 1;
+
+  std::string scores, teams, seasons, out;
+  bool overwrite = false;
+  CLI::App* import = app.add_subcommand(
+      "import",
+      "builds a statistics file of one to four real seasons (1980-2001) from a scores "
+      "CSV and its teams CSV, with a validation report; on any error nothing is written");
+  import->add_option("SCORES.csv", scores, "the scores file")->required();
+  import->add_option("--teams", teams, "the teams file")->required()->type_name("TEAMS.csv");
+  import->add_option("--seasons", seasons, "a range (1987-1990) or a list (1987,1989)")->required();
+  import->add_option("-o", file, "the statistics file to write")
+      ->type_name("FILE")
+      ->capture_default_str();
+  import->add_flag("--force", force, "replace FILE when it exists");
+
+  CLI::App* update = app.add_subcommand(
+      "update",
+      "fills in the results and spreads of FILE's own games from a newer scores CSV; "
+      "never changes a schedule");
+  update->add_option("FILE", file, "the statistics file to fill in")->required();
+  update->add_option("SCORES.csv", scores, "the scores file")->required();
+  update->add_option("--teams", teams, "the teams file")->required()->type_name("TEAMS.csv");
+  update->add_flag("--overwrite", overwrite,
+                   "replace results and spreads that differ from the scores file's");
+
+  CLI::App* exporter = app.add_subcommand(
+      "export",
+      "writes every game of FILE once in the scores CSV format (to standard output "
+      "unless -o names a file, which must not exist yet)");
+  exporter->add_option("FILE", file, "the statistics file to read")->required();
+  exporter->add_option("-o", out, "the CSV file to write")->type_name("OUT.csv");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kBadUsage;
+  }
+
+  if (app.got_subcommand("new") || app.got_subcommand("demo"))
+    return WriteStartingLeague(app.got_subcommand("demo"), file, force);
+  if (app.got_subcommand(import)) return Import(scores, teams, seasons, file, force);
+  if (app.got_subcommand(update)) return Update(file, scores, teams, overwrite);
+  return Export(file, out);
 }

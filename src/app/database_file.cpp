@@ -1,7 +1,8 @@
 #include "app/database_file.h"
 
-#include <array>
 #include <string>
+
+#include "console/bottom_row.h"
 
 namespace pylonix {
 
@@ -9,27 +10,27 @@ namespace {
 
 constexpr int kLoadFailureDelay = 2000;
 
-// One line on row 25, long enough on screen to be read; what it covered comes back afterwards.
+// One line on the bottom row, long enough on screen to be read.
 void ShowSaveFailure(Console& con, const std::string& file_name, const std::string& reason) {
-  std::string message = " The save failed: " + file_name + " is unchanged (" + reason + ").";
-  message.resize(kScreenColumns, ' ');
-  std::array<std::uint8_t, kScreenColumns> characters{};
-  std::array<std::uint8_t, kScreenColumns> attributes{};
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    characters[column - 1] = con.CharAt(kScreenRows, column);
-    attributes[column - 1] = con.AttrAt(kScreenRows, column);
-  }
-  const int row = con.CursorRow();
-  const int column = con.CursorColumn();
-  for (int c = 1; c <= kScreenColumns; ++c)
-    con.SetChar(kScreenRows, c, static_cast<std::uint8_t>(message[c - 1]));
-  con.PaintCells(kScreenRows, 1, kScreenColumns, static_cast<std::uint8_t>(con.colours.Highlight));
+  const BottomRowMessage shown(
+      con, " The save failed: " + file_name + " is unchanged (" + reason + ").");
   con.Delay(kSaveMessageDelay);
-  for (int c = 1; c <= kScreenColumns; ++c) {
-    con.SetChar(kScreenRows, c, characters[c - 1]);
-    con.PaintCells(kScreenRows, c, c, attributes[c - 1]);
-  }
-  con.MoveTo(row, column);
+}
+
+// Asks on the bottom row whether to replace the file another program has changed; true for Y.
+bool ReplaceChangedFile(Console& con, const std::string& file_name) {
+  const std::string question =
+      " " + file_name + " was changed by another program. Replace it (Y/N) ? ";
+  const BottomRowMessage shown(con, question);
+  std::uint8_t answer = 1;
+  con.AskYesNo(kScreenRows, static_cast<int>(question.size()), answer);
+  return answer == 0;
+}
+
+void ShowChangesKept(Console& con, const std::string& file_name) {
+  const BottomRowMessage shown(
+      con, " Not saved: " + file_name + " keeps the other program's changes; yours stay here.");
+  con.Delay(kSaveMessageDelay);
 }
 
 }  // namespace
@@ -45,7 +46,14 @@ void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db) {
 }
 
 bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db) {
-  const SaveOutcome outcome = file.Save(db);
+  SaveOutcome outcome = file.Save(db);
+  if (outcome.changed_elsewhere) {
+    if (!ReplaceChangedFile(con, outcome.file_name)) {
+      ShowChangesKept(con, outcome.file_name);
+      return false;
+    }
+    outcome = file.Save(db, IfChangedElsewhere::kReplace);
+  }
   if (!outcome.saved) ShowSaveFailure(con, outcome.file_name, outcome.reason);
   return outcome.saved;
 }

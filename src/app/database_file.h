@@ -1,5 +1,6 @@
 // Loading and saving the statistics file as the user sees it: the file layer reports what
-// happened, and these show it — the start-up's "not found" message and the failed-save line.
+// happened, and these show it — the start-up's "not found" message, the failed-save line and
+// the question when another program has changed the file.
 #pragma once
 
 #include "console/console.h"
@@ -16,7 +17,10 @@ inline constexpr int kSaveMessageDelay = 12000;
 void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db);
 
 // Replaces the file with the store's image. On failure the previous file stays whole, a line
-// on row 25 says so for a while and then gives the row back, and false is returned.
+// on row 25 says so for a while and then gives the row back, and false is returned. When
+// another program has changed the file since it was loaded or saved here, row 25 asks first
+// whether to replace it: Y saves, N writes nothing, says so for a while and returns false, so
+// the screen keeps its changes and its changed flag.
 bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db);
 
 }  // namespace pylonix

@@ -344,6 +344,18 @@ int FirstSundayOfSeptember(int year) {
   return day;
 }
 
+void EraseTeamRecord(TeamRecord& team) {
+  team = TeamRecord{};
+  for (WeekEntry& entry : team.Games) entry.SetGameWord(kGameWordErased);
+}
+
+void MakeUnusedSlot(TeamRecord& team) {
+  EraseTeamRecord(team);
+  team.Location.Set(kNoTeam);
+  team.Nickname.Set(kBlankName);
+  team.SetDivision(0);
+}
+
 void BuildFreshLeague(SeasonDatabase& db) {
   for (int s = 1; s <= kSeasons; ++s) {
     SeasonBlock& block = db.Season(s);
@@ -351,17 +363,14 @@ void BuildFreshLeague(SeasonDatabase& db) {
     block.SetWeekCount(0);
     for (int slot = 1; slot <= kTeamSlots; ++slot) {
       TeamRecord& team = db.Team(s, slot);
-      team = TeamRecord{};
-      for (WeekEntry& entry : team.Games) entry.SetGameWord(kGameWordErased);
+      EraseTeamRecord(team);
       if (slot <= kLeagueClubs) {
         const Club& club = kClubs1986[slot - 1];
         team.Location.Set(club.Location);
         team.Nickname.Set(club.Nickname);
         team.SetDivision(club.Division);
       } else {
-        team.Location.Set(kNoTeam);
-        team.Nickname.Set(kBlankName);
-        team.SetDivision(0);
+        MakeUnusedSlot(team);
       }
     }
   }

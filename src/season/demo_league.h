@@ -45,6 +45,13 @@ inline constexpr int kDemoWeeks = 16;
 inline constexpr int kDemoLastResultWeek = 8;
 inline constexpr int kDemoLastSpreadWeek = 9;
 
+// No names, Division 0 and every week empty (GameWord 0xF000, Spread 63, both scores 100).
+void EraseTeamRecord(TeamRecord& team);
+
+// A slot no club uses: Location "NO_TEAM", a Nickname of 16 blanks, Division 0, and every
+// week empty.
+void MakeUnusedSlot(TeamRecord& team);
+
 // The 28 clubs in slots 1..28 of all four seasons, slots 29..40 "NO_TEAM"; every Year and
 // WeekCount 0, so the user's first step is to enter a new schedule. Every week of every slot
 // is empty: GameWord 0xF000, Spread 63, both scores 100.

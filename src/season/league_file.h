@@ -1,16 +1,24 @@
-// Writing a new statistics file for the companion programs: whole or not at all, and never
-// over a file that is already there unless the caller says so.
+// The statistics file for the companion programs: read whole, and written whole or not at all,
+// never over a file that is already there unless the caller says so.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/posix/atomic_file.h"
 #include "season/season_database.h"
 
 namespace pylonix {
 
-// The statistics file image of `db`, written by WriteFileWhole.
+// The statistics file image of `db`, written by WriteFileWhole. A writer of a file it read
+// passes the snapshot it took before reading (FileSnapshot::Take) with kReplace: the file is
+// then replaced only while no other program has changed it since, else kChanged.
 WriteOutcome WriteLeagueFile(const std::filesystem::path& path, const SeasonDatabase& db,
-                             ExistingFile existing);
+                             ExistingFile existing, const FileSnapshot* unchanged_since = nullptr);
+
+// Reads the statistics file at `path` into `db` and derives the team counts. False, with the
+// reason in `error`, when it cannot be read or holds fewer than its 164 records; `db` is then
+// unchanged.
+bool ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db, std::string& error);
 
 }  // namespace pylonix

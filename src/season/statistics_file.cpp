@@ -1,9 +1,9 @@
 #include "season/statistics_file.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/posix/atomic_file.h"
 
@@ -40,12 +40,6 @@ void EncodeSeasonRecord(const SeasonBlock& season, std::uint8_t* out) {
   out[kSeasonWeekCountOffset] = static_cast<std::uint8_t>(season.week_count & 0xFF);
 }
 
-void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
-  season.Year = static_cast<std::int16_t>(
-      static_cast<std::uint16_t>(in[kSeasonYearOffset] | (in[kSeasonYearOffset + 1] << 8)));
-  season.SetWeekCount(in[kSeasonWeekCountOffset]);
-}
-
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
 }
@@ -65,6 +59,12 @@ void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out) {
     cell[4] = entry.PointsAgainst;
     cell[5] = entry.spare;
   }
+}
+
+void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season) {
+  season.Year = static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(in[kSeasonYearOffset] | (in[kSeasonYearOffset + 1] << 8)));
+  season.SetWeekCount(in[kSeasonWeekCountOffset]);
 }
 
 void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team) {
@@ -113,16 +113,19 @@ void StatisticsFile::ResolvePath() {
 bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& report_failure) {
   load_failed_ = false;
   ResolvePath();
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  bool failed = file == nullptr;
+  std::vector<std::uint8_t> bytes;
+  known_ = FileSnapshot::Take(path_, &bytes);
+  bool failed = false;
+  std::size_t offset = 0;
   LoadObserver* display = FirstLoad ? title : nullptr;
   if (display) display->TitleOpening();
 
-  std::array<std::uint8_t, kRecordBytes> record{};
   // Once one read has failed, no further record is transferred.
-  auto read_record = [&] {
-    if (!failed && std::fread(record.data(), 1, kRecordBytes, file) != kRecordBytes) failed = true;
-    return !failed;
+  auto read_record = [&]() -> const std::uint8_t* {
+    if (!failed && bytes.size() - offset < kRecordBytes) failed = true;
+    if (failed) return nullptr;
+    offset += kRecordBytes;
+    return bytes.data() + offset - kRecordBytes;
   };
   for (int s = 1; s <= kSeasons; ++s) {
     for (int t = 1; t <= kTeamSlots; ++t) {
@@ -130,14 +133,13 @@ bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& repor
         display->TitleLoadingStep();
         if (s == kTitleTextPanelSeason && t == kTitleTextPanelSlot) display->TitleTextPanel();
       }
-      if (read_record()) DecodeTeamRecord(record.data(), db.Team(s, t));
+      if (const std::uint8_t* record = read_record()) DecodeTeamRecord(record, db.Team(s, t));
     }
-    if (read_record()) DecodeSeasonRecord(record.data(), db.Season(s));
+    if (const std::uint8_t* record = read_record()) DecodeSeasonRecord(record, db.Season(s));
   }
 
   load_failed_ = failed;
   if (failed && report_failure) report_failure();
-  if (file) std::fclose(file);
   if (FirstLoad) {
     if (display) display->TitleClosing(kTitleClosingGlyph);
     FirstLoad = false;
@@ -146,14 +148,26 @@ bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& repor
   return !load_failed_;
 }
 
-SaveOutcome StatisticsFile::Save(const SeasonDatabase& db) {
+SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if_changed) {
   const auto image = DatabaseImage(db);
   // A statistics file reached through a link is replaced where it really lives.
   std::error_code error;
   std::filesystem::path target = std::filesystem::canonical(path_, error);
   if (error) target = path_;
-  const WriteOutcome outcome = WriteFileWhole(target, image, ExistingFile::kReplace, write_call);
-  if (outcome.status == WriteOutcome::kWritten) return {true, {}, {}};
+  const FileSnapshot* unchanged_since =
+      if_changed == IfChangedElsewhere::kDoNotWrite ? &known_ : nullptr;
+  const WriteOutcome outcome =
+      WriteFileWhole(target, image, ExistingFile::kReplace, write_call, unchanged_since);
+  switch (outcome.status) {
+    case WriteOutcome::kWritten:
+      known_ = outcome.written;
+      return {true, {}, {}};
+    case WriteOutcome::kChanged:
+      return {false, path_.filename().string(), outcome.reason, true};
+    case WriteOutcome::kExists:
+    case WriteOutcome::kFailed:
+      break;
+  }
   return {false, path_.filename().string(), ErrnoText(outcome.error)};
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/file_snapshot.h"
 #include "season/season_database.h"
 
 namespace pylonix {
@@ -18,12 +19,18 @@ inline constexpr std::size_t kRecordBytes = 216;
 inline constexpr int kFileRecords = kSeasons * (kTeamSlots + 1);  // 164
 inline constexpr std::size_t kFileBytes = kFileRecords * kRecordBytes;
 
-// How a save went: on failure the file's name and the reason in words.
+// How a save went: on failure the file's name and the reason in words. changed_elsewhere:
+// another program changed the file since it was last loaded or saved here, so nothing was
+// written and the caller asks whether to replace it.
 struct SaveOutcome {
   bool saved = false;
   std::string file_name;
   std::string reason;
+  bool changed_elsewhere = false;
 };
+
+// Whether a save may replace a file that another program has changed.
+enum class IfChangedElsewhere { kDoNotWrite, kReplace };
 
 // The title display follows the start-up load through these steps.
 class LoadObserver {
@@ -50,13 +57,17 @@ class StatisticsFile {
 
   // Reads the whole file into `db`; false (and LoadFailed()) when it was not read completely.
   // Nothing is shown here: `report_failure` is called after a failed read, before the title
-  // display closes, and the caller tells the user there (app/database_file.h).
+  // display closes, and the caller tells the user there (app/database_file.h). The file as it
+  // was read is remembered for the next save.
   bool Load(SeasonDatabase& db, const std::function<void()>& report_failure = {});
   bool LoadFailed() const { return load_failed_; }
 
-  // Replaces the file with the store's image. On failure the previous file stays whole and the
-  // outcome says why; nothing is shown.
-  SaveOutcome Save(const SeasonDatabase& db);
+  // Replaces the file with the store's image, unless another program has changed it since the
+  // last load or save here and `if_changed` says not to write then (changed_elsewhere). On
+  // failure the previous file stays whole and the outcome says why; nothing is shown. After a
+  // save the file as written is remembered.
+  SaveOutcome Save(const SeasonDatabase& db,
+                   IfChangedElsewhere if_changed = IfChangedElsewhere::kDoNotWrite);
 
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
@@ -68,6 +79,7 @@ class StatisticsFile {
   std::filesystem::path directory_;
   std::filesystem::path path_;
   bool load_failed_ = false;
+  FileSnapshot known_;  // the file as last loaded or saved
 };
 
 // `lower_name` in `directory`, or `upper_name` when only that exists (files copied from DOS
@@ -81,5 +93,7 @@ std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db);
 // One TeamRecord to and from its 216 bytes in the file.
 void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out);
 void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team);
+// A SeasonRecord's Year and WeekCount into the season.
+void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season);
 
 }  // namespace pylonix

@@ -8,7 +8,7 @@ void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot)
   const std::string_view location = team.Location.View();
   con.WriteName(location);
   con.WriteChar(' ');
-  if (location == "N.Y." || location == "L.A.") con.WriteName(team.Nickname.View());
+  if (NamedWithNickname(location)) con.WriteName(team.Nickname.View());
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "season/display_name.h"
 #include "season/season_database.h"
 
 namespace pylonix {

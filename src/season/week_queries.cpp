@@ -6,11 +6,12 @@ namespace pylonix {
 
 namespace {
 
-// Walks every season's weeks and, within a week, its teams (reserved slots skipped) up to the
-// first open entry, or to the last position visited when none is open. The week starts every
-// season at 0, the team index only moves when a team is visited, so a season without weeks
-// leaves week 0 and the previous season's team index. An end on team 1 of week 1 means the
-// previous season is complete: it names that season's last week instead.
+// Walks every season's weeks and, within a week, its teams (reserved slots and bye weeks
+// skipped: neither ever gets a score or a spread) up to the first open entry, or to the last
+// position visited when none is open. The week starts every season at 0, the team index only moves
+// when a team is visited, so a season without weeks leaves week 0 and the previous season's team
+// index. An end on team 1 of week 1 means the previous season is complete: it names that season's
+// last week instead.
 template <typename IsOpen>
 SeasonWeek FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
   int season = 1;
@@ -23,7 +24,8 @@ SeasonWeek FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
         week = w;
         for (int t = 1; t <= db.TeamCount(season); ++t) {
           team = t;
-          if (!db.Team(season, t).Reserved() && is_open(db.Entry(season, t, w))) return true;
+          const WeekEntry& entry = db.Entry(season, t, w);
+          if (!db.Team(season, t).Reserved() && !entry.IsBye() && is_open(entry)) return true;
         }
       }
     }

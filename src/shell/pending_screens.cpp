@@ -1,5 +1,4 @@
 // Screens not built yet: choosing one of them only redraws the menus.
-#include "analysis/analysis_screens.h"
 #include "schedule/schedule_screens.h"
 
 namespace pylonix {
@@ -12,6 +11,5 @@ void ModifySchedule(Context&, int, int) {}
 void ReviewByTeam(Context&) {}
 void ReviewByWeek(Context&) {}
 void CheckSchedule(Context&, int) {}
-void UpcomingGames(Context&) {}
 
 }  // namespace pylonix

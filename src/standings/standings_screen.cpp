@@ -4,6 +4,7 @@
 #include "season/season_frame.h"
 #include "season/tables.h"
 #include "season/team_names.h"
+#include "season/week_field.h"
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
 
@@ -148,28 +149,20 @@ void ShowStandings(Console& con, const SeasonDatabase& db, int season, int week,
 void StandingsScreen(Context& ctx) {
   Console& con = ctx.con;
   const SeasonDatabase& db = ctx.db;
-  const SeasonWeek start = StartingWeek(db, FirstWeekWithoutResult(db));
-  int season = start.season;
-  int week = start.week;
+  SeasonWeek shown = StartingWeek(db, FirstWeekWithoutResult(db));
   StandingsView view = StandingsView::kCompact;
-  ShowStandings(con, db, season, week, view);
+  ShowStandings(con, db, shown.season, shown.week, view);
 
   for (;;) {
-    // The digits typed before a function key do not count.
-    const FieldCode key = con.ReadNumberField(1, 49, week, 1, db.WeekCount(season));
-    if (key.kind == FieldCode::kExit) return;
-    if (key.kind == FieldCode::kValue) {
-      week = key.value;
-    } else if (key.kind == FieldCode::kFunction && key.function <= 4) {
-      if (db.Year(key.function) != 0) season = key.function;
-    } else if (key.kind == FieldCode::kFunction && key.function == 5) {
+    FieldCode key;
+    if (!ReadWeekField(con, db, shown, key)) {
+      if (key.kind == FieldCode::kExit) return;
+      if (key.kind != FieldCode::kFunction || key.function != 5) continue;  // arrows, F6..F8
       view = view == StandingsView::kSecondConference
                  ? StandingsView::kCompact
                  : static_cast<StandingsView>(static_cast<int>(view) + 1);
-    } else {
-      continue;  // arrows and F6..F8
     }
-    ShowStandings(con, db, season, week, view);
+    ShowStandings(con, db, shown.season, shown.week, view);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,35 @@ inline const RealTeam& TeamOf(const RealData& data, const std::string& name) {
     if (team.name == name) return team;
   ADD_FAILURE() << "no team " << name;
   return data.teams.front();
+}
+
+// The club as the screens name it: the city, a blank, and for the two cities with two clubs
+// their short form and the nickname.
+inline std::string ShownName(const RealData& data, const std::string& full_name) {
+  const std::string& nickname = TeamOf(data, full_name).nickname;
+  const std::string city = full_name.substr(0, full_name.size() - nickname.size() - 1);
+  if (city == "New York") return "N.Y. " + nickname;
+  if (city == "Los Angeles") return "L.A. " + nickname;
+  return city + " ";
+}
+
+// The date of a game as a game line shows it: weekday, month and day, "Sun Sep  7".
+inline std::string DateCells(const RealGame& game) {
+  using namespace std::chrono;
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const year_month_day date{year{game.year}, month{static_cast<unsigned>(game.month)},
+                            day{static_cast<unsigned>(game.day)}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%s %s %2d", kDays[weekday{sys_days{date}}.c_encoding()],
+                kMonths[game.month - 1], game.day);
+  return text;
+}
+
+// The result letter of a margin from one side's view.
+inline char Letter(int margin) {
+  return margin > 0 ? 'W' : margin < 0 ? 'L' : 'T';
 }
 
 // One side of a game in the file.

@@ -20,6 +20,7 @@
 namespace pylonix {
 namespace {
 
+using testing::Letter;
 using testing::RealData;
 using testing::RealGame;
 using testing::Side;
@@ -27,41 +28,18 @@ using testing::Side;
 constexpr int kLinesPerPage = 20;
 const std::string kBlankRow(62, ' ');
 
-// The club as the report names it: the city, a blank, and for the two cities with two clubs
-// their short form and the nickname.
-std::string ShownName(const RealData& data, const std::string& full_name) {
-  const std::string& nickname = testing::TeamOf(data, full_name).nickname;
-  const std::string city = full_name.substr(0, full_name.size() - nickname.size() - 1);
-  if (city == "New York") return "N.Y. " + nickname;
-  if (city == "Los Angeles") return "L.A. " + nickname;
-  return city + " ";
-}
-
-char Letter(int margin) {
-  return margin > 0 ? 'W' : margin < 0 ? 'L' : 'T';
-}
-
 // The report line of one side of a game, columns 19..80.
 std::string GameLine(const RealData& data, const Side& side) {
-  using namespace std::chrono;
-  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const RealGame& game = *side.game;
-  const year_month_day date{year{game.year}, month{static_cast<unsigned>(game.month)},
-                            day{static_cast<unsigned>(game.day)}};
   std::string line(62, ' ');
   const auto put = [&](int column, const std::string& text) {
     line.replace(column - 19, text.size(), text);
   };
   char text[16];
-  std::snprintf(text, sizeof text, "%s %s %2d", kDays[weekday{sys_days{date}}.c_encoding()],
-                kMonths[game.month - 1], game.day);
-  put(19, text);
+  put(19, testing::DateCells(*side.game));
   if (side.home) put(30, "at");
-  put(33, ShownName(data, side.Name()));
+  put(33, testing::ShownName(data, side.Name()));
   put(48, side.home ? "vs " : "at ");
-  put(51, ShownName(data, side.OpponentName()));
+  put(51, testing::ShownName(data, side.OpponentName()));
   std::snprintf(text, sizeof text, "%2d-%2d %c", side.Own(), side.Other(),
                 Letter(side.Own() - side.Other()));
   put(66, text);

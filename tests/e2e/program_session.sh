@@ -1,32 +1,17 @@
 #!/usr/bin/env bash
 # End-to-end sessions of the real program in tmux at 80 x 25, each in a folder of its own:
-#   main     the demo league: title, notice, MAIN MENU, standings, one score typed and saved,
-#            exit; the file holds the score on both teams' entries and nothing else changed;
-#            on the notice, in MAIN MENU and in a number field it sleeps without waking up
+#   main     the demo league: title, notice, MAIN MENU, standings, upcoming games, one score
+#            typed and saved, exit; the file holds the score on both teams' entries and nothing
+#            else changed; on the notice, in MAIN MENU and in a number field it sleeps without
+#            waking up
 #   missing  no statistics file: the two abort lines, a failing exit status and the note on
 #            how to make a file
 #   rodir    a read-only folder: the save fails with the message, the file stays as it was
 #   rofile   a read-only file: the same, also when the save is asked for on leaving
 # The sessions run side by side, so the notice's wait is spent once.
 # Usage: program_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
-set -u
-export LC_ALL=C.UTF-8
-build=$(cd "${1:?usage: program_session.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
-league="$build/pylonix-league"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: program session test skipped"
-  exit 77
-fi
-pane=setup
-[ -x "$program" ] || { echo "FAIL: $program is missing"; exit 1; }
-[ -x "$league" ] || { echo "FAIL: $league is missing"; exit 1; }
-command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is missing"; exit 1; }
-
-work=$(mktemp -d)
-trap 'stop_server; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
-# shellcheck source-path=SCRIPTDIR source=lib/tmux.sh
-. "$(dirname "$0")/lib/tmux.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/programs.sh
+. "$(dirname "$0")/lib/programs.sh" "$@"
 
 # The read-only sessions need a user the permissions hold for: the superuser writes anywhere,
 # so then the program runs as nobody.
@@ -150,6 +135,25 @@ for heading in "AFC Central" "AFC West" "NFC Central" "NFC West"; do
   grep -qE "^.{17}$heading|^.{57}$heading" <<<"$screen" ||
     fail "no heading $heading at column 18 or 58"
 done
+keys F9
+expect_main_menu
+
+# --- upcoming games: the first open week's games, stepped through and back --------------------
+keys F2
+wait_for "F1  Analyze upcoming games"
+keys F1
+wait_at 6 35 "RECENT MATCHUPS"
+expect_at 1 29 "Year : 1986  Week :"
+expect_at 12 35 "COMMON OPPONENTS"
+expect_row 25 "F1 : 1983    F2 : 1984    F3 : 1985    F4 : 1986 F5 : NEXT  F6 : PREV  F9 : EXIT"
+first_game=$(row 3)
+[ -n "${first_game// /}" ] || fail "no game shown"
+keys F5
+within 5 eval '[ "$(row 3)" != "$first_game" ]' || fail "F5 did not show the next game"
+keys F6
+within 5 eval '[ "$(row 3)" = "$first_game" ]' || fail "F6 did not go back to the first game"
+keys F9
+wait_for "F1  Analyze upcoming games"
 keys F9
 expect_main_menu
 

@@ -15,11 +15,22 @@
 
 namespace pylonix::testing {
 
+// One program as the screens see it: a scripted keyboard and screen, the statistics file in
+// `folder`, and the Context over them and the store `db`.
+struct ScriptedProgram {
+  ScriptedProgram(const std::filesystem::path& folder, SeasonDatabase& store)
+      : con(platform), db(store), file(folder), ctx{con, db, file, tables, {}} {}
+  ScriptedPlatform platform;
+  Console con;
+  SeasonDatabase& db;
+  StatisticsFile file;
+  StartupTables tables;
+  Context ctx;
+};
+
 class GridFixture : public ::testing::Test {
  protected:
-  GridFixture() : con(platform), file(folder.path()), ctx{con, db, file, tables, {}} {
-    AddSeason(4, 1986, 16, 8);
-  }
+  GridFixture() { AddSeason(4, 1986, 16, 8); }
 
   // A season of `teams` clubs "Town k" with every week dated from Sunday 7 September.
   void AddSeason(int season, int year, int weeks, int teams) {
@@ -73,13 +84,13 @@ class GridFixture : public ::testing::Test {
   std::uint8_t Normal() const { return static_cast<std::uint8_t>(con.colours.Normal); }
 
   TempFolder folder;
-  ScriptedPlatform platform;
-  Console con;
   League league;
   SeasonDatabase& db = league.db;
-  StatisticsFile file;
-  StartupTables tables;
-  Context ctx;
+  ScriptedProgram program{folder.path(), db};
+  ScriptedPlatform& platform = program.platform;
+  Console& con = program.con;
+  StatisticsFile& file = program.file;
+  Context& ctx = program.ctx;
 };
 
 }  // namespace pylonix::testing

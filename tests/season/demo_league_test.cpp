@@ -398,8 +398,7 @@ TEST_F(LeagueToolTest, RefusesBadArgumentsWithItsUsage) {
   for (const char* args : {"", "play", "new --replace", "demo a.dat b.dat", "new -f"}) {
     const RunResult result = RunCommand(kLeagueTool + " " + args);
     EXPECT_EQ(result.status, 2) << args;
-    EXPECT_NE(result.output.find("Usage: pylonix-league new  [--force] [FILE]"), std::string::npos)
-        << args;
+    EXPECT_NE(result.output.find("Usage: pylonix-league"), std::string::npos) << args;
   }
   const RunResult help = RunCommand(kLeagueTool + " --help");
   EXPECT_EQ(help.status, 0);
@@ -468,6 +467,67 @@ TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
   WriteFileBytes(run / "pyldata.dat", "changed by the user");
   EXPECT_EQ(RunCommand(command).status, 0);
   EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), "changed by the user");
+}
+
+TEST_F(LeagueToolTest, TellsItsVersion) {
+  const RunResult result = RunCommand(kLeagueTool + " --version");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, std::string("pylonix-league ") + PYLONIX_VERSION + "\n");
+}
+
+// Import, update and export as a user runs them on the shared data set: a file only where the
+// import has no error, never over a file without --force, and an update in place.
+TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
+  const std::string data = PYLONIX_SHARED_DATA;
+  const std::string scores = "'" + data + "/spreadspoke-scores-extract.csv'";
+  const std::string teams = " --teams '" + data + "/nfl-teams.csv'";
+  if (!fs::exists(data + "/spreadspoke-scores-extract.csv"))
+    GTEST_SKIP() << "no shared data folder at " << data;
+  const std::string import = kLeagueTool + " import " + scores + teams;
+
+  RunResult result = RunCommand(import + " --seasons 1986,1988 -o " + Target());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("no regular-season game of 1988"), std::string::npos)
+      << result.output;
+  EXPECT_TRUE(folder_.Names().empty());
+  EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);
+  result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("season 2002 has the eight divisions"), std::string::npos);
+  EXPECT_TRUE(folder_.Names().empty());
+
+  result = RunCommand("cd '" + folder_.path().string() + "' && " + import + " --seasons 1983-1986");
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("Season 1986: 16 weeks, 28 clubs, 224 games, 224 results, 224 "
+                               "spreads, 0 byes, 0 moved, 9 playoff games skipped"),
+            std::string::npos)
+      << result.output;
+  const std::string imported = ReadFileBytes(folder_.path() / "pyldata.dat");
+  EXPECT_EQ(imported.size(), 164u * 216u);
+  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
+  result = RunCommand(import + " --seasons 1983-1986 -o " + Target());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("already exists"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
+  EXPECT_EQ(RunCommand(import + " --seasons 1983-1986 --force -o " + Target()).status, 0);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), imported);
+
+  result = RunCommand(kLeagueTool + " update " + Target() + " " + scores + teams);
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("nothing to fill in"), std::string::npos) << result.output;
+
+  result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("already exists"), std::string::npos);
+  EXPECT_EQ(RunCommand(kLeagueTool + " import " + Target("games.csv") + teams +
+                       " --seasons 1983-1986 -o " + Target("again.dat"))
+                .status,
+            0);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "again.dat"), imported);
+  const RunResult printed = RunCommand(kLeagueTool + " export " + Target());
+  EXPECT_EQ(printed.output, ReadFileBytes(folder_.path() / "games.csv"));
 }
 
 }  // namespace

@@ -352,6 +352,7 @@ TEST_F(StatisticsFileTest, SavingKeepsTheFilePermissions) {
   StatisticsFile file(dir.path());
   WriteAll(lower(), Bytes(kFileBytes, 0));
   ::chmod(lower().c_str(), 0640);
+  LoadDatabase(con, file, db);
   ASSERT_TRUE(SaveDatabase(con, file, db));
   struct stat status {};
   ASSERT_EQ(::stat(lower().c_str(), &status), 0);

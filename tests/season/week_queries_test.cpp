@@ -152,5 +152,51 @@ TEST(WeekQueries, EachQueryTestsOnlyItsOwnField) {
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{3, 2}));
 }
 
+// A bye week has no score or spread by design: the walk passes it as it passes a reserved slot,
+// so a season with byes opens on the first week a played game still lacks its value.
+TEST(WeekQueries, ByeWeeksAreNotOpen) {
+  struct ByeCase {
+    const char* what;
+    std::vector<Open> byes;  // open entries marked as byes
+    std::vector<Open> open;  // open entries of played games
+    int season, week;
+  };
+  const ByeCase cases[] = {
+      {"byes in every season and nothing else open end on season 4's last week",
+       {{1, 5, 3}, {2, 9, 1}, {3, 16, 28}, {4, 4, 7}, {4, 16, 28}},
+       {},
+       4,
+       16},
+      {"a bye before an open game is passed",
+       {{4, 3, 2}, {4, 3, 9}},
+       {{4, 3, 10}, {4, 6, 1}},
+       4,
+       3},
+      {"team 1's bye in week 1 makes team 2 the stop, not the previous season",
+       {{3, 1, 1}},
+       {{3, 1, 2}},
+       3,
+       1},
+  };
+  for (const ByeCase& c : cases) {
+    std::vector<Open> open = c.byes;
+    open.insert(open.end(), c.open.begin(), c.open.end());
+    const QueryCase base{c.what, {16, 16, 16, 16}, {28, 28, 28, 28}, open, {}, 0, 0};
+    for (bool spreads : {true, false}) {
+      SeasonDatabase db = Store(base, spreads);
+      for (const Open& b : c.byes) {
+        // A bye holds neither a spread nor a score.
+        WeekEntry& e = db.Entry(b.season, b.team, b.week);
+        e.Spread = kSpreadUnset;
+        e.PointsFor = e.PointsAgainst = kScoreUnset;
+        e.SetBye(true);
+      }
+      const SeasonWeek found = spreads ? FirstWeekWithoutSpread(db) : FirstWeekWithoutResult(db);
+      EXPECT_EQ(found, (SeasonWeek{c.season, c.week}))
+          << c.what << (spreads ? " (spreads)" : " (results)");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pylonix

@@ -35,12 +35,7 @@ class SeasonFixture : public League {
   // One side only, as a damaged or half-typed store may hold it.
   void Side(int slot, int week, bool away, int points_for, int points_against,
             std::uint8_t spread = kSpreadUnset, int opponent = 0) {
-    WeekEntry& entry = db.Entry(season_, slot, week);
-    entry.SetOpponent(opponent);
-    entry.SetAway(away);
-    entry.Spread = spread;
-    entry.PointsFor = static_cast<std::uint8_t>(points_for);
-    entry.PointsAgainst = static_cast<std::uint8_t>(points_against);
+    League::Side(season_, week, slot, opponent, away, points_for, points_against, spread);
   }
 
   // A game on both sides; `home_spread` is the home team's byte, the visitor's differs in bit 7.

@@ -67,6 +67,18 @@ struct League {
     entry.SetDay(date.day);
   }
 
+  // One team's entry of week w alone, as a half-typed or damaged store may hold it: its
+  // opponent (0 for none), venue, scores and spread byte; the date stays.
+  void Side(int s, int w, int team, int opponent, bool away, int points_for, int points_against,
+            std::uint8_t spread = kSpreadUnset) {
+    WeekEntry& entry = db.Entry(s, team, w);
+    entry.SetOpponent(opponent);
+    entry.SetAway(away);
+    entry.Spread = spread;
+    entry.PointsFor = static_cast<std::uint8_t>(points_for);
+    entry.PointsAgainst = static_cast<std::uint8_t>(points_against);
+  }
+
   // A meeting in week w of season s: `home` at home against `visitor`, with the spread byte from
   // the home side (63 for none), the scores (100 for no result) and the weekday shift from the
   // week's Sunday. Both entries are written, mirrored.

@@ -84,7 +84,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                            ExistingFile existing, const WriteCall& write_call) {
+                            ExistingFile existing, const WriteCall& write_call,
+                            const FileSnapshot* unchanged_since) {
   if (existing == ExistingFile::kKeep && Exists(path)) return {WriteOutcome::kExists, 0, ""};
   if (!path.has_filename()) return {WriteOutcome::kFailed, EISDIR, "names a folder, not a file"};
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -105,9 +106,13 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
   if (const int error = WriteAll(temp.fd, bytes, write_call))
     return Failed(error, "cannot write", temp.path);
   if (::fsync(temp.fd) != 0) return Failed(errno, "cannot sync", temp.path);
+  // The name does not change the file, so this describes the target once it takes the name.
+  const FileSnapshot written = FileSnapshot::OfOpenFile(temp.fd, bytes);
   if (temp.Close() != 0) return Failed(errno, "cannot close", temp.path);
 
   if (existing == ExistingFile::kReplace) {
+    if (unchanged_since && !unchanged_since->Unchanged(path))
+      return {WriteOutcome::kChanged, 0, "changed by another program since it was read", {}};
     if (::rename(temp.path.c_str(), path.c_str()) != 0) return Failed(errno, "cannot rename");
     temp.path.clear();
   } else if (::link(temp.path.c_str(), path.c_str()) != 0) {
@@ -122,7 +127,7 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
   }
   // Makes the new name itself durable; the data is already safe if this fails.
   SyncFolder(folder);
-  return {WriteOutcome::kWritten, 0, ""};
+  return {WriteOutcome::kWritten, 0, "", written};
 }
 
 }  // namespace pylonix

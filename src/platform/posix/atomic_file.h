@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "platform/posix/file_snapshot.h"
+
 namespace pylonix {
 
 // What happens to a file already at the target: kReplace takes its place (keeping its
@@ -19,10 +21,13 @@ namespace pylonix {
 enum class ExistingFile { kKeep, kReplace };
 
 struct WriteOutcome {
-  enum Status { kWritten, kExists, kFailed };
+  // kChanged: the file at the target is no longer the one the caller's snapshot describes, so
+  // it was left as it is.
+  enum Status { kWritten, kExists, kFailed, kChanged };
   Status status = kFailed;
-  int error = 0;       // the errno of the step that failed (kFailed)
-  std::string reason;  // that step and the error in words (kFailed)
+  int error = 0;           // the errno of the step that failed (kFailed)
+  std::string reason;      // that step and the error in words (kFailed, kChanged)
+  FileSnapshot written{};  // the file as written (kWritten)
 };
 
 // One write into the temporary file: returns the bytes written, or -1 with errno set.
@@ -30,8 +35,11 @@ struct WriteOutcome {
 using WriteCall = std::function<long(int fd, const std::uint8_t* data, std::size_t size)>;
 
 // Writes `bytes` to `path` as said above. With kKeep the name is claimed only while nothing
-// holds it, so a file that appears meanwhile is never overwritten either.
+// holds it, so a file that appears meanwhile is never overwritten either. With kReplace and
+// `unchanged_since`, the file is replaced only while it is still the one that snapshot
+// describes (looked at just before the new file takes its name); otherwise kChanged.
 WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                            ExistingFile existing, const WriteCall& write_call = {});
+                            ExistingFile existing, const WriteCall& write_call = {},
+                            const FileSnapshot* unchanged_since = nullptr);
 
 }  // namespace pylonix

@@ -1,0 +1,55 @@
+// What a program knows of a file it read or wrote, so that it can tell before writing again
+// whether another program has changed the file meanwhile: which file it is (device and inode,
+// so a file renamed over it is seen), its size and modification time, and a digest of its bytes
+// (so a rewrite in place that keeps size and time is seen too). No lock is taken: a program that
+// is killed leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace pylonix {
+
+class FileSnapshot {
+ public:
+  enum class State {
+    kMissing,     // no file at the path
+    kPresent,     // a file, read whole
+    kUnreadable,  // something there that could not be read; never matches anything
+  };
+
+  // A snapshot of no file: what a program that has read nothing yet knows.
+  FileSnapshot() = default;
+
+  // Reads the file at `path` whole (following links) and describes it. When `bytes` is given it
+  // receives what was read, so that a reader describes exactly the bytes it takes in (after a
+  // read error, the bytes up to it).
+  static FileSnapshot Take(const std::filesystem::path& path,
+                           std::vector<std::uint8_t>* bytes = nullptr);
+  // The open file `fd` whose whole content is `bytes` (a writer that has just written them).
+  static FileSnapshot OfOpenFile(int fd, std::span<const std::uint8_t> bytes);
+
+  // True when the file at `path` is still the one described here, byte for byte. Two missing
+  // files match; an unreadable one matches nothing.
+  bool Unchanged(const std::filesystem::path& path) const { return Take(path) == *this; }
+
+  State state() const { return state_; }
+  bool operator==(const FileSnapshot& other) const;
+
+ private:
+  State state_ = State::kMissing;
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
+  std::int64_t size_ = 0;
+  std::int64_t modified_seconds_ = 0;
+  std::int64_t modified_nanoseconds_ = 0;
+  std::uint64_t digest_ = 0;
+};
+
+// The digest of a file's bytes: std::hash over them as a string_view, a fast 64-bit hash. It
+// is only compared within one run of one program, never stored.
+std::uint64_t DigestOf(std::span<const std::uint8_t> bytes);
+
+}  // namespace pylonix

@@ -1,0 +1,19 @@
+#include "season/week_field.h"
+
+namespace pylonix {
+
+bool ReadWeekField(Console& con, const SeasonDatabase& db, SeasonWeek& shown, FieldCode& other) {
+  const FieldCode key = con.ReadNumberField(1, 49, shown.week, 1, db.WeekCount(shown.season));
+  if (key.kind == FieldCode::kValue) {
+    shown.week = key.value;
+    return true;
+  }
+  if (key.kind == FieldCode::kFunction && key.function <= 4) {
+    if (db.Year(key.function) != 0) shown.season = key.function;
+    return true;
+  }
+  other = key;
+  return false;
+}
+
+}  // namespace pylonix

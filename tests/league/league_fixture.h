@@ -1,0 +1,60 @@
+// Small scores and teams files written in the tests, and the league tool's readers run on them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/csv_table.h"
+#include "league/league_import.h"
+
+namespace pylonix::league::testing {
+
+// Five clubs of the AFC East and one that moved and was renamed (one id, two names).
+inline constexpr const char* kTeams =
+    "team_name,team_name_short,team_id,team_id_pfr,team_conference,team_division,"
+    "team_conference_pre2002,team_division_pre2002\n"
+    "Miami Dolphins,Dolphins,MIA,MIA,AFC,AFC East,AFC,AFC East\n"
+    "New York Jets,Jets,NYJ,NYJ,NFC,AFC East,NFC,AFC East\n"
+    "Buffalo Bills,Bills,BUF,BUF,AFC,AFC East,AFC,AFC East\n"
+    "New England Patriots,Patriots,NE,NWE,AFC,AFC East,AFC,AFC East\n"
+    "Indianapolis Colts,Colts,IND,CLT,AFC,AFC South,AFC,AFC East\n"
+    "Houston Oilers,Oilers,TEN,OTI,AFC,,AFC,AFC Central\n"
+    "Tennessee Titans,Titans,TEN,OTI,AFC,AFC South,AFC,AFC Central\n";
+
+inline constexpr const char* kScoresHeading =
+    "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+    "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
+    "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail\n";
+
+// One regular-season line of the scores file; the columns after the spread stay empty.
+inline std::string Game(const std::string& date, int season, int week, const std::string& home,
+                        const std::string& home_score, const std::string& away_score,
+                        const std::string& away, const std::string& favourite = "",
+                        const std::string& line = "") {
+  return date + "," + std::to_string(season) + "," + std::to_string(week) + ",FALSE," + home + "," +
+         home_score + "," + away_score + "," + away + "," + favourite + "," + line + ",,,,,,,\n";
+}
+
+inline CsvTable Parse(const std::string& text) {
+  std::string error;
+  auto table = ParseCsv(text, error);
+  EXPECT_TRUE(table) << error;
+  return table ? *table : CsvTable{};
+}
+
+inline ImportResult Import(const std::string& scores_lines, const std::vector<int>& years,
+                           const std::string& teams = kTeams) {
+  return ImportLeague(Parse(kScoresHeading + scores_lines), Parse(teams), years);
+}
+
+// Every error of a result on one line each, for failure messages.
+inline std::string Errors(const ImportResult& result) {
+  std::string text;
+  for (const LineNote& note : result.errors)
+    text += "line " + std::to_string(note.line) + ": " + note.text + "\n";
+  return text;
+}
+
+}  // namespace pylonix::league::testing

@@ -1,0 +1,274 @@
+#include "league/league_import.h"
+
+#include <gtest/gtest.h>
+
+#include "league/football_week.h"
+#include "league/league_fixture.h"
+#include "season/display_name.h"
+#include "season/week_queries.h"
+#include "support/spread_bytes.h"
+
+namespace pylonix::league {
+namespace {
+
+using pylonix::testing::Dog;
+using pylonix::testing::Fav;
+using testing::Errors;
+using testing::Game;
+using testing::Import;
+
+int SlotNamed(const SeasonDatabase& db, int season, const std::string& display_name) {
+  for (int t = 1; t <= db.TeamCount(season); ++t)
+    if (DisplayName(db.Team(season, t)) == display_name) return t;
+  return 0;
+}
+
+// A spread is stored as the spreads screen stores the same line typed by hand: the points
+// (Enter) or the points and a half (F7), and Left when the visitor gives them; the home entry
+// differs in bit 7 alone. A pick'em is 0 and Enter, the favourite bit on the home side.
+TEST(LeagueImport, StoresASpreadAsTypedOnTheSpreadsScreen) {
+  struct SpreadCase {
+    const char* what;
+    const char* favourite;
+    const char* line;
+    std::uint8_t visitor, home;
+  };
+  const SpreadCase cases[] = {
+      {"home favourite by 3 and a half", "MIA", "-3.5", Dog(3, true), Fav(3, true)},
+      {"visitor favourite by 3", "NYJ", "-3", Fav(3), Dog(3)},
+      {"pick'em", "PICK", "0", Dog(0), Fav(0)},
+      {"visitor favourite by a half point", "NYJ", "-0.5", Fav(0, true), Dog(0, true)},
+      {"home favourite by the most the byte holds", "MIA", "-50.5", Dog(50, true), Fav(50, true)},
+      {"the favourite named by its second id", "NWE", "-7", Fav(7), Dog(7)},
+      {"no line at all", "", "", kSpreadUnset, kSpreadUnset},
+  };
+  for (const SpreadCase& c : cases) {
+    const bool patriots = std::string(c.favourite) == "NWE";
+    const std::string away = patriots ? "New England Patriots" : "New York Jets";
+    const ImportResult result = Import(
+        Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", away, c.favourite, c.line), {1990});
+    ASSERT_TRUE(result.Ok()) << c.what << "\n" << Errors(result);
+    const SeasonDatabase& db = *result.db;
+    const int home = SlotNamed(db, 4, "Miami");
+    const int visitor = SlotNamed(db, 4, patriots ? "New England" : "N.Y. Jets");
+    EXPECT_EQ(db.Entry(4, visitor, 1).Spread, c.visitor) << c.what;
+    EXPECT_EQ(db.Entry(4, home, 1).Spread, c.home) << c.what;
+    EXPECT_EQ(db.Entry(4, visitor, 1).PointsFor, 17) << c.what;
+    EXPECT_EQ(db.Entry(4, home, 1).PointsAgainst, 17) << c.what;
+  }
+}
+
+// Every bad file is refused with its line and the reason, and no store comes back.
+TEST(LeagueImport, RefusesABadScoresFileWithTheLineAndReason) {
+  const std::string good = Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills");
+  // The good line, then the Jets at home to the Patriots in 1990.
+  auto jets = [&](const std::string& date, int week, const std::string& home_score,
+                  const std::string& away_score, const std::string& favourite = "",
+                  const std::string& line = "") {
+    return good + Game(date, 1990, week, "New York Jets", home_score, away_score,
+                       "New England Patriots", favourite, line);
+  };
+  struct BadCase {
+    const char* what;
+    std::string scores;  // after the heading
+    int line;
+    const char* reason;
+  };
+  const BadCase cases[] = {
+      {"an unknown team",
+       good + Game("9/9/1990", 1990, 1, "Miami Dolfins", "20", "17", "New York Jets"), 3,
+       "unknown team \"Miami Dolfins\""},
+      {"a quoted comma keeps the name whole",
+       good + Game("9/9/1990", 1990, 1, "\"Miami, Dolphins\"", "20", "17", "New York Jets"), 3,
+       "unknown team \"Miami, Dolphins\""},
+      {"an unquoted comma shifts the columns",
+       good + "9/9/1990,1990,1,FALSE,New York Jets,20,17,New England Patriots,,,,Big, Stadium,,,"
+              ",,\n",
+       3, "18 fields where the heading has 17"},
+      {"a team twice in one week",
+       good + Game("9/10/1990", 1990, 1, "New York Jets", "20", "17", "Miami Dolphins"), 3,
+       "Miami Dolphins plays twice in week 1 of 1990 (also on line 2)"},
+      {"twice in one week after a game is moved by its date",
+       jets("9/16/1990", 2, "20", "17") +
+           Game("9/17/1990", 1990, 3, "Miami Dolphins", "3", "0", "New York Jets"),
+       4, "New York Jets plays twice in week 2 of 1990 (also on line 3)"},
+      {"a day the month does not have", jets("9/31/1990", 2, "20", "17"), 3,
+       "date \"9/31/1990\" is not a date"},
+      {"a date that is no date",
+       Game("Sunday", 1990, 1, "New York Jets", "1", "0", "Buffalo Bills"), 2,
+       "date \"Sunday\" is not a date"},
+      {"a date of another season", jets("4/2/1991", 2, "20", "17"), 3,
+       "date 4/2/1991 lies outside the season 1990"},
+      {"a date past the weeks a season holds", jets("1/27/1991", 17, "20", "17"), 3,
+       "falls in week 21"},
+      {"a score above 99", jets("9/16/1990", 2, "100", "17"), 3,
+       "score 100 is more than the 99 a score can hold"},
+      {"one score without the other", jets("9/16/1990", 2, "", "17"), 3,
+       "one score without the other"},
+      {"a spread above 50 and a half", jets("9/16/1990", 2, "1", "0", "NYJ", "-51"), 3,
+       "more than the 50 and a half points"},
+      {"a spread of a quarter point", jets("9/16/1990", 2, "1", "0", "NYJ", "-2.25"), 3,
+       "not in whole or half points"},
+      {"a favourite playing in neither team", jets("9/16/1990", 2, "1", "0", "MIA", "-3"), 3,
+       "favourite \"MIA\" is neither New York Jets nor New England Patriots"},
+      {"a pick'em with points",
+       Game("9/9/1990", 1990, 1, "New York Jets", "1", "0", "Buffalo Bills", "PICK", "-3"), 2,
+       "a pick'em with a spread of -3"},
+      {"a week label that is no number",
+       good + "9/16/1990,1990,two,FALSE,New York Jets,1,0,New England Patriots,,,,,,,,,\n", 3,
+       "week \"two\" is not a week number"},
+  };
+  for (const BadCase& c : cases) {
+    const ImportResult result = Import(c.scores, {1990});
+    EXPECT_FALSE(result.db) << c.what;
+    ASSERT_FALSE(result.errors.empty()) << c.what;
+    EXPECT_EQ(result.errors.front().line, c.line) << c.what << "\n" << Errors(result);
+    EXPECT_NE(result.errors.front().text.find(c.reason), std::string::npos) << c.what << "\n"
+                                                                            << Errors(result);
+  }
+}
+
+TEST(LeagueImport, RefusesAMissingColumnAndMalformedQuoting) {
+  const std::string heading_without_favourite =
+      "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+      "score_away,team_away,spread_favorite\n"
+      "9/9/1990,1990,1,FALSE,Miami Dolphins,20,17,Buffalo Bills,\n";
+  const ImportResult result = ImportLeague(testing::Parse(heading_without_favourite),
+                                           testing::Parse(testing::kTeams), {1990});
+  EXPECT_FALSE(result.db);
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].text, "the scores file has no column team_favorite_id");
+
+  std::string error;
+  EXPECT_FALSE(ParseCsv(std::string(testing::kScoresHeading) +
+                            "9/9/1990,1990,1,FALSE,\"Miami Dolphins,20,17,Buffalo Bills,,,,,,,,,\n",
+                        error));
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  EXPECT_FALSE(ParseCsv("a,b\n1,x\"y\"\n", error));
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+TEST(LeagueImport, RefusesSeasonsOutsideTheSixDivisionYearsAndMoreThanFour) {
+  for (const int year : {1979, 2002}) {
+    const ImportResult result = Import(
+        Game("9/9/" + std::to_string(year), year, 1, "Miami Dolphins", "1", "0", "Buffalo Bills"),
+        {year});
+    EXPECT_FALSE(result.db);
+    ASSERT_EQ(result.errors.size(), 1u) << year;
+    EXPECT_NE(result.errors[0].text.find("season " + std::to_string(year)), std::string::npos);
+    EXPECT_NE(result.errors[0].text.find("1980"), std::string::npos) << result.errors[0].text;
+  }
+  std::string error;
+  EXPECT_FALSE(ParseSeasonList("1987-1991", error));
+  EXPECT_NE(error.find("four"), std::string::npos);
+  EXPECT_FALSE(ParseSeasonList("1990-1989", error));
+  EXPECT_FALSE(ParseSeasonList("1987,1987", error));
+  EXPECT_FALSE(ParseSeasonList("87-", error));
+  EXPECT_EQ(ParseSeasonList("1990, 1987-1988", error), (std::vector<int>{1987, 1988, 1990}));
+}
+
+// Week 1 opens on the Sunday of its games; a Monday game stays in the week before, a game
+// labelled with a week its date is not in goes by its date, and a club without a game in a
+// week of its season has a bye there, dated on that week's Sunday.
+TEST(LeagueImport, PlacesGamesByTheirDatesAndMarksByes) {
+  const std::string scores =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets") +
+      Game("9/10/1990", 1990, 1, "Buffalo Bills", "7", "10", "New England Patriots") +
+      Game("9/16/1990", 1990, 2, "Miami Dolphins", "3", "0", "Buffalo Bills") +
+      Game("9/30/1990", 1990, 3, "New York Jets", "", "", "New England Patriots") +
+      // A playoff line is counted and skipped unread, whoever plays in it.
+      "1/12/1991,1990,Wildcard,TRUE,Miami Dolphins,17,16,London Monarchs,,,,,,,,,\n";
+  const ImportResult result = Import(scores, {1990});
+  ASSERT_TRUE(result.Ok()) << Errors(result);
+  const SeasonDatabase& db = *result.db;
+  ASSERT_EQ(result.seasons.size(), 1u);
+  const SeasonSummary& s = result.seasons[0];
+  EXPECT_EQ(std::vector<int>({s.year, s.weeks, s.clubs, s.games, s.results, s.spreads, s.byes,
+                              s.moved, s.playoffs}),
+            std::vector<int>({1990, 4, 4, 4, 3, 0, 8, 1, 1}));
+  ASSERT_EQ(result.moved.size(), 1u);
+  EXPECT_EQ(result.moved[0].line, 5);
+  ASSERT_EQ(result.skipped.size(), 1u);
+  EXPECT_EQ(result.skipped[0].line, 6);
+
+  EXPECT_EQ(db.WeekCount(4), 4);
+  const int jets = SlotNamed(db, 4, "N.Y. Jets");
+  const int patriots = SlotNamed(db, 4, "New England");
+  const WeekEntry& monday = db.Entry(4, patriots, 1);
+  EXPECT_EQ(std::vector<int>({monday.Month(), monday.Day(), monday.Away()}),
+            std::vector<int>({9, 10, 1}));
+  for (const int week : {2, 3}) {
+    const WeekEntry& bye = db.Entry(4, jets, week);
+    EXPECT_TRUE(bye.IsBye()) << week;
+    EXPECT_EQ(bye.Opponent(), 0);
+    EXPECT_EQ(bye.Day(), week == 2 ? 16 : 23);
+    EXPECT_EQ(bye.Spread, kSpreadUnset);
+    EXPECT_EQ(bye.PointsFor, kScoreUnset);
+  }
+  const WeekEntry& moved = db.Entry(4, jets, 4);
+  EXPECT_EQ(moved.Opponent(), patriots);
+  EXPECT_FALSE(moved.IsBye());
+  EXPECT_FALSE(db.Entry(4, jets, 1).IsBye());
+  // The byes pass; the unplayed game of week 4 is the first open one.
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 4}));
+}
+
+TEST(LeagueImport, FootballWeeksRunFromTuesdayToMonday) {
+  ScoreRow opening;
+  opening.week = 1;
+  opening.date = {1990, 9, 9};
+  const FootballCalendar calendar = FootballCalendar::Of({&opening});
+  const struct {
+    GameDate date;
+    int week;
+  } cases[] = {{{1990, 9, 4}, 1}, {{1990, 9, 10}, 1},   {{1990, 9, 11}, 2},
+               {{1990, 9, 3}, 0}, {{1990, 12, 31}, 17}, {{1991, 1, 1}, 18}};
+  for (const auto& c : cases) EXPECT_EQ(calendar.WeekOf(c.date), c.week) << FormatDate(c.date);
+  EXPECT_EQ(calendar.SundayOf(17), (GameDate{1990, 12, 30}));
+  EXPECT_EQ(MonthCode(1990, {1991, 1, 6}), 13);
+  EXPECT_EQ(MonthCode(1990, {1991, 4, 6}), 0);
+}
+
+// One slot for each club across the seasons: the clubs of the newest season first by display
+// name, the clubs gone since after them; a renamed club keeps its slot with each season's name;
+// a club absent from a season is reserved there; seasons not asked for hold the oldest
+// season's list of clubs and no weeks.
+TEST(LeagueImport, KeepsOneSlotPerClubAcrossSeasons) {
+  const std::string scores =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Houston Oilers") +
+      Game("9/9/1990", 1990, 1, "Buffalo Bills", "20", "17", "New England Patriots") +
+      Game("9/8/1991", 1991, 1, "Miami Dolphins", "20", "17", "Tennessee Titans") +
+      Game("9/8/1991", 1991, 1, "Indianapolis Colts", "20", "17", "New England Patriots");
+  const ImportResult result = Import(scores, {1990, 1991});
+  ASSERT_TRUE(result.Ok()) << Errors(result);
+  const SeasonDatabase& db = *result.db;
+  EXPECT_EQ(db.Year(3), 1990);
+  EXPECT_EQ(db.Year(4), 1991);
+  EXPECT_EQ(db.Year(2), 0);
+  EXPECT_EQ(db.WeekCount(2), 0);
+  // 1991: Indianapolis, Miami, New England, Tennessee; then Buffalo, gone since.
+  const std::vector<std::string> current = {"Indianapolis", "Miami", "New England", "Tennessee"};
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(DisplayName(db.Team(4, t)), current[t - 1]);
+  EXPECT_EQ(db.TeamCount(4), 4);
+  EXPECT_TRUE(db.Team(4, 5).IsNoTeam());
+  EXPECT_EQ(db.TeamCount(3), 5);
+  EXPECT_EQ(DisplayName(db.Team(3, 5)), "Buffalo");
+  EXPECT_EQ(db.Team(3, 5).Division(), 1);
+  EXPECT_EQ(db.Team(3, 4).Location.View(), "Houston");
+  EXPECT_EQ(db.Team(3, 4).Nickname.View(), "Oilers");
+  EXPECT_EQ(db.Team(4, 4).Nickname.View(), "Titans");
+  EXPECT_EQ(db.Team(3, 4).Division(), 2);
+  EXPECT_EQ(db.Entry(3, 2, 1).Opponent(), 4);  // Miami met the Oilers' slot in both seasons
+  EXPECT_EQ(db.Entry(4, 2, 1).Opponent(), 4);
+  // The Colts did not play in 1990: reserved there under their name, without games.
+  EXPECT_TRUE(db.Team(3, 1).Reserved());
+  EXPECT_EQ(DisplayName(db.Team(3, 1)), "Indianapolis");
+  EXPECT_EQ(db.Entry(3, 1, 1).Opponent(), 0);
+  EXPECT_FALSE(db.Entry(3, 1, 1).IsBye());
+  EXPECT_EQ(db.TeamCount(1), 5);
+  EXPECT_EQ(DisplayName(db.Team(1, 5)), "Buffalo");
+  EXPECT_EQ(db.Entry(1, 2, 1).GameWord(), kGameWordErased);
+}
+
+}  // namespace
+}  // namespace pylonix::league

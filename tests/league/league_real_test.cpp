@@ -1,0 +1,285 @@
+// The league tool's import, export and update on the real seasons of the shared data folder,
+// checked against a second writer and against counts made straight from the CSV lines.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "league/csv_table.h"
+#include "league/league_export.h"
+#include "league/league_import.h"
+#include "league/league_update.h"
+#include "season/display_name.h"
+#include "season/statistics_file.h"
+#include "season/week_queries.h"
+#include "standings/team_tally.h"
+#include "support/real_seasons.h"
+#include "support/temp_folder.h"
+
+namespace pylonix::league {
+namespace {
+
+const std::string kData = PYLONIX_SHARED_DATA;
+
+// The raw lines of the scores extract and of the teams file, and both parsed.
+class RealScoresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scores_text = pylonix::testing::ReadFileBytes(kData + "/spreadspoke-scores-extract.csv");
+    teams_text = pylonix::testing::ReadFileBytes(kData + "/nfl-teams.csv");
+    if (scores_text.empty() || teams_text.empty())
+      GTEST_SKIP() << "no shared data folder at " << kData;
+    std::string error;
+    scores = *ParseCsv(scores_text, error);
+    teams = *ParseCsv(teams_text, error);
+  }
+
+  ImportResult ImportYears(const std::vector<int>& years) const {
+    ImportResult result = ImportLeague(scores, teams, years);
+    EXPECT_TRUE(result.Ok()) << FormatImportReport(result);
+    return result;
+  }
+
+  // The lines of the file split at every comma (the extract quotes nothing), heading dropped.
+  static std::vector<std::vector<std::string>> Split(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::vector<std::string> fields(1);
+      for (char c : line)
+        if (c == ',')
+          fields.emplace_back();
+        else
+          fields.back() += c;
+      rows.push_back(fields);
+    }
+    return rows;
+  }
+
+  std::string scores_text, teams_text;
+  CsvTable scores, teams;
+};
+
+// The slot of a club shown by its full name in a season, 0 when none.
+int SlotOfFullName(const SeasonDatabase& db, int season, const std::string& name) {
+  for (int t = 1; t <= db.TeamCount(season); ++t)
+    if (!db.Team(season, t).Reserved() && FullName(db.Team(season, t)) == name) return t;
+  return 0;
+}
+
+// The shared test league of 1983-1986 is written by its own builder, from the separate games
+// file, with slots in the teams file's order: every entry agrees once the slots are mapped.
+TEST_F(RealScoresTest, AgreesWithASecondWriterOnEveryEntry) {
+  const auto data = pylonix::testing::ReadSharedRealData();
+  if (!data) GTEST_SKIP() << "no 1983-1986 games file";
+  std::string error;
+  const pylonix::testing::RealSeasons other = pylonix::testing::BuildRealSeasons(*data, error);
+  ASSERT_EQ(error, "");
+  const ImportResult result = ImportYears({1983, 1984, 1985, 1986});
+  const SeasonDatabase& db = *result.db;
+  ASSERT_EQ(db.TeamCount(4), 28);
+  std::map<int, int> their_slot;  // our slot -> theirs
+  for (int t = 1; t <= 28; ++t) {
+    their_slot[t] = other.SlotOfName(*data, FullName(db.Team(4, t)));
+    ASSERT_NE(their_slot[t], 0) << FullName(db.Team(4, t));
+  }
+  int compared = 0;
+  for (int s = 1; s <= 4; ++s) {
+    ASSERT_EQ(db.Year(s), other.db.Year(s));
+    ASSERT_EQ(db.WeekCount(s), other.db.WeekCount(s));
+    for (int t = 1; t <= 28; ++t) {
+      const TeamRecord& ours = db.Team(s, t);
+      const TeamRecord& theirs = other.db.Team(s, their_slot[t]);
+      EXPECT_EQ(ours.Location.View(), theirs.Location.View());
+      EXPECT_EQ(ours.Nickname.View(), theirs.Nickname.View());
+      EXPECT_EQ(ours.Division(), theirs.Division());
+      for (int w = 1; w <= db.WeekCount(s); ++w, ++compared) {
+        const WeekEntry& a = ours.Week(w);
+        const WeekEntry& b = theirs.Week(w);
+        ASSERT_NE(a.Opponent(), 0);
+        EXPECT_EQ(their_slot[a.Opponent()], b.Opponent()) << s << " " << t << " " << w;
+        EXPECT_EQ(std::vector<int>({a.Away(), a.Day(), a.Month(), a.Spread, a.PointsFor,
+                                    a.PointsAgainst, a.spare}),
+                  std::vector<int>({b.Away(), b.Day(), b.Month(), b.Spread, b.PointsFor,
+                                    b.PointsAgainst, b.spare}))
+            << db.Year(s) << " " << FullName(ours) << " week " << w;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 4 * 28 * 16);
+}
+
+// Seasons with byes and with games moved by their dates: every club's record, points, home and
+// away records and its records against the spread as the standings count them agree with a
+// count made from the CSV lines alone; every week without a game is a bye.
+TEST_F(RealScoresTest, StandingsAgreeWithACountFromTheCsv) {
+  const std::vector<int> years = {1998, 1999, 2000, 2001};
+  const ImportResult result = ImportYears(years);
+  const SeasonDatabase& db = *result.db;
+
+  std::map<std::string, std::string> id_of;  // team name -> team_id
+  for (const auto& row : Split(teams_text)) id_of[row[0]] = row[2];
+  struct Count {
+    WinLossTie all, home, away, home_fav, away_fav, home_dog, away_dog;
+    int scored = 0, allowed = 0, games = 0;
+  };
+  std::map<std::pair<int, std::string>, Count> counts;
+  for (const auto& f : Split(scores_text)) {
+    const int year = std::stoi(f[1]);
+    if (f[3] != "FALSE" || year < years.front() || year > years.back()) continue;
+    const int home_score = std::stoi(f[5]), away_score = std::stoi(f[6]);
+    std::string favourite = f[8] == "LVR" ? "OAK" : f[8];  // the file's later id of the Raiders
+    const int half_points = f[9].empty() ? -1 : static_cast<int>(-2 * std::stod(f[9]));
+    for (const bool at_home : {true, false}) {
+      const std::string& name = at_home ? f[4] : f[7];
+      Count& c = counts[{year, name}];
+      const int pf = at_home ? home_score : away_score, pa = at_home ? away_score : home_score;
+      const GameResult su = CompareScores(pf, pa);
+      c.all.Count(su);
+      (at_home ? c.home : c.away).Count(su);
+      c.scored += pf;
+      c.allowed += pa;
+      ++c.games;
+      if (half_points < 0) continue;
+      // A pick'em is stored with the favourite bit on the home side.
+      const bool gives = favourite == id_of[name] || (favourite == "PICK" && at_home);
+      const GameResult ats = gives ? CompareScores(2 * pf, 2 * pa + half_points)
+                                   : CompareScores(2 * pf + half_points, 2 * pa);
+      if (at_home)
+        (gives ? c.home_fav : c.home_dog).Count(ats);
+      else
+        (gives || half_points < 2 ? c.away_fav : c.away_dog).Count(ats);
+    }
+  }
+  int clubs = 0;
+  for (int s = 1; s <= 4; ++s) {
+    const int year = years[s - 1];
+    ASSERT_EQ(db.Year(s), year);
+    for (const auto& [key, c] : counts) {
+      if (key.first != year) continue;
+      ++clubs;
+      const int slot = SlotOfFullName(db, s, key.second);
+      ASSERT_NE(slot, 0) << key.second << " " << year;
+      const TeamTally tally = TallyTeam(db, s, slot, db.WeekCount(s));
+      EXPECT_EQ(tally.OverallRecord, c.all) << key.second << " " << year;
+      EXPECT_EQ(tally.HomeRecord, c.home) << key.second << " " << year;
+      EXPECT_EQ(tally.AwayRecord, c.away) << key.second << " " << year;
+      EXPECT_EQ(tally.HomeFavRecord, c.home_fav) << key.second << " " << year;
+      EXPECT_EQ(tally.HomeDogRecord, c.home_dog) << key.second << " " << year;
+      EXPECT_EQ(tally.AwayFavRecord, c.away_fav) << key.second << " " << year;
+      EXPECT_EQ(tally.AwayDogRecord, c.away_dog) << key.second << " " << year;
+      EXPECT_EQ(tally.Scored, c.scored);
+      EXPECT_EQ(tally.Allowed, c.allowed);
+      int games = 0, byes = 0;
+      for (int w = 1; w <= db.WeekCount(s); ++w) {
+        const WeekEntry& e = db.Entry(s, slot, w);
+        games += e.Opponent() != 0;
+        byes += e.IsBye();
+        EXPECT_NE(e.Opponent() != 0, e.IsBye()) << key.second << " week " << w;
+      }
+      EXPECT_EQ(games, c.games);
+      EXPECT_EQ(byes, db.WeekCount(s) - c.games);
+    }
+  }
+  EXPECT_EQ(clubs, 30 + 31 + 31 + 31);
+  // 2001 lost the week after 11 September: its games from then on stand one week later by date.
+  EXPECT_EQ(db.WeekCount(4), 18);
+  EXPECT_EQ(result.seasons[3].moved, 233);
+  EXPECT_EQ(result.seasons[3].byes, 31 * 18 - 2 * 248);
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 18}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 18}));
+}
+
+// Franchise moves and renames keep a club's slot; the Browns of 1999 are the Browns of 1995,
+// not the Ravens; a club that is gone by the newest season stands after the current ones.
+TEST_F(RealScoresTest, ClubsKeepTheirSlotsThroughMovesAndRenames) {
+  {
+    const ImportResult result = ImportYears({1994, 1995, 1997, 1999});
+    const SeasonDatabase& db = *result.db;
+    const int rams = SlotOfFullName(db, 1, "Los Angeles Rams");
+    EXPECT_EQ(SlotOfFullName(db, 2, "St. Louis Rams"), rams);
+    EXPECT_EQ(SlotOfFullName(db, 4, "St. Louis Rams"), rams);
+    const int raiders = SlotOfFullName(db, 1, "Los Angeles Raiders");
+    EXPECT_EQ(SlotOfFullName(db, 2, "Oakland Raiders"), raiders);
+    const int oilers = SlotOfFullName(db, 1, "Houston Oilers");
+    EXPECT_EQ(SlotOfFullName(db, 3, "Tennessee Oilers"), oilers);
+    EXPECT_EQ(SlotOfFullName(db, 4, "Tennessee Titans"), oilers);
+    const int browns = SlotOfFullName(db, 2, "Cleveland Browns");
+    const int ravens = SlotOfFullName(db, 3, "Baltimore Ravens");
+    EXPECT_NE(browns, ravens);
+    EXPECT_EQ(SlotOfFullName(db, 4, "Cleveland Browns"), browns);
+    EXPECT_TRUE(db.Team(3, browns).Reserved());
+    EXPECT_TRUE(db.Team(1, ravens).Reserved());
+    EXPECT_TRUE(db.Team(2, ravens).Reserved());
+    EXPECT_TRUE(db.Team(1, SlotOfFullName(db, 4, "Jacksonville Jaguars")).Reserved());
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(db.TeamCount(s), 31) << s;
+    EXPECT_EQ(DisplayName(db.Team(4, 1)), "Arizona");  // current clubs by display name
+  }
+  {
+    const ImportResult result = ImportYears({1993, 1994, 1995, 1996});
+    const SeasonDatabase& db = *result.db;
+    EXPECT_EQ(db.TeamCount(4), 30);
+    EXPECT_TRUE(db.Team(4, 31).IsNoTeam());
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_EQ(db.TeamCount(s), 31);
+      EXPECT_EQ(FullName(db.Team(s, 31)), "Cleveland Browns");
+      EXPECT_EQ(db.Team(s, 31).Reserved(), false);
+    }
+    EXPECT_TRUE(db.Team(3, SlotOfFullName(db, 4, "Baltimore Ravens")).Reserved());
+  }
+}
+
+// The export names every game once, and importing it gives back the same file byte for byte.
+TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
+  const std::vector<int> years = {1995, 1996, 1999, 2001};
+  const ImportResult first = ImportYears(years);
+  const std::string exported = ExportLeague(*first.db);
+  std::string error;
+  const auto table = ParseCsv(exported, error);
+  ASSERT_TRUE(table) << error;
+  int games = 0;
+  for (const SeasonSummary& s : first.seasons) games += s.games;
+  EXPECT_EQ(static_cast<int>(table->rows.size()), games);
+  const ImportResult again = ImportLeague(*table, teams, years);
+  ASSERT_TRUE(again.Ok()) << FormatImportReport(again);
+  EXPECT_TRUE(DatabaseImage(*first.db) == DatabaseImage(*again.db));
+  EXPECT_TRUE(again.moved.empty());  // the export writes the weeks the games were placed in
+}
+
+// A season imported before its last weeks were played opens on the first unplayed week, byes
+// passed; the weekly update then fills in every result and spread, and gives the same file as
+// importing the whole season at once.
+TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
+  std::string early = scores_text.substr(0, scores_text.find('\n') + 1);
+  for (const auto& f : Split(scores_text)) {
+    if (f[1] != "1999" || f[3] != "FALSE") continue;
+    std::vector<std::string> row = f;
+    if (std::stoi(f[2]) >= 10) row[5] = row[6] = row[8] = row[9] = "";
+    for (std::size_t i = 0; i < row.size(); ++i) early += (i ? "," : "") + row[i];
+    early += "\n";
+  }
+  std::string error;
+  ImportResult result = ImportLeague(*ParseCsv(early, error), teams, {1999});
+  ASSERT_TRUE(result.Ok()) << FormatImportReport(result);
+  SeasonDatabase& db = *result.db;
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 10}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 10}));
+  const auto schedule_before = DatabaseImage(db);
+
+  const UpdateResult update = UpdateLeague(db, scores, teams, false);
+  ASSERT_TRUE(update.Ok());
+  EXPECT_GT(update.results_filled, 100);
+  EXPECT_EQ(update.results_filled, update.spreads_filled);
+  EXPECT_TRUE(update.conflicts.empty());
+  EXPECT_TRUE(update.missing.empty());
+  EXPECT_EQ(update.playoffs, 11);
+  EXPECT_TRUE(DatabaseImage(db) == DatabaseImage(*ImportYears({1999}).db));
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 17}));
+  EXPECT_FALSE(schedule_before == DatabaseImage(db));
+}
+
+}  // namespace
+}  // namespace pylonix::league

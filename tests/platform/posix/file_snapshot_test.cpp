@@ -1,0 +1,141 @@
+// Telling whether another program has changed a file since this one read or wrote it: a file
+// renamed over it, a rewrite in place that keeps its size and time, a file removed; and the
+// writers that replace a file only while it is unchanged.
+#include "platform/posix/file_snapshot.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/posix/atomic_file.h"
+#include "season/league_file.h"
+#include "season/statistics_file.h"
+#include "support/temp_folder.h"
+
+namespace pylonix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+std::span<const std::uint8_t> AsBytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+class FileSnapshotTest : public ::testing::Test {
+ protected:
+  fs::path Target() const { return folder / "pyldata.dat"; }
+  // Puts a new file with `text` in the target's place by renaming, as a careful writer would.
+  void RenameOver(const std::string& text) const {
+    WriteFileBytes(folder / "other", text);
+    fs::rename(folder / "other", Target());
+  }
+
+  testing::TempFolder folder;
+  const std::string original = std::string(kFileBytes, 'a');
+};
+
+// Every way another program can change the file is seen, the quiet ones included; leaving it
+// alone, or two looks at no file at all, is not a change.
+TEST_F(FileSnapshotTest, SeesEveryChangeAndOnlyAChange) {
+  std::string changed = original;
+  changed[kFileBytes / 2] = 'b';
+  struct Case {
+    const char* name;
+    bool changes;
+    std::function<void()> other_program;
+  };
+  const Case cases[] = {
+      {"left alone", false, [] {}},
+      {"read by another program", false, [this] { (void)ReadFileBytes(Target()); }},
+      {"renamed over with the same bytes", true, [this] { RenameOver(original); }},
+      {"renamed over with other bytes", true, [&] { RenameOver(changed); }},
+      {"one byte rewritten in place, size and time kept", true,
+       [&] {
+         struct stat before {};
+         ASSERT_EQ(::stat(Target().c_str(), &before), 0);
+         WriteFileBytes(Target(), changed);
+         const struct timespec times[2] = {before.st_atim, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, Target().c_str(), times, 0), 0);
+       }},
+      {"cut short in place", true,
+       [this] { WriteFileBytes(Target(), original.substr(kRecordBytes)); }},
+      {"removed", true, [this] { fs::remove(Target()); }},
+      {"replaced by a folder", true,
+       [this] {
+         fs::remove(Target());
+         fs::create_directory(Target());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Target());
+    WriteFileBytes(Target(), original);
+    std::vector<std::uint8_t> read;
+    const FileSnapshot snapshot = FileSnapshot::Take(Target(), &read);
+    EXPECT_EQ(snapshot.state(), FileSnapshot::State::kPresent);
+    EXPECT_EQ(std::string(read.begin(), read.end()), original);
+    c.other_program();
+    EXPECT_EQ(snapshot.Unchanged(Target()), !c.changes);
+  }
+
+  fs::remove_all(Target());
+  const FileSnapshot nothing = FileSnapshot::Take(Target());
+  EXPECT_EQ(nothing.state(), FileSnapshot::State::kMissing);
+  EXPECT_TRUE(nothing.Unchanged(Target()));
+  WriteFileBytes(Target(), original);
+  EXPECT_FALSE(nothing.Unchanged(Target()));  // a file where there was none
+}
+
+// A writer given a snapshot replaces the file only while it is the one the snapshot saw; what
+// it wrote is described by its outcome, so the next guarded write goes through.
+TEST_F(FileSnapshotTest, AGuardedWriteReplacesOnlyAnUnchangedFile) {
+  WriteFileBytes(Target(), original);
+  const FileSnapshot read = FileSnapshot::Take(Target());
+  const std::string mine(kFileBytes, 'm');
+  const std::string theirs(kFileBytes, 't');
+  RenameOver(theirs);  // another program saves meanwhile
+
+  WriteOutcome outcome = WriteFileWhole(Target(), AsBytes(mine), ExistingFile::kReplace, {}, &read);
+  EXPECT_EQ(outcome.status, WriteOutcome::kChanged);
+  EXPECT_EQ(ReadFileBytes(Target()), theirs);
+  EXPECT_EQ(folder.Files(), 1);  // no temporary file stays behind
+
+  const FileSnapshot now = FileSnapshot::Take(Target());
+  outcome = WriteFileWhole(Target(), AsBytes(mine), ExistingFile::kReplace, {}, &now);
+  ASSERT_EQ(outcome.status, WriteOutcome::kWritten);
+  EXPECT_EQ(ReadFileBytes(Target()), mine);
+  EXPECT_EQ(outcome.written, FileSnapshot::Take(Target()));
+  EXPECT_EQ(
+      WriteFileWhole(Target(), AsBytes(original), ExistingFile::kReplace, {}, &outcome.written)
+          .status,
+      WriteOutcome::kWritten);
+  EXPECT_EQ(ReadFileBytes(Target()), original);
+}
+
+// The league tool's writers: a file read, changed by the program meanwhile, is left alone.
+TEST_F(FileSnapshotTest, TheLeagueWriterKeepsAFileChangedSinceItWasRead) {
+  SeasonDatabase db;
+  db.Season(4).Year = 1986;
+  WriteFileBytes(Target(), original);
+  const FileSnapshot read = FileSnapshot::Take(Target());
+  const std::string theirs(kFileBytes, 't');
+  WriteFileBytes(Target(), theirs);
+  EXPECT_EQ(WriteLeagueFile(Target(), db, ExistingFile::kReplace, &read).status,
+            WriteOutcome::kChanged);
+  EXPECT_EQ(ReadFileBytes(Target()), theirs);
+
+  const FileSnapshot again = FileSnapshot::Take(Target());
+  EXPECT_EQ(WriteLeagueFile(Target(), db, ExistingFile::kReplace, &again).status,
+            WriteOutcome::kWritten);
+  const auto image = DatabaseImage(db);
+  EXPECT_EQ(ReadFileBytes(Target()), std::string(image.begin(), image.end()));
+}
+
+}  // namespace
+}  // namespace pylonix

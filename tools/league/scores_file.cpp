@@ -1,0 +1,340 @@
+#include "league/scores_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "season/display_name.h"
+#include "season/season_database.h"
+
+namespace pylonix::league {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kDivisionNames = {"AFC East", "AFC Central", "AFC West",
+                                                            "NFC East", "NFC Central", "NFC West"};
+
+// The most characters a name typed into the program can have.
+constexpr std::size_t kNameLength = 16;
+// The longest line the Spread byte holds as the spreads screen takes it: 50 and a half.
+constexpr int kMostHalfPoints = 101;
+
+int DivisionNumber(std::string_view name) {
+  for (std::size_t i = 0; i < kDivisionNames.size(); ++i)
+    if (name == kDivisionNames[i]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The location as the program shows it: the name without its nickname, the two-team cities
+// abbreviated so that the program shows the nickname after them.
+std::string LocationOf(const std::string& name, const std::string& nickname) {
+  std::string location = name;
+  const std::string suffix = " " + nickname;
+  if (location.size() > suffix.size() && location.ends_with(suffix))
+    location.resize(location.size() - suffix.size());
+  if (location == "New York") return "N.Y.";
+  if (location == "Los Angeles") return "L.A.";
+  return location;
+}
+
+// Team ids the versions of the public data set give the same club.
+bool SameClubId(std::string_view a, std::string_view b) {
+  static constexpr std::array<std::array<std::string_view, 2>, 3> kAliases = {
+      {{"OAK", "LVR"}, {"LAC", "SD"}, {"LAR", "STL"}}};
+  if (a == b) return true;
+  for (const auto& pair : kAliases)
+    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
+  return false;
+}
+
+bool NamesClub(std::string_view id, const TeamName& team) {
+  return SameClubId(id, team.id) || (!team.pfr_id.empty() && id == team.pfr_id) || id == team.name;
+}
+
+bool ToInt(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseDate(std::string_view text, GameDate& date) {
+  int a = 0, b = 0, c = 0;
+  const auto first = text.find_first_of("/-");
+  const auto second = first == std::string_view::npos ? first : text.find(text[first], first + 1);
+  if (second == std::string_view::npos) return false;
+  if (!ToInt(text.substr(0, first), a) || !ToInt(text.substr(first + 1, second - first - 1), b) ||
+      !ToInt(text.substr(second + 1), c))
+    return false;
+  date = text[first] == '/' ? GameDate{c, a, b} : GameDate{a, b, c};  // M/D/YYYY or YYYY-MM-DD
+  const std::chrono::year_month_day ymd{std::chrono::year(date.year),
+                                        std::chrono::month(static_cast<unsigned>(date.month)),
+                                        std::chrono::day(static_cast<unsigned>(date.day))};
+  return date.year >= 1900 && date.year <= 2200 && ymd.ok();
+}
+
+// A score field: empty for a game not played yet, else 0..99.
+bool ParseScore(std::string_view text, std::optional<int>& score, std::string& problem) {
+  if (text.empty()) return true;
+  int value = 0;
+  if (!ToInt(text, value) || value < 0) {
+    problem = "score \"" + std::string(text) + "\" is not a whole number";
+    return false;
+  }
+  if (value > 99) {
+    problem = "score " + std::string(text) + " is more than the 99 a score can hold";
+    return false;
+  }
+  score = value;
+  return true;
+}
+
+// The favourite's line, 0 or negative in whole and half points, as half points 0..101.
+bool ParseLine(std::string_view text, int& half_points, std::string& problem) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    problem = "spread \"" + std::string(text) + "\" is not a number";
+    return false;
+  }
+  if (value > 0) {
+    problem = "spread " + std::string(text) + " is positive; the favourite's line is 0 or negative";
+    return false;
+  }
+  const double halves = -2 * value;
+  if (halves != std::floor(halves)) {
+    problem = "spread " + std::string(text) + " is not in whole or half points";
+    return false;
+  }
+  if (halves > kMostHalfPoints) {
+    problem = "spread " + std::string(text) + " is more than the 50 and a half points it can hold";
+    return false;
+  }
+  half_points = static_cast<int>(halves);
+  return true;
+}
+
+// The named columns of a table, or the first one missing.
+template <std::size_t N>
+std::optional<std::array<std::size_t, N>> Columns(const CsvTable& table,
+                                                  const std::array<std::string_view, N>& names,
+                                                  std::string& missing) {
+  std::array<std::size_t, N> columns{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto column = table.Column(names[i]);
+    if (!column) {
+      missing = std::string(names[i]);
+      return std::nullopt;
+    }
+    columns[i] = *column;
+  }
+  return columns;
+}
+
+// False (with an error) for a row whose field count differs from the heading's: an unquoted
+// comma or a cut line would otherwise shift the columns after it.
+bool WholeRow(const CsvTable& table, const CsvRow& row, std::vector<LineNote>& errors) {
+  if (row.fields.size() == table.heading.size()) return true;
+  errors.push_back({row.line, std::to_string(row.fields.size()) + " fields where the heading has " +
+                                  std::to_string(table.heading.size())});
+  return false;
+}
+
+}  // namespace
+
+void AppendNotes(std::string& out, const char* title, const std::vector<LineNote>& notes) {
+  if (notes.empty()) return;
+  out += title;
+  out += ":\n";
+  for (const LineNote& note : notes)
+    out += (note.line > 0 ? "  line " + std::to_string(note.line) + ": " : "  ") + note.text + "\n";
+}
+
+std::string TeamName::DisplayName() const {
+  return NamedWithNickname(location) ? location + " " + nickname : location;
+}
+
+const TeamName* TeamsFile::Named(std::string_view name) const {
+  for (const TeamName& team : names)
+    if (team.name == name) return &team;
+  return nullptr;
+}
+
+TeamsFile ReadTeams(const CsvTable& table, std::vector<LineNote>& errors) {
+  TeamsFile teams;
+  std::string missing;
+  const auto columns = Columns<4>(
+      table, {"team_name", "team_name_short", "team_id", "team_division_pre2002"}, missing);
+  if (!columns) {
+    errors.push_back({1, "the teams file has no column " + missing});
+    return teams;
+  }
+  const auto [name, nickname, id, division] = *columns;
+  const auto pfr = table.Column("team_id_pfr");
+  for (const CsvRow& row : table.rows) {
+    if (!WholeRow(table, row, errors)) continue;
+    TeamName team{row.fields[name],
+                  row.fields[nickname],
+                  row.fields[id],
+                  pfr ? row.fields[*pfr] : "",
+                  DivisionNumber(row.fields[division]),
+                  ""};
+    if (team.name.empty() || team.nickname.empty() || team.id.empty()) {
+      errors.push_back({row.line, "a team without its name, short name or id"});
+      continue;
+    }
+    team.location = LocationOf(team.name, team.nickname);
+    if (team.location.size() > kNameLength || team.nickname.size() > kNameLength) {
+      errors.push_back({row.line, team.name + ": a location or name longer than " +
+                                      std::to_string(kNameLength) + " characters"});
+      continue;
+    }
+    if (!teams.Named(team.name)) teams.names.push_back(std::move(team));
+  }
+  return teams;
+}
+
+std::uint8_t ScoreRow::VisitorSpread() const {
+  if (favoured == Favoured::kNoSpread) return kSpreadUnset;
+  const int points = half_points / 2;
+  const int half = half_points % 2 ? kSpreadHalfBit : 0;
+  const int favourite = favoured == Favoured::kAway ? kSpreadFavouriteBit : 0;
+  return static_cast<std::uint8_t>(favourite | half | points);
+}
+
+ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
+                      const std::function<bool(int)>& wanted, std::vector<LineNote>& errors) {
+  ScoresFile scores;
+  std::string missing;
+  const auto columns = Columns<10>(
+      table,
+      {"schedule_date", "schedule_season", "schedule_week", "schedule_playoff", "team_home",
+       "score_home", "score_away", "team_away", "team_favorite_id", "spread_favorite"},
+      missing);
+  if (!columns) {
+    errors.push_back({1, "the scores file has no column " + missing});
+    return scores;
+  }
+  const auto [date, season, week, playoff, home, home_score, away_score, away, favourite, line] =
+      *columns;
+  for (const CsvRow& row : table.rows) {
+    if (!WholeRow(table, row, errors)) continue;
+    const auto& f = row.fields;
+    ScoreRow game;
+    game.line = row.line;
+    auto fail = [&](const std::string& text) { errors.push_back({row.line, text}); };
+    if (!ToInt(f[season], game.season)) {
+      fail("season \"" + f[season] + "\" is not a year");
+      continue;
+    }
+    if (!wanted(game.season)) {
+      ++scores.other_seasons;
+      continue;
+    }
+    if (f[playoff] != "TRUE" && f[playoff] != "FALSE") {
+      fail("schedule_playoff \"" + f[playoff] + "\" is neither TRUE nor FALSE");
+      continue;
+    }
+    game.playoff = f[playoff] == "TRUE";
+    game.week_text = f[week];
+    game.matchup = f[away] + " at " + f[home];
+    if (game.playoff) {  // counted and skipped unread
+      scores.playoffs.push_back(std::move(game));
+      continue;
+    }
+    if (!ToInt(f[week], game.week) || game.week < 1) {
+      fail("week \"" + f[week] + "\" is not a week number");
+      continue;
+    }
+    if (!ParseDate(f[date], game.date)) {
+      fail("date \"" + f[date] + "\" is not a date (month/day/year)");
+      continue;
+    }
+    game.home = teams.Named(f[home]);
+    game.away = teams.Named(f[away]);
+    if (!game.home || !game.away) {
+      fail("unknown team \"" + (game.home ? f[away] : f[home]) + "\" (not in the teams file)");
+      continue;
+    }
+    if (game.home->id == game.away->id) {
+      fail(f[home] + " plays itself");
+      continue;
+    }
+    std::string problem;
+    if (!ParseScore(f[home_score], game.home_score, problem) ||
+        !ParseScore(f[away_score], game.away_score, problem)) {
+      fail(problem);
+      continue;
+    }
+    if (game.home_score.has_value() != game.away_score.has_value()) {
+      fail("one score without the other");
+      continue;
+    }
+    if (f[favourite].empty() != f[line].empty()) {
+      fail("a favourite without a spread or a spread without a favourite");
+      continue;
+    }
+    if (!f[favourite].empty()) {
+      if (!ParseLine(f[line], game.half_points, problem)) {
+        fail(problem);
+        continue;
+      }
+      if (f[favourite] == "PICK") {
+        if (game.half_points != 0) {
+          fail("a pick'em with a spread of " + f[line]);
+          continue;
+        }
+        game.favoured = Favoured::kPick;
+      } else if (NamesClub(f[favourite], *game.home)) {
+        game.favoured = Favoured::kHome;
+      } else if (NamesClub(f[favourite], *game.away)) {
+        game.favoured = Favoured::kAway;
+      } else {
+        fail("favourite \"" + f[favourite] + "\" is neither " + f[home] + " nor " + f[away]);
+        continue;
+      }
+    }
+    scores.games.push_back(std::move(game));
+  }
+  return scores;
+}
+
+std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error) {
+  std::vector<int> years;
+  std::string_view rest = text;
+  while (true) {
+    const auto comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    while (item.starts_with(' ')) item.remove_prefix(1);
+    while (item.ends_with(' ')) item.remove_suffix(1);
+    const auto dash = item.find('-');
+    int first = 0, last = 0;
+    if (!ToInt(item.substr(0, dash), first) ||
+        !ToInt(dash == std::string_view::npos ? item : item.substr(dash + 1), last)) {
+      error = "seasons \"" + std::string(text) +
+              "\" are not a year, a range like 1987-1990 or a list like 1987,1989";
+      return std::nullopt;
+    }
+    if (last < first) {
+      error = "the season range " + std::string(item) + " runs backwards";
+      return std::nullopt;
+    }
+    if (last - first >= 4) last = first + 4;  // enough to tell that there are too many
+    for (int y = first; y <= last; ++y) years.push_back(y);
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  std::sort(years.begin(), years.end());
+  if (std::adjacent_find(years.begin(), years.end()) != years.end()) {
+    error = "a season is named twice in " + std::string(text);
+    return std::nullopt;
+  }
+  if (years.size() > 4) {
+    error = "a statistics file holds at most four seasons; " + std::string(text) + " are more";
+    return std::nullopt;
+  }
+  return years;
+}
+
+}  // namespace pylonix::league

@@ -1,0 +1,96 @@
+// The public scores data set as the league tool reads it: the teams file (one row per name a
+// club has played under, with the club's id and its division of the six-division years) and
+// the scores file (one row per game), checked row by row into plain records.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/csv_table.h"
+
+namespace pylonix::league {
+
+// A message about one line of an input file.
+struct LineNote {
+  int line = 0;
+  std::string text;
+};
+
+// Appends "title:" and one indented line per note ("  line 12: text") to `out`; nothing for
+// no notes.
+void AppendNotes(std::string& out, const char* title, const std::vector<LineNote>& notes);
+
+// One row of the teams file: a name a club has played under.
+struct TeamName {
+  std::string name;      // "Los Angeles Raiders"
+  std::string nickname;  // "Raiders"
+  std::string id;        // the club: the same for every name it played under ("OAK")
+  std::string pfr_id;    // a second id some files use for the favourite (may be empty)
+  int division = 0;      // 1 AFC East .. 6 NFC West in the years before 2002; 0 when none
+  std::string location;  // as the program shows it: "L.A."
+
+  // The name the program shows for the club: "Miami", "L.A. Raiders".
+  std::string DisplayName() const;
+};
+
+class TeamsFile {
+ public:
+  std::vector<TeamName> names;
+  const TeamName* Named(std::string_view name) const;
+};
+
+// The teams file's rows; errors (a missing column, an empty name or id, a location longer
+// than the program's 16 characters) are appended to `errors`.
+TeamsFile ReadTeams(const CsvTable& table, std::vector<LineNote>& errors);
+
+struct GameDate {
+  int year = 0, month = 0, day = 0;
+  friend bool operator==(const GameDate&, const GameDate&) = default;
+};
+
+// The favourite of a game as the scores file gives it.
+enum class Favoured { kNoSpread, kPick, kHome, kAway };
+
+struct ScoreRow {
+  int line = 0;
+  int season = 0;         // schedule_season
+  int week = 0;           // schedule_week (regular season)
+  std::string week_text;  // as written ("Wildcard" for a playoff game)
+  std::string matchup;    // "visitor at home", the names as written
+  bool playoff = false;
+  GameDate date;
+  const TeamName* home = nullptr;
+  const TeamName* away = nullptr;
+  std::optional<int> home_score, away_score;  // both or neither
+  Favoured favoured = Favoured::kNoSpread;
+  int half_points = 0;  // the line in half points, 0..101
+
+  bool HasResult() const { return home_score.has_value(); }
+  bool HasSpread() const { return favoured != Favoured::kNoSpread; }
+  // The visitor's Spread byte as the spreads screen stores the same line typed by hand: the
+  // whole points, the half, and the favourite bit when the visitor gives the points. A pick'em
+  // is 0 points with the bit on the home side. The home team's byte differs in bit 7 alone.
+  std::uint8_t VisitorSpread() const;
+};
+
+// The regular-season games and playoff games of the seasons `wanted` accepts; rows of other
+// seasons are only counted, playoff rows read no further than their week. Every other row is
+// checked (date, known teams, scores 0..99, a spread the Spread byte holds: 0..50 and a half,
+// its favourite one of the two teams); a bad row is an error and is not returned.
+struct ScoresFile {
+  std::vector<ScoreRow> games;     // regular season
+  std::vector<ScoreRow> playoffs;  // counted and skipped
+  int other_seasons = 0;           // rows of seasons not asked for
+};
+ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
+                      const std::function<bool(int)>& wanted, std::vector<LineNote>& errors);
+
+// "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or nullopt with the
+// reason in `error`.
+std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error);
+
+}  // namespace pylonix::league
