@@ -38,23 +38,42 @@ using fuzzing::Check;
 using fuzzing::Fault;
 using testing::ScriptedPlatform;
 
+// The PC's scan codes of the extended keys the program does not name.
+constexpr std::uint8_t kHome = 71, kPageUp = 73, kEnd = 79, kPageDown = 81, kInsert = 82,
+                       kDelete = 83;
+// Input bytes 0x00..0x17.
 constexpr KeyPress kSpecialKeys[] = {
-    {0, key::F(1)},    {0, key::F(2)},
-    {0, key::F(3)},    {0, key::F(4)},
-    {0, key::F(5)},    {0, key::F(6)},
-    {0, key::F(7)},    {0, key::F(8)},
-    {0, key::kF9},     {0, key::kF10},
-    {0, key::kUp},     {0, key::kDown},
-    {0, key::kLeft},   {0, key::kRight},
-    {0, 71},           {0, 79},  // Home, End
-    {0, 73},           {0, 81},
-    {0, 82},           {0, 83},  // PgUp, PgDn, Ins, Del
-    {key::kEnter, 28}, {key::kBackspace, 14},
-    {key::kEscape, 1}, {'\t', 15},
+    {0, key::F(1)},
+    {0, key::F(2)},
+    {0, key::F(3)},
+    {0, key::F(4)},
+    {0, key::F(5)},
+    {0, key::F(6)},
+    {0, key::F(7)},
+    {0, key::F(8)},
+    {0, key::kF9},
+    {0, key::kF10},
+    {0, key::kUp},
+    {0, key::kDown},
+    {0, key::kLeft},
+    {0, key::kRight},
+    {0, kHome},
+    {0, kEnd},
+    {0, kPageUp},
+    {0, kPageDown},
+    {0, kInsert},
+    {0, kDelete},
+    // Enter, Backspace, Escape and Tab with the scan codes the PC gives them.
+    {key::kEnter, 28},
+    {key::kBackspace, 14},
+    {key::kEscape, 1},
+    {'\t', 15},
 };
 constexpr std::size_t kSpecialKeyCount = sizeof kSpecialKeys / sizeof kSpecialKeys[0];
 constexpr std::uint8_t kTypedAhead = 0x18;
 constexpr std::uint8_t kRawKey = 0xFF;
+// The byte after the special keys is the typed-ahead mark.
+static_assert(kSpecialKeyCount == kTypedAhead);
 
 using Image = std::array<std::uint8_t, kFileBytes>;
 

@@ -1,8 +1,9 @@
 // Arbitrary bytes as the statistics file: the loader, then every reader a screen uses on what it
-// loaded (the first open weeks, the standings of every view, every week grid, the evaluation and
-// the report to the screen and the printer, the descriptions of the selection blocks). Besides a
-// sanitizer report, a fault is a reader breaking what it promises: a week or a slot out of its
-// range, a division over its ten lines, a ranking out of order, a match the report would not list.
+// loaded (the first open weeks, the standings of every view, every week grid, every week of the
+// upcoming games, the evaluation and the report to the screen and the printer, the descriptions
+// of the selection blocks). Besides a sanitizer report, a fault is a reader breaking what it
+// promises: a week or a slot out of its range, a division over its ten lines, a ranking out of
+// order, a match the report would not list.
 //
 // The input is the file as it stands. The loader reads the first 35,424 bytes; what follows them
 // gives the analysis queries: item by item in block order, a byte below 0xF0 as that value and
@@ -19,6 +20,8 @@
 #include "analysis/analysis_run.h"
 #include "analysis/block_description.h"
 #include "analysis/evaluation.h"
+#include "analysis/upcoming_scans.h"
+#include "analysis/upcoming_screen.h"
 #include "console/console.h"
 #include "fuzz/support/fuzz_support.h"
 #include "results/week_grid.h"
@@ -99,6 +102,43 @@ void WeekGrids(Console& con, const SeasonDatabase& db) {
             MarkGridCell(con, mode, row, side, false);
           }
       }
+    }
+  }
+}
+
+// Each week of each season on the upcoming-games screen, from one of its games in turn, with
+// what the screen computes for that game in range.
+void UpcomingWeeks(Console& con, const SeasonDatabase& db) {
+  GameLineLayout layout;
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int week = 0; week <= db.WeekCount(s) + 1; ++week) {
+      const WeekGames games = UpcomingGameList(db, s, week);
+      Check(games.count >= 0 && games.count <= WeekGames::kMaxGames, "too many upcoming games");
+      int game = games.count > 0 ? week % games.count + 1 : 1;
+      Check(DrawUpcomingWeek(con, db, layout, s, week, game) == games.count,
+            "the screen lists other games");
+      Check(layout.column == GameLineLayout::kStandardColumns, "the layout is left moved");
+      if (games.count == 0) continue;
+      const int away = games.Visitor(game);
+      const int home = db.Entry(s, away, week).Opponent();
+      if (home == 0) continue;
+      const RecentMatchups meetings = FindRecentMatchups(db, s, week, away, home);
+      Check(meetings.count >= 0 && meetings.count <= RecentMatchups::kMaxMeetings,
+            "too many meetings");
+      for (int i = 0; i < meetings.count; ++i) {
+        const Meeting& meeting = meetings.meetings[i];
+        Check(meeting.season >= 1 && meeting.season <= s && meeting.week >= 1 &&
+                  meeting.week <= db.WeekCount(meeting.season) &&
+                  db.Entry(meeting.season, away, meeting.week).Opponent() == home,
+              "a meeting that is none");
+      }
+      const CommonOpponents common = FindCommonOpponents(db, s, week, away, home);
+      Check(common.count >= 0 && common.count <= CommonOpponents::kMaxEntries,
+            "too many common opponents");
+      for (int i = 0; i < common.count; ++i)
+        Check(common.entries[i].season >= 1 && common.entries[i].season <= s &&
+                  common.entries[i].opponent >= 1 && common.entries[i].opponent <= kTeamSlots,
+              "a common opponent out of range");
     }
   }
 }
@@ -209,6 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FirstOpenWeeks(*db);
   Standings(con, *db);
   WeekGrids(con, *db);
+  UpcomingWeeks(con, *db);
   Analysis(*db, data + kFileBytes, size - kFileBytes);
   return 0;
 }

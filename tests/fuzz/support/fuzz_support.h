@@ -10,7 +10,8 @@
 namespace pylonix::fuzzing {
 
 // One folder for the whole fuzzing process, on /dev/shm where there is one (a save syncs its
-// file, which costs nothing there), removed when the process ends normally.
+// file, which costs nothing there), removed when the process ends normally or
+// through Fault (a sanitizer's report leaves it behind).
 const testing::TempFolder& ScratchFolder();
 
 // Names the fault on standard error and aborts.
