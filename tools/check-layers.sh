@@ -15,7 +15,8 @@ check() {
 for file in src/analysis/evaluation.cpp src/season/statistics_file.cpp src/season/league_file.cpp \
   src/platform/posix/atomic_file.cpp src/season/win_loss_tie.cpp src/season/game_date.cpp \
   src/season/week_games.cpp src/season/week_queries.cpp src/standings/team_tally.cpp \
-  src/season/display_name.cpp tools/league/*.cpp; do
+  src/season/display_name.cpp src/schedule/schedule_check.cpp src/schedule/team_slots.cpp \
+  tools/league/*.cpp; do
   check "$file"
 done
 outside=$(grep -rln '#include "shell/' src | grep -v '^src/shell/')

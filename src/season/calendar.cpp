@@ -7,20 +7,8 @@ namespace pylonix {
 
 namespace {
 
-// The first three characters of a month or day name; a name shorter than that (no name for an
-// impossible month code) is padded with blanks so a line never keeps stale characters.
 void WriteAbbreviation(Console& con, std::string_view name) {
-  const std::string_view shown = name.substr(0, 3);
-  con.WriteName(shown);
-  con.WriteBlanks(3 - static_cast<int>(shown.size()));
-}
-
-std::string_view MonthName(int month_code) {
-  return month_code >= 1 && month_code <= 14 ? kMonthNames[month_code] : std::string_view{};
-}
-
-std::string_view DayName(int weekday) {
-  return weekday >= 1 && weekday <= 7 ? kDayNames[weekday] : std::string_view{};
+  con.WriteName(Abbreviation(name));
 }
 
 void PaintGridCell(Console& con, const GameLineLayout& layout, int line, int field,

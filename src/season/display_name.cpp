@@ -12,4 +12,12 @@ std::string DisplayName(const TeamRecord& team) {
   return name;
 }
 
+std::string TeamDisplayName(const SeasonDatabase& db, int season, int slot) {
+  if (slot < 1) return {};
+  const TeamRecord& team = db.Team(season, slot);
+  std::string name = DisplayName(team);
+  if (!NamedWithNickname(team.Location.View())) name += ' ';
+  return name;
+}
+
 }  // namespace pylonix

@@ -1,5 +1,6 @@
-// How a team is named wherever the program names it: its location, and for the two cities with
-// two teams, "N.Y." and "L.A.", the nickname after it. Nothing here touches the screen.
+// How a team is named wherever the program names it, on screen, in its reports and in the
+// league tool's files: its location, and for the two cities with two teams, "N.Y." and "L.A.",
+// the nickname after it. Nothing here touches the screen.
 #pragma once
 
 #include <string>
@@ -15,5 +16,9 @@ bool NamedWithNickname(std::string_view location);
 
 // The display name as text: the location, and for the two-team cities a blank and the nickname.
 std::string DisplayName(const TeamRecord& team);
+
+// The display name as the screens write it: the location and a blank, and for the two-team
+// cities the nickname after it. Empty for a slot below 1.
+std::string TeamDisplayName(const SeasonDatabase& db, int season, int slot);
 
 }  // namespace pylonix

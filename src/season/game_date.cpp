@@ -31,4 +31,18 @@ int GameWeekday(const WeekEntry& entry, int season_year) {
   return DayOfWeek(month.month, entry.Day(), month.year);
 }
 
+std::string_view MonthName(int month) {
+  return month >= 1 && month <= 12 ? kMonthNames[month] : std::string_view{};
+}
+
+std::string_view DayName(int weekday) {
+  return weekday >= 1 && weekday <= 7 ? kDayNames[weekday] : std::string_view{};
+}
+
+std::string Abbreviation(std::string_view name) {
+  std::string shown(name.substr(0, 3));
+  shown.resize(3, ' ');
+  return shown;
+}
+
 }  // namespace pylonix

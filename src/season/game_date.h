@@ -2,6 +2,9 @@
 // season uses for the games played after New Year.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "season/season_database.h"
 
 namespace pylonix {
@@ -27,5 +30,14 @@ constexpr CalendarMonth CalendarMonthOf(int month_code, int season_year) {
 
 // The weekday 1..7 of the entry's game in a season of `season_year`.
 int GameWeekday(const WeekEntry& entry, int season_year);
+
+// The full names of month 1..12 and of weekday 1..7; empty for a number that names none.
+std::string_view MonthName(int month);
+std::string_view DayName(int weekday);
+
+// The three cells a date shows of a month or day name: its first three letters, padded with
+// blanks when the name is shorter (no name at all for a month code that names no month), so a
+// line never keeps stale characters.
+std::string Abbreviation(std::string_view name);
 
 }  // namespace pylonix

@@ -3,12 +3,7 @@
 namespace pylonix {
 
 void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot) {
-  if (slot < 1) return;
-  const TeamRecord& team = db.Team(season, slot);
-  const std::string_view location = team.Location.View();
-  con.WriteName(location);
-  con.WriteChar(' ');
-  if (NamedWithNickname(location)) con.WriteName(team.Nickname.View());
+  con.WriteName(TeamDisplayName(db, season, slot));
 }
 
 namespace {

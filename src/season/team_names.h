@@ -7,8 +7,7 @@
 
 namespace pylonix {
 
-// The display name at the program cursor: the location and a blank, and for the two-team
-// cities "N.Y." and "L.A." the nickname after it. A slot below 1 writes nothing.
+// The display name (season/display_name.h) at the program cursor. A slot below 1 writes nothing.
 void WriteTeamName(Console& con, const SeasonDatabase& db, int season, int slot);
 
 // The numbered list of slots 1..TeamCount in two columns, framed, top-left corner at (top, left).

@@ -4,12 +4,7 @@
 namespace pylonix {
 
 void EnterSchedule(Context&) {}
-void DeleteTeam(Context&) {}
-void AddTeam(Context&) {}
-void MoveTeam(Context&) {}
 void ModifySchedule(Context&, int, int) {}
 void ReviewByTeam(Context&) {}
-void ReviewByWeek(Context&) {}
-void CheckSchedule(Context&, int) {}
 
 }  // namespace pylonix

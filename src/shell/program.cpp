@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "platform/posix/atomic_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
 #include "shell/menus.h"
@@ -111,6 +112,8 @@ void ShowNotice(Console& con) {
 int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
+  // What a save killed part way left beside the file goes first.
+  RemoveStaleTemporaries(file.Path());
   // The store, reserved once for the whole run.
   std::unique_ptr<SeasonDatabase> db;
   try {

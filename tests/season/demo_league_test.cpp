@@ -438,6 +438,42 @@ TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
+// --force replaces the file a link leads to and keeps the link; a pipe or a folder, here or
+// at the end of a link, is refused with what it is.
+TEST_F(LeagueToolTest, ForceFollowsALinkAndReplacesOnlyARegularFile) {
+  const fs::path folder = folder_.path();
+  WriteFileBytes(folder / "league.dat", "mine");
+  fs::create_symlink("league.dat", folder / "pyldata.dat");
+  const RunResult linked = RunCommand(kLeagueTool + " new --force " + Target());
+  EXPECT_EQ(linked.status, 0) << linked.output;
+  EXPECT_TRUE(fs::is_symlink(folder / "pyldata.dat"));
+  EXPECT_EQ(fs::file_size(folder / "league.dat"), 164u * 216u);
+
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("pipe", folder / "to-pipe");
+  fs::create_directory(folder / "sub");
+  const std::string refused = ", not a regular file; only a regular file is replaced";
+  struct Case {
+    const char* name;
+    std::string message;
+  };
+  for (const Case& c : {Case{"pipe", "is a named pipe (FIFO)" + refused},
+                        Case{"to-pipe", "leads to " + (folder / "pipe").string() +
+                                            ", which is a named pipe (FIFO)" + refused},
+                        Case{"sub", "is a folder" + refused}}) {
+    const std::string path = (folder / c.name).string();
+    const RunResult result = RunCommand(kLeagueTool + " demo --force " + Target(c.name));
+    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_NE(result.output.find("nothing written to " + path + ": " + path + " " + c.message),
+              std::string::npos)
+        << result.output;
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+  EXPECT_TRUE(fs::is_empty(folder / "sub"));
+  EXPECT_EQ(folder_.Names(),
+            (std::vector<std::string>{"league.dat", "pipe", "pyldata.dat", "sub", "to-pipe"}));
+}
+
 TEST_F(LeagueToolTest, ReportsAnUnwritableFolderWithTheReason) {
   const RunResult result = RunCommand(kLeagueTool + " demo " + Target("missing/pyldata.dat"));
   EXPECT_EQ(result.status, 1);

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "app/database_file.h"
+#include "schedule/schedule_fixture.h"
+#include "schedule/schedule_screens.h"
+
+namespace pylonix {
+namespace {
+
+using testing::ScheduleFixture;
+
+// Eight clubs over four seasons of four weeks, the team list on rows 1..6 of the left half.
+class TeamChanges : public ScheduleFixture {
+ protected:
+  TeamChanges() { BuildLeague(8, 4); }
+
+  // What a dialogue wrote from column 43.
+  std::string Right(int row) const { return Cols(row, 43, 80); }
+  static std::string Padded(std::string text) {
+    text.resize(38, ' ');
+    return text;
+  }
+
+  // The statistics file read back into a store of its own.
+  SeasonDatabase Saved() {
+    SeasonDatabase back;
+    StatisticsFile reader(folder.path());
+    reader.Load(back);
+    EXPECT_FALSE(reader.LoadFailed());
+    return back;
+  }
+  bool SavedAsInMemory() { return DatabaseImage(Saved()) == DatabaseImage(db); }
+  bool FileWritten() const { return std::filesystem::exists(folder.path() / "pyldata.dat"); }
+  bool Paused(int units) const {
+    return std::find(platform.sleeps.begin(), platform.sleeps.end(), units) !=
+           platform.sleeps.end();
+  }
+  void FailEverySave() {
+    file.write_call = [](int, const std::uint8_t*, std::size_t) -> long {
+      errno = ENOSPC;
+      return -1;
+    };
+  }
+};
+
+TEST_F(TeamChanges, DeletionAsksForATeamIgnoresOtherKeysAndSavesAtOnce) {
+  platform.F(1).Press(key::kUp).Type("9\r");  // 9 is no team: not accepted
+  platform.Type("03\r");
+  DeleteTeam(ctx);
+  EXPECT_EQ(Right(5), Padded("1986 Team Deletion"));
+  EXPECT_EQ(Right(7), Padded("Delete which team ?   3"));
+  EXPECT_EQ(Right(9), Padded("Thank you."));
+  EXPECT_EQ(Cols(2, 1, 40), "\xBA  1 Town 1          5 Town 5          \xBA");
+  EXPECT_EQ(db.TeamCount(4), 7);
+  EXPECT_EQ(db.Team(4, 3).Location.View(), "Town 4");
+  EXPECT_EQ(db.Team(1, 8).Location.View(), "Town 3");
+  EXPECT_TRUE(SavedAsInMemory());
+  EXPECT_EQ(Saved().TeamCount(4), 7);
+  EXPECT_TRUE(Paused(2000));
+}
+
+TEST_F(TeamChanges, F9LeavesTheDeletionWithoutAChange) {
+  const SeasonDatabase before = db;
+  platform.Type("4").F(9);
+  DeleteTeam(ctx);
+  EXPECT_TRUE(SameRecord(db.Team(4, 4), before.Team(4, 4)));
+  EXPECT_EQ(db.TeamCount(4), 8);
+  EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(TeamChanges, AdditionAsksForLocationAndNameAndRefusesTheEndMarker) {
+  platform.Type("NO_TEAM\r").Type("Phoenix\r").Type("Firebirds\r");
+  AddTeam(ctx);
+  EXPECT_EQ(Right(5), Padded("1986 Team Addition"));
+  EXPECT_EQ(Right(7), Padded("What is the location of this"));
+  EXPECT_EQ(Right(8), Padded("new team ? Phoenix"));
+  EXPECT_EQ(Right(10), Padded("What is the name of this"));
+  EXPECT_EQ(Right(11), Padded("new team ? Firebirds"));
+  EXPECT_EQ(Right(13), Padded("Thank you."));
+  for (int s = 1; s <= kSeasons; ++s) {
+    EXPECT_EQ(db.TeamCount(s), 9);
+    EXPECT_EQ(db.Team(s, 9).Location.View(), "Phoenix");
+    EXPECT_EQ(db.Team(s, 9).Nickname.View(), "Firebirds");
+  }
+  EXPECT_TRUE(SavedAsInMemory());
+  EXPECT_EQ(Saved().TeamCount(1), 9);
+}
+
+TEST_F(TeamChanges, AFortyFirstTeamIsRefused) {
+  BuildLeague(40, 2);
+  const auto before = DatabaseImage(db);
+  AddTeam(ctx);  // no key is read
+  EXPECT_EQ(Right(5), Padded("Sorry, this program can only"));
+  EXPECT_EQ(Right(6), Padded("store the information for"));
+  EXPECT_EQ(Right(7), Padded("40 teams."));
+  EXPECT_TRUE(Paused(5000));
+  EXPECT_EQ(DatabaseImage(db), before);
+  EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(TeamChanges, AnAdditionThatWouldPushAnOlderSeasonsClubOutIsRefused) {
+  BuildLeague(40, 2);
+  platform.Type("40\r");
+  DeleteTeam(ctx);
+  const auto before = DatabaseImage(db);
+  AddTeam(ctx);
+  EXPECT_EQ(Right(5), Padded("Sorry, the 1983 season holds"));
+  EXPECT_EQ(Right(6), Padded("40 teams already: no team can"));
+  EXPECT_EQ(Right(7), Padded("be added without losing one."));
+  EXPECT_EQ(DatabaseImage(db), before);
+  EXPECT_TRUE(SavedAsInMemory());
+}
+
+TEST_F(TeamChanges, AMovedTeamKeepsItsOldLocationInTheOlderSeasons) {
+  platform.F(9).Type("3\r").Type("Phoenix\r");  // F9 does not leave the move
+  MoveTeam(ctx);
+  EXPECT_EQ(Right(5), Padded("1986 Team Move"));
+  EXPECT_EQ(Right(7), Padded("Move which team ?  3"));
+  EXPECT_EQ(Right(9), Padded("The Club 3 are moving from"));
+  EXPECT_EQ(Right(10), Padded("Town 3 to ? Phoenix"));
+  EXPECT_EQ(Right(12), Padded("Thank you."));
+  EXPECT_EQ(db.Team(4, 3).Location.View(), "Phoenix");
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(db.Team(s, 3).Location.View(), "Town 3");
+  EXPECT_TRUE(SavedAsInMemory());
+}
+
+TEST_F(TeamChanges, AMoveWithoutTeamsEndsWithAMessage) {
+  for (int t = 8; t >= 1; --t) {
+    platform.Type(std::to_string(t) + "\r");
+    DeleteTeam(ctx);
+  }
+  ASSERT_EQ(db.TeamCount(4), 0);
+  MoveTeam(ctx);
+  EXPECT_EQ(Right(7), Padded("Sorry, there are no teams"));
+  EXPECT_EQ(Right(8), Padded("to move."));
+}
+
+// A failed save shows why and takes the change back, so that the same dialogue repeated
+// afterwards finds the same teams; what other screens changed and did not save stays.
+TEST_F(TeamChanges, AFailedSaveLeavesTheStoreAsBefore) {
+  db.Entry(4, 1, 1).PointsFor = 42;  // typed on another screen, not saved yet
+  const auto before = DatabaseImage(db);
+  FailEverySave();
+  platform.Type("2\r");
+  DeleteTeam(ctx);
+  EXPECT_EQ(Right(9), Padded("Thank you."));
+  EXPECT_EQ(Right(10), Padded("The change was not made."));
+  EXPECT_TRUE(Paused(kSaveMessageDelay));
+  EXPECT_EQ(DatabaseImage(db), before);
+  EXPECT_EQ(db.TeamCount(4), 8);
+  EXPECT_FALSE(FileWritten());
+
+  platform.Type("Phoenix\r").Type("Firebirds\r");
+  AddTeam(ctx);
+  EXPECT_EQ(DatabaseImage(db), before);
+  for (int s = 1; s <= kSeasons; ++s) EXPECT_EQ(db.TeamCount(s), 8);
+}
+
+}  // namespace
+}  // namespace pylonix
