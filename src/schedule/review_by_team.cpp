@@ -1,0 +1,124 @@
+// REVIEW SCHEDULE MENU F1 "Review by TEAM": two teams side by side, each half with its own
+// season and team, their dates, home or away, opponents, final scores and record. Nothing is
+// changed here.
+#include <array>
+
+#include "schedule/team_schedule.h"
+#include "season/calendar.h"
+#include "season/record_cells.h"
+#include "season/season_frame.h"
+#include "season/team_names.h"
+
+namespace pylonix {
+
+namespace {
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+
+struct PanelSide {
+  int season = kSeasons;
+  int team = 1;
+};
+
+}  // namespace
+
+void DrawTeamPanel(Context& ctx, int season, int team, int side) {
+  Console& con = ctx.con;
+  const SeasonDatabase& db = ctx.db;
+  const int base = side == kRight ? 41 : 1;
+  const int shift = side == kRight ? 0 : 40;
+  if (side == kRight) {
+    con.ClearRightHalf();
+    con.VLine(0, 41, 1, 23);
+  } else {
+    con.ClearLeftHalf();
+  }
+  con.MoveTo(1, base + 4);
+  con.WriteText("Year :       Team :");
+  con.MoveTo(1, base + 11);
+  con.WriteNum4(db.Year(season));
+  con.MoveTo(1, base + 24);
+  con.WriteNum2(team);
+  const TeamRecord& record = db.Team(season, team);
+  con.MoveTo(2, base + 4);
+  con.WriteName(record.Location.View());
+  con.WriteChar(' ');
+  con.WriteName(record.Nickname.View());
+  const int record_column = con.CursorColumn();
+
+  std::array<int, 31> weekdays{};
+  for (int w = 1; w <= db.WeekCount(season); ++w) {
+    const WeekEntry& entry = db.Entry(season, team, w);
+    const int row = 3 + w;
+    ShowGameDate(con, db, ctx.tables.Layout, season, team, w, w, side, weekdays);
+    con.MoveTo(row, 57 - shift);
+    con.WriteText(entry.Away() ? "at" : "  ");
+    con.MoveTo(row, 61 - shift);
+    con.WriteName(kBlankName);
+    con.MoveTo(row, 61 - shift);
+    if (entry.Opponent() != 0) WriteTeamName(con, db, season, entry.Opponent());
+    if (entry.PointsFor < kScoreUnset && entry.PointsAgainst < kScoreUnset) {
+      con.MoveTo(row, 75 - shift);
+      con.WriteNum2(entry.PointsFor);
+      con.WriteChar('-');
+      con.WriteNum2(entry.PointsAgainst);
+    }
+  }
+  con.MoveTo(2, record_column);
+  con.WriteChar(' ');
+  WriteWonLostTied(con, RecordThroughWeek(db, season, team, db.WeekCount(season)));
+  WriteSeasonKeyLine(con, db, 3, "        F5 : LIST TEAMS  F9 : EXIT", kSeasonYearColumns);
+}
+
+void ReviewByTeam(Context& ctx) {
+  Console& con = ctx.con;
+  std::array<PanelSide, 2> sides{};
+  int active = kLeft;
+  bool list_shown = false;
+  auto redraw = [&](int side) {
+    DrawTeamPanel(ctx, sides[side].season, sides[side].team, side);
+    if (side == kLeft) list_shown = false;
+  };
+  redraw(kLeft);
+  redraw(kRight);
+  con.PaintPanelTabs(active);
+  for (;;) {
+    PanelSide& at = sides[active];
+    const FieldCode key =
+        con.ReadNumberField(1, active == kLeft ? 25 : 65, at.team, 1, ctx.db.TeamCount(at.season));
+    switch (key.kind) {
+      case FieldCode::kLeft:
+      case FieldCode::kRight:
+        active = 1 - active;
+        if (active == kLeft && list_shown) redraw(kLeft);
+        break;
+      case FieldCode::kFunction:
+        if (key.function <= kSeasons) {
+          if (ctx.db.Year(key.function) != 0) at.season = key.function;
+          redraw(active);
+        } else if (key.function == 5) {
+          if (list_shown) {
+            redraw(kLeft);
+          } else {
+            ShowTeamList(con, ctx.db, at.season, 1, 1);
+            list_shown = true;
+          }
+        }
+        break;
+      case FieldCode::kExit:
+        return;
+      case FieldCode::kValue:
+        if (ctx.db.Team(at.season, key.value).Reserved()) break;
+        at.team = key.value;
+        redraw(active);
+        break;
+      case FieldCode::kUp:
+      case FieldCode::kDown:
+        break;
+    }
+    con.PaintPanelTabs(active);
+  }
+}
+
+}  // namespace pylonix

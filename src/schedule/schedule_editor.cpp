@@ -1,0 +1,309 @@
+// MODIFY SCHEDULE MENU and the end of a season's set-up: one team's schedule at a time in the
+// right half, five fields per week (weekday, month, day, "at", opponent) and a row that names
+// the team to edit next; the team list, a month box and a weekday box stay in the left half.
+// The editor writes only the edited team's entries.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/save_on_leaving.h"
+#include "schedule/season_dates.h"
+#include "schedule/team_schedule.h"
+#include "season/calendar.h"
+#include "season/tables.h"
+#include "season/team_names.h"
+
+namespace pylonix {
+
+namespace {
+
+constexpr int kBoxRow = 2;
+constexpr int kBoxColumn = 74;
+constexpr int kNameColumn = 61;
+constexpr int kAwayColumn = 57;
+constexpr int kWeekdayField = 1;
+constexpr int kMonthField = 2;
+constexpr int kDayField = 3;
+constexpr int kAwayField = 4;
+constexpr int kOpponentField = 5;
+// F6 marks a week without opponent as a bye, or takes the mark off again.
+constexpr int kByeKey = 6;
+constexpr std::string_view kByeText = "bye";
+
+class TeamEditor {
+ public:
+  TeamEditor(Context& ctx, int season, int team)
+      : ctx_(ctx),
+        con_(ctx.con),
+        db_(ctx.db),
+        season_(season),
+        team_(team),
+        weeks_(ctx.db.WeekCount(season)),
+        next_team_(ProposedNextTeam()),
+        line_(weeks_ >= 1 ? 1 : NextRow()) {}
+
+  void Run(int& next_team, bool& done);
+
+ private:
+  int NextRow() const { return weeks_ + 2; }
+  bool OnNextRow() const { return line_ == NextRow(); }
+  bool Playing(int slot) const { return !db_.Team(season_, slot).Reserved(); }
+  WeekEntry& Entry() { return db_.Entry(season_, team_, line_); }
+  const GameLineLayout& Layout() const { return ctx_.tables.Layout; }
+
+  int ProposedNextTeam() const;
+  void Draw();
+  void DrawDivision();
+  void DrawOpponent(int week);
+  void DrawNextTeam();
+
+  // Stores a typed value on a week row; false when the value is ignored.
+  bool Store(int value);
+  bool StoreWeekday(int weekday);
+  void MoveUp();
+  void ToggleBye();
+  void CycleDivision();
+  // F9: true when the editor ends; a failed save keeps the edits and the editor open.
+  bool Leave();
+
+  Context& ctx_;
+  Console& con_;
+  SeasonDatabase& db_;
+  int season_;
+  int team_;
+  int weeks_;
+  int next_team_;
+  int line_;
+  int field_ = kOpponentField;
+  std::array<int, 31> weekdays_{};
+};
+
+// After the edited team, wrapping to 1, skipping clubs that do not play this season.
+int TeamEditor::ProposedNextTeam() const {
+  const int count = db_.TeamCount(season_);
+  int candidate = team_;
+  for (int step = 0; step < count; ++step) {
+    candidate = candidate + 1 > count ? 1 : candidate + 1;
+    if (Playing(candidate)) return candidate;
+  }
+  return team_;
+}
+
+void TeamEditor::Draw() {
+  con_.ClearRightHalf();
+  const TeamRecord& team = db_.Team(season_, team_);
+  con_.MoveTo(1, 45);
+  con_.WriteNum4(db_.Year(season_));
+  con_.WriteChar(' ');
+  con_.WriteName(team.Location.View());
+  con_.WriteChar(' ');
+  con_.WriteName(team.Nickname.View());
+  DrawDivision();
+  con_.DrawFrame(1, 72, 3, 77);
+  con_.MoveTo(NextRow() + GameLineLayout::kBaseRow, kDialogueColumn);
+  con_.WriteText("Next schedule : ");
+  DrawNextTeam();
+  for (int w = 1; w <= weeks_; ++w) {
+    ShowGameDate(con_, db_, Layout(), season_, team_, w, w, 1, weekdays_);
+    con_.MoveTo(GameLineLayout::kBaseRow + w, kAwayColumn);
+    con_.WriteText(db_.Entry(season_, team_, w).Away() ? "at" : "  ");
+    DrawOpponent(w);
+  }
+}
+
+void TeamEditor::DrawDivision() {
+  const int division = db_.Team(season_, team_).Division();
+  con_.MoveTo(2, 50);
+  if (division >= 1 && division <= 6)
+    con_.WriteText(kDivisionNames[division]);
+  else if (division == kDivisionReserved)
+    con_.WriteText("reserved   ");
+  else
+    con_.WriteBlanks(11);
+}
+
+void TeamEditor::DrawOpponent(int week) {
+  const WeekEntry& entry = db_.Entry(season_, team_, week);
+  con_.MoveTo(GameLineLayout::kBaseRow + week, kNameColumn);
+  con_.WriteName(kBlankName);
+  con_.MoveTo(GameLineLayout::kBaseRow + week, kNameColumn);
+  if (entry.Opponent() != 0)
+    WriteTeamName(con_, db_, season_, entry.Opponent());
+  else if (entry.IsBye())
+    con_.WriteText(kByeText);
+}
+
+void TeamEditor::DrawNextTeam() {
+  con_.MoveTo(GameLineLayout::kBaseRow + NextRow(), kNameColumn);
+  con_.WriteName(kBlankName);
+  con_.MoveTo(GameLineLayout::kBaseRow + NextRow(), kNameColumn);
+  WriteTeamName(con_, db_, season_, next_team_);
+}
+
+bool TeamEditor::StoreWeekday(int weekday) {
+  // Only a game still on its week's Sunday moves; one already moved keeps its date.
+  if (weekdays_[line_] != 1) return false;
+  WeekEntry& entry = Entry();
+  const auto moved = MoveToWeekday({entry.Month(), entry.Day()}, weekday, db_.Year(season_));
+  if (!moved) return false;
+  entry.SetMonth(moved->month);
+  entry.SetDay(moved->day);
+  return true;
+}
+
+bool TeamEditor::Store(int value) {
+  WeekEntry& entry = Entry();
+  switch (field_) {
+    case kWeekdayField:
+      if (!StoreWeekday(value)) return false;
+      break;
+    case kMonthField: {
+      // A season that began in the autumn reaches January to March of the next year, and a game
+      // then keeps its real date, weekday and order with the month codes after December.
+      const WeekEntry& first = db_.Entry(season_, team_, 1);
+      const int start_month = first.Day() >= 1 ? first.Month() : 0;
+      const int month = TypedMonthCode(value, start_month);
+      entry.SetMonth(month);
+      entry.SetDay(DayInNewMonth(entry.Day(), month));
+      break;
+    }
+    case kDayField:
+      entry.SetDay(value);
+      break;
+    case kAwayField:
+      entry.SetAway(value != 0);
+      con_.MoveTo(GameLineLayout::kBaseRow + line_, kAwayColumn);
+      con_.WriteText(value != 0 ? "at" : "  ");
+      break;
+    case kOpponentField:
+      if (!Playing(value)) return false;
+      entry.SetOpponent(value);
+      entry.SetBye(false);
+      DrawOpponent(line_);
+      break;
+  }
+  if (field_ <= kDayField)
+    ShowGameDate(con_, db_, Layout(), season_, team_, line_, line_, 1, weekdays_);
+  return true;
+}
+
+void TeamEditor::MoveUp() {
+  UnhighlightGridCell(con_, Layout(), line_, field_);
+  if (field_ == kOpponentField) {
+    if (OnNextRow())
+      line_ = weeks_ >= 1 ? weeks_ : NextRow();
+    else if (line_ == 1)
+      line_ = NextRow();
+    else
+      line_ -= 1;
+  } else {
+    line_ = line_ == 1 ? weeks_ : line_ - 1;
+  }
+}
+
+void TeamEditor::ToggleBye() {
+  WeekEntry& entry = Entry();
+  if (OnNextRow() || entry.Opponent() != 0) return;
+  entry.SetBye(!entry.IsBye());
+  DrawOpponent(line_);
+  ctx_.flags.ScheduleChanged = true;
+  AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
+}
+
+void TeamEditor::CycleDivision() {
+  TeamRecord& team = db_.Team(season_, team_);
+  const int division = team.Division();
+  team.SetDivision(static_cast<std::uint8_t>(division >= 1 && division <= 5 ? division + 1 : 1));
+  DrawDivision();
+  ctx_.flags.ScheduleChanged = true;
+}
+
+bool TeamEditor::Leave() {
+  bool& changed = ctx_.flags.ScheduleChanged;
+  if (!changed) return true;
+  con_.ClearRightHalf();
+  // After a failed save the edits stay in memory, still to be saved.
+  if (!AskSaveOnLeaving(
+          ctx_, {5, kDialogueColumn, "Reloading previous schedule . . .", 7, kDialogueColumn}))
+    return false;
+  changed = false;
+  return true;
+}
+
+void TeamEditor::Run(int& next_team, bool& done) {
+  done = false;
+  next_team = team_;
+  Draw();
+  for (;;) {
+    HighlightGridCell(con_, Layout(), line_, field_);
+    int minimum = 0;
+    int maximum = 0;
+    FieldBounds(db_, line_, field_, season_, team_, minimum, maximum);
+    const FieldCode key = con_.ReadNumberField(
+        kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank, minimum, maximum);
+    switch (key.kind) {
+      case FieldCode::kValue:
+        if (OnNextRow()) {
+          if (!Playing(key.value)) break;
+          next_team_ = key.value;
+          DrawNextTeam();
+          next_team = next_team_;
+          return;
+        }
+        if (Store(key.value)) {
+          ctx_.flags.ScheduleChanged = true;
+          AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
+        }
+        break;
+      case FieldCode::kUp:
+        MoveUp();
+        break;
+      case FieldCode::kDown:
+        AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
+        break;
+      case FieldCode::kLeft:
+      case FieldCode::kRight:
+        if (OnNextRow()) break;
+        UnhighlightGridCell(con_, Layout(), line_, field_);
+        if (key.kind == FieldCode::kLeft)
+          field_ = field_ == 1 ? 5 : field_ - 1;
+        else
+          field_ = field_ == 5 ? 1 : field_ + 1;
+        break;
+      case FieldCode::kFunction:
+        if (key.function == 1) {
+          if (ctx_.SaveDatabase()) ctx_.flags.ScheduleChanged = false;
+        } else if (key.function == 5) {
+          CycleDivision();
+        } else if (key.function == kByeKey) {
+          ToggleBye();
+        }
+        break;
+      case FieldCode::kExit:
+        done = Leave();
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void EditTeamSchedule(Context& ctx, int season, int team, int& next_team, bool& done) {
+  TeamEditor(ctx, season, team).Run(next_team, done);
+}
+
+void ModifySchedule(Context& ctx, int season, int team) {
+  Console& con = ctx.con;
+  MonthPicker(con, 17, 1);
+  WeekdayPicker(con, 17, 30);
+  con.MoveTo(25, 1);
+  con.WriteText("F1 SAVE  F5 DIVISION  F9 EXIT");
+  // The weekday box's lower edge is the only room left on the key line.
+  con.MoveTo(25, 31);
+  con.WriteText("F6 BYE");
+  ShowTeamList(con, ctx.db, season, 1, 1);
+  bool done = false;
+  while (!done) EditTeamSchedule(ctx, season, team, team, done);
+}
+
+}  // namespace pylonix

@@ -1,0 +1,88 @@
+#include "schedule/season_dates.h"
+
+#include "season/game_date.h"
+#include "season/tables.h"
+
+namespace pylonix {
+
+int MonthCodeLength(int month_code, int year) {
+  const CalendarMonth month = CalendarMonthOf(month_code, year);
+  return DaysInMonth(month.month, month.year);
+}
+
+std::optional<GameDate> WeekSunday(GameDate opening, int year, int week) {
+  GameDate date = opening;
+  for (int w = 2; w <= week; ++w) {
+    date.day += 7;
+    const int length = MonthCodeLength(date.month, year);
+    if (date.day > length) {
+      date.day -= length;
+      date.month += 1;
+    }
+    if (date.month > kLastMonthCode) return std::nullopt;
+  }
+  return date;
+}
+
+void ShiftSeasons(SeasonDatabase& db, int slot) {
+  for (int i = 1; i <= slot - 1 && i < kSeasons; ++i) {
+    db.Season(i) = db.Season(i + 1);
+    db.SetTeamCount(i, db.TeamCount(i + 1));
+  }
+}
+
+void ApplySeasonSetUp(SeasonDatabase& db, int slot, int year, const SeasonSetUp& setup) {
+  SeasonBlock& block = db.Season(slot);
+  block.Year = static_cast<std::int16_t>(year);
+  block.SetWeekCount(setup.weeks);
+  for (int w = 1; w <= setup.weeks && w <= kMaxGameWeeks; ++w) {
+    const GameDate sunday = WeekSunday({setup.start_month, setup.opening_day}, year, w)
+                                .value_or(GameDate{kLastMonthCode, 0});
+    for (int t = 1; t <= db.TeamCount(slot); ++t) {
+      WeekEntry& entry = db.Entry(slot, t, w);
+      entry.SetGameWord(0);  // no opponent, home
+      entry.SetMonth(sunday.month);
+      entry.SetDay(sunday.day);
+      entry.Spread = kSpreadUnset;
+      entry.PointsFor = kScoreUnset;
+      entry.PointsAgainst = kScoreUnset;
+      entry.SetBye(false);
+    }
+  }
+}
+
+void EraseSchedule(SeasonDatabase& db, int season) {
+  for (int t = 1; t <= kTeamSlots; ++t)
+    for (int w = 1; w <= kWeekSlots; ++w) {
+      WeekEntry& entry = db.Entry(season, t, w);
+      entry.SetGameWord(kGameWordErased);
+      entry.SetBye(false);
+    }
+}
+
+std::optional<GameDate> MoveToWeekday(GameDate sunday, int weekday, int year) {
+  if (weekday < 1 || weekday > 7) return std::nullopt;
+  GameDate date{sunday.month, sunday.day + kWeekdayShift[weekday]};
+  if (date.day > MonthCodeLength(date.month, year)) {
+    date.day -= MonthCodeLength(date.month, year);
+    date.month += 1;
+  } else if (date.day < 1) {
+    date.month -= 1;
+    if (date.month < 1) return std::nullopt;
+    date.day += MonthCodeLength(date.month, year);
+  }
+  if (date.month > kLastMonthCode) return std::nullopt;
+  return date;
+}
+
+int TypedMonthCode(int typed, int start_month) {
+  if (typed >= 1 && typed + 12 <= kLastMonthCode && typed < start_month) return typed + 12;
+  return typed;
+}
+
+int DayInNewMonth(int day, int month_code) {
+  const int length = month_code >= 1 && month_code <= 14 ? kMonthLengths[month_code] : 31;
+  return day > length ? length : day;
+}
+
+}  // namespace pylonix
