@@ -1,8 +1,9 @@
 // Arbitrary key sequences through the whole program on the scripted platform: start-up, the
 // menus and every screen they start, on a fresh league, the demo league and the real seasons
 // 1983-1986 (when the shared data folder is there). Besides a sanitizer report, a fault is a
-// wait that spins, and a folder that afterwards holds anything but the statistics file, or a
-// statistics file that is neither the one the run started from nor a whole image of a store.
+// wait that spins, and a folder that afterwards holds anything but the statistics file (and the
+// schedule checker's report), or a statistics file that is neither the one the run started from
+// nor a whole image of a store.
 //
 // The input: byte 0 chooses the league (bits 0-1), and how the run is set up: bit 7 clear types
 // the two spaces of the title and the notice first, bit 6 takes the printer away, bit 5 has it
@@ -24,6 +25,7 @@
 
 #include "console/keys.h"
 #include "fuzz/support/fuzz_support.h"
+#include "schedule/schedule_check.h"
 #include "season/demo_league.h"
 #include "season/statistics_file.h"
 #include "shell/program.h"
@@ -212,7 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 1; row <= kScreenRows; ++row)
       std::fprintf(stderr, "%s\n", platform.Row(row).c_str());
 
-  const std::vector<std::string> names = folder.Names();
+  // The schedule checker's report is the one other file the program writes, on purpose.
+  std::vector<std::string> names = folder.Names();
+  std::erase(names, std::string(kScheduleReportName));
   if (names != std::vector<std::string>{"pyldata.dat"}) {
     std::string list;
     for (const std::string& name : names) list += " " + name;

@@ -1,9 +1,10 @@
 // Arbitrary bytes as the statistics file: the loader, then every reader a screen uses on what it
 // loaded (the first open weeks, the standings of every view, every week grid, every week of the
 // upcoming games, the evaluation and the report to the screen and the printer, the descriptions
-// of the selection blocks). Besides a sanitizer report, a fault is a reader breaking what it
-// promises: a week or a slot out of its range, a division over its ten lines, a ranking out of
-// order, a match the report would not list.
+// of the selection blocks, the schedule checker's scan and report, the team changes on a copy).
+// Besides a sanitizer report, a fault is a reader breaking what it promises: a week or a slot out
+// of its range, a division over its ten lines, a ranking out of order, a match the report would not
+// list.
 //
 // The input is the file as it stands. The loader reads the first 35,424 bytes; what follows them
 // gives the analysis queries: item by item in block order, a byte below 0xF0 as that value and
@@ -25,6 +26,8 @@
 #include "console/console.h"
 #include "fuzz/support/fuzz_support.h"
 #include "results/week_grid.h"
+#include "schedule/schedule_check.h"
+#include "schedule/team_slots.h"
 #include "season/tables.h"
 #include "season/week_queries.h"
 #include "standings/standings_screen.h"
@@ -143,6 +146,40 @@ void UpcomingWeeks(Console& con, const SeasonDatabase& db) {
   }
 }
 
+// The schedule checker's scan and report of every season: failures team by team, week by week,
+// within the season's teams and weeks, and never a team started past the limit.
+void ScheduleChecks(const SeasonDatabase& db) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    const ScheduleCheck check = CheckSeasonSchedule(db, s);
+    Check(static_cast<int>(check.teams.size()) <= db.TeamCount(s), "more teams checked than held");
+    for (std::size_t i = 0; i < check.failures.size(); ++i) {
+      const ScheduleFailure& failure = check.failures[i];
+      Check(failure.team >= 1 && failure.team <= db.TeamCount(s) && failure.week >= 1 &&
+                failure.week <= db.WeekCount(s),
+            "a schedule failure out of the season");
+      Check(i == 0 || std::tie(check.failures[i - 1].team, check.failures[i - 1].week) <
+                          std::tie(failure.team, failure.week),
+            "schedule failures out of order");
+    }
+    const std::string report = ScheduleReport(db, s, check.failures);
+    Check(!report.empty(), "an empty schedule report");
+  }
+}
+
+// The team changes on copies of the store: the first current team deleted, a team added.
+void TeamChanges(const SeasonDatabase& db) {
+  auto changed = std::make_unique<SeasonDatabase>(db);
+  DeleteTeamSlot(*changed, 1);
+  FirstOpenWeeks(*changed);
+  *changed = db;
+  if (SeasonWithoutRoom(*changed) == 0) {
+    const int slot = AddTeamSlot(*changed);
+    Check(slot >= 1 && slot <= kTeamSlots, "an added team outside the slots");
+    NameTeamInAllSeasons(*changed, slot, "Added", "Team");
+  }
+  FirstOpenWeeks(*changed);
+}
+
 // The queries the bytes after the file give, and two of every run: the empty query and the one
 // that asks for every game.
 std::vector<AnalysisQuery> Queries(const std::uint8_t* data, std::size_t size) {
@@ -250,6 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Standings(con, *db);
   WeekGrids(con, *db);
   UpcomingWeeks(con, *db);
+  ScheduleChecks(*db);
+  TeamChanges(*db);
   Analysis(*db, data + kFileBytes, size - kFileBytes);
   return 0;
 }
