@@ -1,9 +1,12 @@
 // How long the evaluation takes over a full store (full_store.h). A screen report of such a run
-// is bounded by drawing and paging; this shows that walking and testing every game costs well
-// under a millisecond.
+// is bounded by drawing and paging; this shows that walking and testing every game costs a few
+// nanoseconds an entry.
 #include "analysis/evaluation.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "full_store.h"
 
@@ -16,6 +19,12 @@ AnalysisQuery EveryGame() {
   query(kTeamBlock, kAllTeams) = 1;
   query(kOpponentBlock, kAllTeams) = 1;
   return query;
+}
+
+// With --benchmark_repetitions, the fastest repetition beside the mean and the median: on a busy
+// machine the least disturbed one.
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
 }
 
 // The walk of a report run: every match is counted in both records.
@@ -39,7 +48,7 @@ void BM_EveryGameMatches(benchmark::State& state) {
   const AnalysisQuery query = EveryGame();
   Measure(state, db, query);
 }
-BENCHMARK(BM_EveryGameMatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryGameMatches)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Every game is tested on every block: spreads on both sides, the previous week's event with a
 // weekday condition (a weekday computed per game).
@@ -56,7 +65,7 @@ void BM_EveryBlockTested(benchmark::State& state) {
   query(kEventBlock, kGameDay) = 4;
   Measure(state, db, query);
 }
-BENCHMARK(BM_EveryBlockTested)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryBlockTested)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace pylonix

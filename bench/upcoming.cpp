@@ -40,7 +40,7 @@ void BM_DrawOneGameOfTheLastWeek(benchmark::State& state) {
     games = DrawUpcomingWeek(con, db, layout, kSeasons, week, game);
     benchmark::DoNotOptimize(con.Buffer());
   }
-  const int away = CollectWeekGames(db, kSeasons, week).Visitor(1);
+  const int away = UpcomingGameList(db, kSeasons, week).Visitor(1);
   const int home = db.Entry(kSeasons, away, week).Opponent();
   state.counters["games"] = games;
   state.counters["common"] = FindCommonOpponents(db, kSeasons, week, away, home).count;

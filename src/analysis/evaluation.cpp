@@ -1,5 +1,7 @@
 #include "analysis/evaluation.h"
 
+#include <algorithm>
+
 #include "season/game_date.h"
 
 namespace pylonix {
@@ -24,16 +26,60 @@ bool AnySpreadBound(const AnalysisQuery& query, int block) {
 
 }  // namespace
 
+BoundRange::BoundRange(int more, int less, BoundScale scale)
+    : more_set_(more != UnsetValue(scale)),
+      less_set_(less != UnsetValue(scale)),
+      low_(Decode(more, scale)),
+      high_(Decode(less, scale)) {
+  open_ = scale != BoundScale::kSpread && !more_set_ && !less_set_;
+  window_ = more_set_ && less_set_ && high_ >= low_;
+}
+
 bool InRange(int value, int more, int less, BoundScale scale, bool missing) {
-  const int unset = UnsetValue(scale);
-  const bool more_set = more != unset;
-  const bool less_set = less != unset;
-  if (scale != BoundScale::kSpread && !more_set && !less_set) return true;
-  if (missing) return false;
-  const int low = Decode(more, scale);
-  const int high = Decode(less, scale);
-  if (more_set && less_set && high >= low) return low <= value && value <= high;
-  return (more_set && value >= low) || (less_set && value <= high);
+  return BoundRange(more, less, scale).Admits(value, missing);
+}
+
+TeamChoice::TeamChoice(const AnalysisQuery& query, int block)
+    : all_(query(block, kAllTeams) == 1),
+      conference_(query(block, kConferenceNo)),
+      division_(query(block, kDivisionNo)),
+      team_(query(block, kTeamNo)) {}
+
+SideChoice::SideChoice(const AnalysisQuery& query, int block)
+    : home_only_(query(block, kHomeOnly) == 1),
+      away_only_(query(block, kAwayOnly) == 1),
+      any_spread_bound_(AnySpreadBound(query, block)),
+      dog_(query(block, kDogMoreThan), query(block, kDogLessThan), BoundScale::kSpread),
+      favourite_(query(block, kFavMoreThan), query(block, kFavLessThan), BoundScale::kSpread) {}
+
+bool SideChoice::SpreadAdmits(const WeekEntry& entry) const {
+  if (!any_spread_bound_) return true;
+  // No points typed means no spread, even when the favourite arrow was already set on it.
+  if (entry.SpreadPoints() == kSpreadUnset) return false;
+  const int value = Tenths(entry.Spread);
+  return entry.FavouriteOrPickEm() ? favourite_.Admits(value) : dog_.Admits(value);
+}
+
+EventChoice::EventChoice(const AnalysisQuery& query)
+    : week_of_(query(kTimeBlock, kWeekOfEvent) == 1),
+      week_after_(query(kTimeBlock, kWeekAfterEvent) == 1),
+      score_(query(kEventBlock, kScoreMoreThan), query(kEventBlock, kScoreLessThan),
+             BoundScale::kEventPoints),
+      lose_(query(kEventBlock, kLoseMoreThan), query(kEventBlock, kLoseLessThan),
+            BoundScale::kEventPoints),
+      win_(query(kEventBlock, kWinMoreThan), query(kEventBlock, kWinLessThan),
+           BoundScale::kEventPoints),
+      total_(query(kEventBlock, kTotalMoreThan), query(kEventBlock, kTotalLessThan),
+             BoundScale::kEventTotal),
+      day_(query(kEventBlock, kGameDay)) {}
+
+bool EventChoice::Holds(const WeekEntry& entry, int year) const {
+  const int pf = entry.PointsFor;
+  const int pa = entry.PointsAgainst;
+  const bool played = entry.HasResult();
+  return score_.Admits(pf * 10, !played) && lose_.Admits((pa - pf) * 10, !played || pa < pf) &&
+         win_.Admits((pf - pa) * 10, !played || pf < pa) && total_.Admits(pf + pa, !played) &&
+         (day_ == 0 || day_ == GameWeekday(entry, year));
 }
 
 bool SeasonSelected(const AnalysisQuery& query, const SeasonDatabase& db, int season) {
@@ -46,12 +92,7 @@ bool SeasonSelected(const AnalysisQuery& query, const SeasonDatabase& db, int se
 
 bool TeamSelected(const AnalysisQuery& query, int block, const SeasonDatabase& db, int season,
                   int slot) {
-  const int d = db.Team(season, slot).Division();
-  const int conference = query(block, kConferenceNo);
-  const int division = query(block, kDivisionNo);
-  return query(block, kAllTeams) == 1 || (conference == 1 && d >= 1 && d <= 3) ||
-         (conference == 2 && d >= 4 && d <= 6) || (division != 0 && d == division) ||
-         query(block, kTeamNo) == slot;
+  return TeamChoice(query, block).Admits(slot, db.Team(season, slot).Division());
 }
 
 bool WeekSelected(const AnalysisQuery& query, int week) {
@@ -63,57 +104,21 @@ bool WeekSelected(const AnalysisQuery& query, int week) {
 }
 
 bool VenueSelected(const AnalysisQuery& query, int block, const WeekEntry& entry) {
-  const bool home_only = query(block, kHomeOnly) == 1;
-  const bool away_only = query(block, kAwayOnly) == 1;
-  if (!home_only && !away_only) return true;
-  return (home_only && !entry.Away()) || (away_only && entry.Away());
+  return SideChoice(query, block).VenueAdmits(entry);
 }
 
 bool SpreadSelected(const AnalysisQuery& query, int block, const WeekEntry& entry) {
-  if (!AnySpreadBound(query, block)) return true;
-  // No points typed means no spread, even when the favourite arrow was already set on it.
-  if (entry.SpreadPoints() == kSpreadUnset) return false;
-  const int value = Tenths(entry.Spread);
-  if (entry.FavouriteOrPickEm())
-    return InRange(value, query(block, kFavMoreThan), query(block, kFavLessThan),
-                   BoundScale::kSpread);
-  return InRange(value, query(block, kDogMoreThan), query(block, kDogLessThan),
-                 BoundScale::kSpread);
+  return SideChoice(query, block).SpreadAdmits(entry);
 }
 
 bool EventHolds(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
                 int week) {
-  const WeekEntry& entry = db.Entry(season, slot, week);
-  const int pf = entry.PointsFor;
-  const int pa = entry.PointsAgainst;
-  const bool played = entry.HasResult();
-  const auto holds = [&](int value, int more_item, int less_item, BoundScale scale, bool missing) {
-    return InRange(value, query(kEventBlock, more_item), query(kEventBlock, less_item), scale,
-                   missing);
-  };
-  if (!holds(pf * 10, kScoreMoreThan, kScoreLessThan, BoundScale::kEventPoints, !played))
-    return false;
-  if (!holds((pa - pf) * 10, kLoseMoreThan, kLoseLessThan, BoundScale::kEventPoints,
-             !played || pa < pf))
-    return false;
-  if (!holds((pf - pa) * 10, kWinMoreThan, kWinLessThan, BoundScale::kEventPoints,
-             !played || pf < pa))
-    return false;
-  if (!holds(pf + pa, kTotalMoreThan, kTotalLessThan, BoundScale::kEventTotal, !played))
-    return false;
-  const int day = query(kEventBlock, kGameDay);
-  if (day == 0) return true;
-  return day == GameWeekday(entry, db.Year(season));
+  return EventChoice(query).Holds(db.Entry(season, slot, week), db.Year(season));
 }
 
 bool EventTimingHolds(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
                       int week) {
-  const bool week_of = query(kTimeBlock, kWeekOfEvent) == 1;
-  const bool week_after = query(kTimeBlock, kWeekAfterEvent) == 1;
-  if (!week_of && !week_after) return true;
-  if (week_after && week > 1) return EventHolds(query, db, season, slot, week - 1);
-  if (week_of) return EventHolds(query, db, season, slot, week);
-  return false;
+  return EventChoice(query).HoldsFor(db.Team(season, slot), db.Year(season), week);
 }
 
 bool GameSelected(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
@@ -128,6 +133,50 @@ bool GameSelected(const AnalysisQuery& query, const SeasonDatabase& db, int seas
          EventTimingHolds(query, db, season, slot, week);
 }
 
+void QueryPlan::SideTable::Build(const SideChoice& choice) {
+  for (unsigned index = 0; index < 512; ++index) {
+    WeekEntry entry;
+    entry.Spread = static_cast<std::uint8_t>(index & 0xFF);
+    entry.SetAway(index >= 256);
+    if (choice.VenueAdmits(entry) && choice.SpreadAdmits(entry))
+      bits[index >> 6] |= std::uint64_t{1} << (index & 63);
+  }
+}
+
+QueryPlan::QueryPlan(const AnalysisQuery& query, const SeasonDatabase& db) : event_(query) {
+  const TeamChoice team_choice(query, kTeamBlock);
+  const TeamChoice opponent_choice(query, kOpponentBlock);
+  // Every week, none, or the weeks low..high of the range: one run of weeks.
+  int first_chosen = kMaxGameWeeks + 1;
+  int last_chosen = 0;
+  for (int w = 1; w <= kMaxGameWeeks; ++w) {
+    if (!WeekSelected(query, w)) continue;
+    first_chosen = std::min(first_chosen, w);
+    last_chosen = w;
+  }
+  first_week_.fill(1);
+  last_week_.fill(0);
+  for (int s = 1; s <= kSeasons; ++s) {
+    if (!SeasonSelected(query, db, s)) continue;
+    const SeasonBlock& season = db.Season(s);
+    for (int t = 1; t <= db.TeamCount(s); ++t)
+      if (team_choice.Admits(t, season.Teams[t - 1].Division()))
+        teams_[s - 1] |= std::uint64_t{1} << t;
+    // An opponent is judged on its slot whether or not the slot is listed in the season.
+    for (int o = 1; o <= kTeamSlots; ++o)
+      if (opponent_choice.Admits(o, season.Teams[o - 1].Division()))
+        opponents_[s - 1] |= std::uint64_t{1} << o;
+    first_week_[s - 1] = first_chosen;
+    last_week_[s - 1] = std::min(last_chosen, db.WeekCount(s));
+  }
+  const SideChoice team_side(query, kTeamBlock);
+  const SideChoice opponent_side(query, kOpponentBlock);
+  team_side_open_ = team_side.Open();
+  opponent_side_open_ = opponent_side.Open();
+  if (!team_side_open_) team_side_.Build(team_side);
+  if (!opponent_side_open_) opponent_side_.Build(opponent_side);
+}
+
 std::vector<MatchedGame> EvaluateQuery(const AnalysisQuery& query, const SeasonDatabase& db) {
   std::vector<MatchedGame> games;
   ForEachMatch(query, db, [&](const MatchedGame& game) {
@@ -135,19 +184,6 @@ std::vector<MatchedGame> EvaluateQuery(const AnalysisQuery& query, const SeasonD
     return true;
   });
   return games;
-}
-
-GameResult StraightUpResult(const WeekEntry& entry) {
-  if (!entry.HasResult()) return GameResult::kNone;
-  return CompareScores(entry.PointsFor, entry.PointsAgainst);
-}
-
-GameResult AgainstSpreadResult(const WeekEntry& entry) {
-  if (!entry.HasResult() || entry.SpreadPoints() == kSpreadUnset) return GameResult::kNone;
-  const int spread = Tenths(entry.Spread);
-  // The favourite gives the points, the underdog receives them.
-  const int covered = entry.PointsFor * 10 + (entry.Favourite() ? -spread : spread);
-  return CompareScores(covered, entry.PointsAgainst * 10);
 }
 
 char ResultLetter(GameResult result) {
@@ -162,11 +198,6 @@ char ResultLetter(GameResult result) {
       break;
   }
   return ' ';
-}
-
-void AnalysisRecords::Count(const WeekEntry& entry) {
-  straight_up.Count(StraightUpResult(entry));
-  against_spread.Count(AgainstSpreadResult(entry));
 }
 
 }  // namespace pylonix

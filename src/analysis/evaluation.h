@@ -3,6 +3,9 @@
 // the spread. Nothing here touches the screen.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/analysis_query.h"
@@ -32,53 +35,236 @@ enum class BoundScale {
 // "More than" admits values >= its bound, "less than" values <= its bound. With both bounds set
 // and the less-than bound below the more-than bound, the values outside the gap are admitted.
 // A missing value (an unplayed game's score or margin) fails every bound that is set.
+class BoundRange {
+ public:
+  BoundRange(int more, int less, BoundScale scale);
+
+  bool Admits(int value, bool missing = false) const {
+    if (open_) return true;
+    if (missing) return false;
+    if (window_) return low_ <= value && value <= high_;
+    return (more_set_ && value >= low_) || (less_set_ && value <= high_);
+  }
+
+ private:
+  bool open_ = false;  // an event pair with both bounds unset
+  bool more_set_ = false;
+  bool less_set_ = false;
+  bool window_ = false;  // both set, the less-than bound not below the more-than bound
+  int low_ = 0;
+  int high_ = 0;
+};
+
 bool InRange(int value, int more, int less, BoundScale scale, bool missing = false);
 
-bool SeasonSelected(const AnalysisQuery& query, const SeasonDatabase& db, int season);
 // The TEAM (block 1) or OPPONENT (block 2) choice of team, division, conference or all teams.
+class TeamChoice {
+ public:
+  TeamChoice(const AnalysisQuery& query, int block);
+  bool Admits(int slot, int division) const {
+    return all_ || (conference_ == 1 && division >= 1 && division <= 3) ||
+           (conference_ == 2 && division >= 4 && division <= 6) ||
+           (division_ != 0 && division == division_) || slot == team_;
+  }
+
+ private:
+  bool all_ = false;
+  int conference_ = 0;
+  int division_ = 0;
+  int team_ = 0;
+};
+
+// The home/away choice and the spread bounds of the TEAM or OPPONENT block, judged on that
+// team's own entry.
+class SideChoice {
+ public:
+  SideChoice(const AnalysisQuery& query, int block);
+  bool VenueAdmits(const WeekEntry& entry) const {
+    if (!home_only_ && !away_only_) return true;
+    return (home_only_ && !entry.Away()) || (away_only_ && entry.Away());
+  }
+  bool SpreadAdmits(const WeekEntry& entry) const;
+  // No venue and no spread bound: every entry is admitted.
+  bool Open() const { return !home_only_ && !away_only_ && !any_spread_bound_; }
+
+ private:
+  bool home_only_ = false;
+  bool away_only_ = false;
+  bool any_spread_bound_ = false;
+  BoundRange dog_;
+  BoundRange favourite_;
+};
+
+// The EVENT block (scores, margins, total, weekday) and the TIME block's choice of the week it
+// is judged on: the game's own week or the team's previous week.
+class EventChoice {
+ public:
+  explicit EventChoice(const AnalysisQuery& query);
+  // Neither week of event nor week after event: the EVENT block is not tested at all.
+  bool Tested() const { return week_of_ || week_after_; }
+  // The EVENT block on one entry of a season of `year`.
+  bool Holds(const WeekEntry& entry, int year) const;
+  // The EVENT block as the TIME block asks, for the game of `week` of `team`.
+  bool HoldsFor(const TeamRecord& team, int year, int week) const {
+    if (!Tested()) return true;
+    if (week_after_ && week > 1) return Holds(team.Week(week - 1), year);
+    if (week_of_) return Holds(team.Week(week), year);
+    return false;  // the week after an event, asked for week 1
+  }
+
+ private:
+  bool week_of_ = false;
+  bool week_after_ = false;
+  BoundRange score_;
+  BoundRange lose_;
+  BoundRange win_;
+  BoundRange total_;
+  int day_ = 0;
+};
+
+// The rules one at a time, for one season, team, week or entry.
+bool SeasonSelected(const AnalysisQuery& query, const SeasonDatabase& db, int season);
 bool TeamSelected(const AnalysisQuery& query, int block, const SeasonDatabase& db, int season,
                   int slot);
 bool WeekSelected(const AnalysisQuery& query, int week);
-// Home/away choice of the block, judged on that team's own entry.
 bool VenueSelected(const AnalysisQuery& query, int block, const WeekEntry& entry);
-// Spread bounds of the block, judged on that team's own entry.
 bool SpreadSelected(const AnalysisQuery& query, int block, const WeekEntry& entry);
-// The EVENT block on the game itself or on the team's previous week, as the TIME block asks.
 bool EventTimingHolds(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
                       int week);
-// The EVENT block's score, margin, total and weekday conditions on WeekEntry (season, slot, week).
 bool EventHolds(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
                 int week);
 
-// Every test of one game but the season and the listed team's own selection.
+// Every test of one game but the season and the listed team's own selection, test by test.
 bool GameSelected(const AnalysisQuery& query, const SeasonDatabase& db, int season, int slot,
                   int week);
 
-// Calls visit(const MatchedGame&) for every matching game in report order; visit returns false
-// to stop the walk (a run cut short).
+// A query made ready for one walk over the store: every test that depends on the query and the
+// seasons alone is decided before the walk: bit masks of each season's listed teams and of the
+// opponents it accepts, the run of weeks it walks, and a table of the venue and spread tests of
+// each side, so that an entry costs a few look-ups.
+class QueryPlan {
+ public:
+  QueryPlan(const AnalysisQuery& query, const SeasonDatabase& db);
+
+  // Bit t set: slot t of the season is listed (the season is chosen, t <= TeamCount and the
+  // TEAM block chooses it). Bit 0 is never set.
+  std::uint64_t Teams(int season) const { return teams_[season - 1]; }
+  // Bit o set: slot o passes the OPPONENT block in that season. Bit 0 (no game) is never set.
+  std::uint64_t Opponents(int season) const { return opponents_[season - 1]; }
+  // The chosen weeks within the season's WeekCount, always one run of weeks (none when the
+  // first is above the last).
+  int FirstWeek(int season) const { return first_week_[season - 1]; }
+  int LastWeek(int season) const { return last_week_[season - 1]; }
+
+  // The venue and spread tests of both sides; `other` is read only when the OPPONENT block has
+  // one of them.
+  bool SidesHold(const WeekEntry& entry, const WeekEntry& other) const {
+    return (team_side_open_ || team_side_.Test(entry)) &&
+           (opponent_side_open_ || opponent_side_.Test(other));
+  }
+  // Neither side has a venue or spread test and the EVENT block is not tested.
+  bool Plain() const { return team_side_open_ && opponent_side_open_ && !event_.Tested(); }
+  const EventChoice& Event() const { return event_; }
+
+ private:
+  // One bit per (Away, Spread byte) of an entry.
+  struct SideTable {
+    std::array<std::uint64_t, 8> bits{};
+    void Build(const SideChoice& choice);
+    bool Test(const WeekEntry& entry) const {
+      const unsigned index = (entry.Away() ? 256u : 0u) | entry.Spread;
+      return (bits[index >> 6] >> (index & 63)) & 1;
+    }
+  };
+
+  std::array<std::uint64_t, kSeasons> teams_{};
+  std::array<std::uint64_t, kSeasons> opponents_{};
+  std::array<int, kSeasons> first_week_{};
+  std::array<int, kSeasons> last_week_{};
+  bool team_side_open_ = true;
+  bool opponent_side_open_ = true;
+  SideTable team_side_;
+  SideTable opponent_side_;
+  EventChoice event_;
+};
+
+namespace evaluation_detail {
+
+// One season of the walk. Without venue, spread or event tests (kPlain) an entry costs its
+// opponent's bit alone. False when the visitor stopped the walk.
+template <bool kPlain, typename Visit>
+bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& visit) {
+  const std::uint64_t opponents = plan.Opponents(s);
+  const int first_week = plan.FirstWeek(s);
+  const int last_week = plan.LastWeek(s);
+  for (std::uint64_t teams = plan.Teams(s); teams != 0; teams &= teams - 1) {
+    const int t = std::countr_zero(teams);
+    const TeamRecord& team = season.Teams[t - 1];
+    for (int w = first_week; w <= last_week; ++w) {
+      const WeekEntry& entry = team.Games[w - 1];
+      // The opponent field as stored: no bit of the mask stands for 0 or for a value above 40.
+      const int o = entry.game_word_low & 0x3F;
+      if (((opponents >> o) & 1) == 0) continue;
+      if constexpr (!kPlain) {
+        if (!plan.SidesHold(entry, season.Teams[o - 1].Games[w - 1])) continue;
+        if (!plan.Event().HoldsFor(team, season.Year, w)) continue;
+      }
+      if (!visit(MatchedGame{s, t, w, o})) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace evaluation_detail
+
+// Calls visit(const MatchedGame&) for every matching game in report order (season, team slot,
+// week); visit returns false to stop the walk (a run cut short).
 template <typename Visit>
 void ForEachMatch(const AnalysisQuery& query, const SeasonDatabase& db, Visit&& visit) {
+  const QueryPlan plan(query, db);
   for (int s = 1; s <= kSeasons; ++s) {
-    if (!SeasonSelected(query, db, s)) continue;
-    const int teams = db.TeamCount(s);
-    const int weeks = db.WeekCount(s);
-    for (int t = 1; t <= teams; ++t) {
-      if (!TeamSelected(query, kTeamBlock, db, s, t)) continue;
-      for (int w = 1; w <= weeks; ++w) {
-        if (!WeekSelected(query, w) || !GameSelected(query, db, s, t, w)) continue;
-        if (!visit(MatchedGame{s, t, w, db.Entry(s, t, w).Opponent()})) return;
-      }
-    }
+    if (plan.Opponents(s) == 0 || plan.FirstWeek(s) > plan.LastWeek(s)) continue;
+    const SeasonBlock& season = db.Season(s);
+    const bool go_on = plan.Plain() ? evaluation_detail::WalkSeason<true>(plan, season, s, visit)
+                                    : evaluation_detail::WalkSeason<false>(plan, season, s, visit);
+    if (!go_on) return;
   }
 }
 
 std::vector<MatchedGame> EvaluateQuery(const AnalysisQuery& query, const SeasonDatabase& db);
 
+// For each Spread byte, the points in tenths this team receives: the underdog receives them, the
+// favourite gives them (a negative number).
+inline constexpr std::array<std::int16_t, 256> kPointsReceived = [] {
+  std::array<std::int16_t, 256> table{};
+  for (int spread = 0; spread < 256; ++spread) {
+    const int tenths = Tenths(spread);
+    table[spread] =
+        static_cast<std::int16_t>((spread & kSpreadFavouriteBit) != 0 ? -tenths : tenths);
+  }
+  return table;
+}();
+
+// The team's margin in tenths of a point, straight up and with the points it receives (or
+// gives) by the spread. Only meaningful for a game with both scores and, with the spread, a spread.
+inline int MarginTenths(const WeekEntry& entry) {
+  return (entry.PointsFor - entry.PointsAgainst) * 10;
+}
+inline int CoveredMarginTenths(const WeekEntry& entry) {
+  return MarginTenths(entry) + kPointsReceived[entry.Spread];
+}
+
 // The outcome of a game for the team that owns the entry. Straight up; kNone while either score is
 // missing.
-GameResult StraightUpResult(const WeekEntry& entry);
+inline GameResult StraightUpResult(const WeekEntry& entry) {
+  if (!entry.HasResult()) return GameResult::kNone;
+  return CompareScores(MarginTenths(entry), 0);
+}
 // Against the spread, in tenths of a point; kNone while a score or the spread is missing.
-GameResult AgainstSpreadResult(const WeekEntry& entry);
+inline GameResult AgainstSpreadResult(const WeekEntry& entry) {
+  if (!entry.HasResult() || entry.SpreadPoints() == kSpreadUnset) return GameResult::kNone;
+  return CompareScores(CoveredMarginTenths(entry), 0);
+}
 // 'W', 'L' or 'T'; a blank for kNone.
 char ResultLetter(GameResult result);
 
@@ -87,7 +273,23 @@ struct AnalysisRecords {
   WinLossTie straight_up;
   WinLossTie against_spread;
 
-  void Count(const WeekEntry& entry);
+  // The same outcomes as StraightUpResult and AgainstSpreadResult, each decided once.
+  void Count(const WeekEntry& entry) {
+    if (!entry.HasResult()) return;
+    Tally(straight_up, MarginTenths(entry));
+    if (entry.SpreadPoints() == kSpreadUnset) return;
+    Tally(against_spread, CoveredMarginTenths(entry));
+  }
+
+ private:
+  static void Tally(WinLossTie& record, int margin) {
+    if (margin > 0)
+      ++record.won;
+    else if (margin < 0)
+      ++record.lost;
+    else
+      ++record.tied;
+  }
 };
 
 }  // namespace pylonix

@@ -44,15 +44,8 @@ void FirstAndLast(const SeasonDatabase& db, int season, int team, int opponent, 
 }  // namespace
 
 WeekGames UpcomingGameList(const SeasonDatabase& db, int season, int week) {
-  WeekGames games;
-  if (week < 1 || week > db.WeekCount(season)) return games;
-  const WeekGames listed = CollectWeekGames(db, season, week);
-  for (int i = 1; i <= listed.count; ++i) {
-    const int visitor = listed.Visitor(i);
-    if (db.Entry(season, visitor, week).IsBye()) continue;
-    games.visitors[++games.count] = visitor;
-  }
-  return games;
+  if (week < 1 || week > db.WeekCount(season)) return {};
+  return CollectWeekGames(db, season, week, VisitorsKept::kLowestSlotsPlaying);
 }
 
 int LastWeekToScan(const SeasonDatabase& db, int season, int week, int scanned) {

@@ -13,7 +13,8 @@
 namespace pylonix {
 
 // The games of a week in date order (games of one date in their visitors' slot order), listed
-// by their visitors; a visitor on a bye is left out. A week outside 1..WeekCount has no games.
+// by their visitors; a visitor on a bye is left out. Of more than 20 visitors the 20 of the
+// lowest slots are listed. A week outside 1..WeekCount has no games.
 WeekGames UpcomingGameList(const SeasonDatabase& db, int season, int week);
 
 // The last week of season `scanned` that the meetings and common opponents of a game of week

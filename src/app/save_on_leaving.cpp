@@ -23,6 +23,8 @@ bool AskSaveOnLeaving(Context& ctx, const SaveOnLeaving& question) {
   else
     con.MoveTo(question.reload_row, question.reload_column);
   con.WriteText(question.reload_message);
+  // The answer and the reload text are shown and held a moment: the screen is left right after.
+  con.Delay(kReloadPause);
   ctx.LoadDatabase();
   return true;
 }

@@ -1,6 +1,6 @@
 // The question an editing screen asks when it is left with unsaved changes: "Do you want to
-// SAVE (Y/N) ? ". Y writes the statistics file; N shows the screen's reload text and reads the
-// file again, which discards every unsaved change of every screen and season.
+// SAVE (Y/N) ? ". Y writes the statistics file; N shows the screen's reload text for a moment and
+// reads the file again, which discards every unsaved change of every screen and season.
 #pragma once
 
 #include <string_view>
@@ -10,6 +10,9 @@
 namespace pylonix {
 
 inline constexpr std::string_view kSaveQuestion = "Do you want to SAVE (Y/N) ? ";
+// How long the N answer and the reload text stay on the screen before the file is read again,
+// in Delay units: half a second, as after the program's other short messages.
+inline constexpr int kReloadPause = 2000;
 
 struct SaveOnLeaving {
   int row = 0;  // where the question starts

@@ -18,8 +18,13 @@ struct WeekGames {
   int Visitor(int game) const { return game >= 1 && game <= count ? visitors[game] : 0; }
 };
 
+// Which 20 games a week of more visitors keeps: the week grid the 20 earliest, the upcoming
+// games the 20 of the lowest visitor slots (a bye there is no visitor).
+enum class VisitorsKept { kEarliest, kLowestSlotsPlaying };
+
 // Every team whose entry for the week is away, by date (month code, then day); games on the same
-// date keep the order of their visitors' slot numbers. At most the first 20 are kept.
-WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week);
+// date keep the order of their visitors' slot numbers. At most 20 are kept, as `kept` says.
+WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week,
+                           VisitorsKept kept = VisitorsKept::kEarliest);
 
 }  // namespace pylonix

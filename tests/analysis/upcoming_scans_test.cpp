@@ -42,6 +42,22 @@ TEST(UpcomingGameList, ListsTheWeeksVisitorsByDateAndSlotLeavingOutByes) {
   EXPECT_EQ(UpcomingGameList(league.db, 4, 0).count, 0);
 }
 
+// Only a schedule typed one side at a time holds more than 20 away entries in a week: the list
+// takes the first 20 visitors by slot and puts those in date order, however early a later
+// slot plays. A bye takes no place.
+TEST(UpcomingGameList, OfMoreThanTwentyVisitorsTheTwentyLowestSlotsByDate) {
+  UpcomingLeague league;
+  league.Season(4, 1986, 1);
+  for (int slot = 1; slot <= 24; ++slot) league.Club(4, slot, "Town", "Club");
+  for (int slot = 1; slot <= 23; ++slot)
+    league.Side(4, 1, 9, 30 - slot, slot, 24, true, kScoreUnset, kScoreUnset);
+  league.db.Entry(4, 2, 1).SetBye(true);
+  std::vector<int> expected;
+  for (int slot = 21; slot >= 1; --slot)
+    if (slot != 2) expected.push_back(slot);
+  EXPECT_EQ(Visitors(UpcomingGameList(league.db, 4, 1)), expected);
+}
+
 TEST(UpcomingGameList, AWeekWithoutAwayTeamsListsNothing) {
   UpcomingLeague league;
   league.Season(4, 1986, 2);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/database_file.h"
 #include "results/grid_fixture.h"
 
@@ -23,6 +25,22 @@ TEST_F(SaveOnLeavingTest, NoWritesTheReloadTextWhereAskedAndReadsTheFileAgain) {
   EXPECT_EQ(Cols(5, 43, 71), "Do you want to SAVE (Y/N) ? N");
   EXPECT_EQ(Cols(7, 43, 75), "Reloading previous schedule . . .");
   EXPECT_EQ(db.Team(4, 3).Location.View(), "Town 3");
+  // The answer and the text were on the screen, held for one pause, before the caller goes on.
+  ASSERT_EQ(platform.sleeps, std::vector<int>{kReloadPause});
+  EXPECT_EQ(platform.RowAtSleep(0, 5).substr(42, 29), "Do you want to SAVE (Y/N) ? N");
+  EXPECT_EQ(platform.RowAtSleep(0, 7).substr(42, 33), "Reloading previous schedule . . .");
+}
+
+TEST_F(SaveOnLeavingTest, AFailedReloadShowsItsOwnLinesAfterTheReloadText) {
+  // No file to read: the reload text is shown first, then the load's two lines with their pause.
+  platform.Type("N");
+  EXPECT_TRUE(AskSaveOnLeaving(ctx, {24, 19, "Reloading previous results", 0, 0}));
+  ASSERT_EQ(platform.sleeps.size(), 2u);
+  EXPECT_EQ(platform.sleeps[0], kReloadPause);
+  EXPECT_EQ(platform.RowAtSleep(0, 24).substr(18, 56),
+            "Do you want to SAVE (Y/N) ? N Reloading previous results");
+  EXPECT_EQ(platform.RowAtSleep(1, 23).substr(20, 40),
+            "Statistics file \"PYLDATA.DAT\" not found.");
 }
 
 TEST_F(SaveOnLeavingTest, YesWritesTheFileAndAFailedWriteBlanksTheQuestionAndStays) {
@@ -34,6 +52,7 @@ TEST_F(SaveOnLeavingTest, YesWritesTheFileAndAFailedWriteBlanksTheQuestionAndSta
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(loaded.Team(4, 3).Location.View(), "Saved");
   EXPECT_EQ(Cols(7, 43, 75), std::string(33, ' '));
+  EXPECT_TRUE(platform.sleeps.empty()) << "a save does not pause";
 
   std::filesystem::remove_all(folder.path());  // nowhere to write
   platform.Type("y");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/save_on_leaving.h"
+#include "season/demo_league.h"
 #include "season/statistics_file.h"
 #include "shell/menus.h"
 #include "shell/shell_test_support.h"
@@ -160,6 +162,34 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
   // The menus wait once for each of their three keys; nothing else pauses but the notice.
   EXPECT_EQ(platform.key_waits, 3);
   EXPECT_TRUE(platform.sleeps.empty());
+}
+
+TEST(Session, NoToTheSaveQuestionShowsTheReloadTextBeforeTheMenusReturn) {
+  TempFolder dir;
+  SeasonDatabase demo;
+  BuildDemoLeague(demo);
+  const auto image = DatabaseImage(demo);
+  dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+  testing::StagedPlatform platform;
+  platform.Later([](testing::ScriptedPlatform& p) { p.Type(" "); })
+      .Later([](testing::ScriptedPlatform& p) { p.Type(" "); })
+      .Later([](testing::ScriptedPlatform& p) { p.F(3); })
+      .Later([](testing::ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(9); })
+      .Later([](testing::ScriptedPlatform& p) { p.Type("n"); })
+      .Later([](testing::ScriptedPlatform& p) { p.F(9); });
+  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+
+  // The one pause of the session held the week grid with the answer and the reload text.
+  ASSERT_EQ(platform.sleeps, std::vector<int>{kReloadPause});
+  EXPECT_EQ(platform.RowAtSleep(0, 1).substr(28, 6), "Year :");
+  EXPECT_EQ(platform.RowAtSleep(0, 24).substr(18, 56),
+            "Do you want to SAVE (Y/N) ? N Reloading previous results");
+  // Then MAIN MENU came back over a cleared screen; the file was not written.
+  EXPECT_EQ(platform.Row(4), Cp437("|     MAIN MENU              |"));
+  EXPECT_EQ(platform.Row(24), std::string(80, ' '));
+  std::ifstream file(dir.path() / "pyldata.dat", std::ios::binary);
+  const std::string stored{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(stored, std::string(image.begin(), image.end()));
 }
 
 // Counts the looks at the clock.

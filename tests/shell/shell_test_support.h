@@ -64,20 +64,6 @@ class StagedPlatform : public ScriptedPlatform {
     Arrive();
     ScriptedPlatform::WaitForKey();
   }
-  // What was on screen during each pause.
-  void Sleep(int units) override {
-    frames_at_sleep.push_back(Shown());
-    ScriptedPlatform::Sleep(units);
-  }
-  std::vector<VideoBuffer> frames_at_sleep;
-  std::string RowAtSleep(std::size_t sleep, int row) const {
-    std::string text(kScreenColumns, ' ');
-    for (int column = 0; column < kScreenColumns; ++column) {
-      const std::uint8_t c = frames_at_sleep.at(sleep)[2 * (80 * (row - 1) + column)];
-      text[column] = c == 0 ? ' ' : static_cast<char>(c);
-    }
-    return text;
-  }
 
  private:
   void Arrive() {

@@ -28,13 +28,25 @@ void ScriptedPlatform::Poll() {
   if (++polls_without_wait_ > polls_without_wait_allowed) throw SpinningWait();
 }
 
-std::string ScriptedPlatform::Row(int row) const {
+namespace {
+
+std::string RowOf(const VideoBuffer& cells, int row) {
   std::string text(kScreenColumns, ' ');
   for (int column = 0; column < kScreenColumns; ++column) {
-    const std::uint8_t c = shown_[2 * (80 * (row - 1) + column)];
+    const std::uint8_t c = cells[2 * (80 * (row - 1) + column)];
     text[column] = c == 0 ? ' ' : static_cast<char>(c);
   }
   return text;
+}
+
+}  // namespace
+
+std::string ScriptedPlatform::Row(int row) const {
+  return RowOf(shown_, row);
+}
+
+std::string ScriptedPlatform::RowAtSleep(std::size_t sleep, int row) const {
+  return RowOf(frames_at_sleep.at(sleep), row);
 }
 
 std::uint8_t ScriptedPlatform::Attr(int row, int column) const {
@@ -90,6 +102,7 @@ int ScriptedPlatform::Seconds() {
 
 void ScriptedPlatform::Sleep(int units) {
   sleeps.push_back(units);
+  frames_at_sleep.push_back(shown_);
   Waited();
   clock_microseconds += static_cast<long long>(units) * kDelayUnitMicroseconds;
 }

@@ -47,7 +47,10 @@ class ScriptedPlatform : public Platform {
   int PresentCount() const { return present_count_; }
 
   // Clock and sleeps.
-  std::vector<int> sleeps;        // every Sleep, in Delay units
+  std::vector<int> sleeps;  // every Sleep, in Delay units
+  // What was shown during each Sleep, in step with `sleeps`: what a pause held on the screen.
+  std::vector<VideoBuffer> frames_at_sleep;
+  std::string RowAtSleep(std::size_t sleep, int row) const;
   std::vector<int> second_waits;  // every SleepUntilSecond, the second waited for
   int key_waits = 0;              // every WaitForKey
   // Virtual time passes only in the timed waits (Sleep, SleepUntilSecond), never in a poll of
