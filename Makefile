@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # The builds cmake starts are make's own children: no "Entering directory" lines from them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all run test build install deb clean
+.PHONY: all run test build fuzz fuzz-build install deb clean
 
 all: build
 
@@ -28,6 +28,27 @@ test:
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DPYLONIX_TESTS=ON >/dev/null
 	@cmake --build build-release -j $(JOBS)
 	@tools/run-tests.sh build-test $(JOBS)
+	@$(MAKE) fuzz-build
+	@tools/run-tests.sh build-fuzz $(JOBS)
+
+# The fuzz targets, built with clang under ASan and UBSan in build-fuzz/; `make test` runs their
+# seed corpora and fuzzes each for a few seconds, `make fuzz` fuzzes each for a minute.
+FUZZ_SECONDS ?= 60
+fuzz-build:
+	@tools/check-deps.sh fuzz
+	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYLONIX_TESTS=OFF \
+	  -DPYLONIX_SANITIZE=ON -DPYLONIX_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target pylonix_fuzz_targets
+
+fuzz: fuzz-build
+	@for source in tests/fuzz/*.cpp; do \
+	  name=$$(basename $$source .cpp); \
+	  echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	  tools/run-fuzzer.sh build-fuzz/pylonix-fuzz-$$name tests/fuzz/corpus/$$name \
+	    build-fuzz/fuzz/$$name $(FUZZ_SECONDS) 2>build-fuzz/fuzz-$$name.log || \
+	    { tail -n 40 build-fuzz/fuzz-$$name.log; exit 1; }; \
+	  grep -E '^(stat::number_of_executed_units|Done )' build-fuzz/fuzz-$$name.log; \
+	done
 
 # Installs the programs, manual pages and README under $(PREFIX) (DESTDIR is honoured).
 install: build
@@ -43,4 +64,4 @@ deb:
 	@cd build-deb && cpack -G DEB
 
 clean:
-	rm -rf build build-test build-release build-deb
+	rm -rf build build-test build-release build-deb build-fuzz

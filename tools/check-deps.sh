@@ -1,7 +1,7 @@
 #!/bin/sh
 # Stops with the exact install line when a package the build needs is missing.
-# Usage: tools/check-deps.sh [test|deb]   ("test" also asks for the test-only packages, "deb"
-# for those that build the Debian package)
+# Usage: tools/check-deps.sh [test|fuzz|deb]   ("test" also asks for the test-only packages,
+# "fuzz" for clang and its libFuzzer runtime, "deb" for those that build the Debian package)
 missing=""
 need() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed" || missing="$missing $1"; }
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
@@ -17,6 +17,15 @@ if [ "$1" = "test" ]; then
   command -v python3 >/dev/null 2>&1 || missing="$missing python3"
   command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
   command -v groff >/dev/null 2>&1 || missing="$missing groff-base"
+fi
+if [ "$1" = "fuzz" ]; then
+  [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+fi
+if [ "$1" = "test" ] || [ "$1" = "fuzz" ]; then
+  command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
+  # libFuzzer, the fuzzing engine of Debian 12's clang 14.
+  ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 ||
+    missing="$missing libclang-rt-14-dev"
 fi
 if [ "$1" = "deb" ]; then
   command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$missing dpkg-dev"
