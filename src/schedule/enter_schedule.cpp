@@ -102,10 +102,8 @@ void EnterSchedule(Context& ctx) {
       continue;
     }
     // Slot 1 is overwritten in place; a newer slot first moves the seasons below it down.
-    if (SetUpSeason(ctx, slot, year, slot > 1)) {
-      con.ClearRightHalf();
-      continue;
-    }
+    // Left with Up, the year is asked again over the questions as they stand.
+    if (SetUpSeason(ctx, slot, year, slot > 1)) continue;
     ModifySchedule(ctx, slot, 1);
     return;
   }

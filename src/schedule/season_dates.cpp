@@ -5,16 +5,11 @@
 
 namespace pylonix {
 
-int MonthCodeLength(int month_code, int year) {
-  const CalendarMonth month = CalendarMonthOf(month_code, year);
-  return DaysInMonth(month.month, month.year);
-}
-
 std::optional<GameDate> WeekSunday(GameDate opening, int year, int week) {
   GameDate date = opening;
   for (int w = 2; w <= week; ++w) {
     date.day += 7;
-    const int length = MonthCodeLength(date.month, year);
+    const int length = DaysInMonth(date.month, year);
     if (date.day > length) {
       date.day -= length;
       date.month += 1;
@@ -63,13 +58,13 @@ void EraseSchedule(SeasonDatabase& db, int season) {
 std::optional<GameDate> MoveToWeekday(GameDate sunday, int weekday, int year) {
   if (weekday < 1 || weekday > 7) return std::nullopt;
   GameDate date{sunday.month, sunday.day + kWeekdayShift[weekday]};
-  if (date.day > MonthCodeLength(date.month, year)) {
-    date.day -= MonthCodeLength(date.month, year);
+  if (date.day > DaysInMonth(date.month, year)) {
+    date.day -= DaysInMonth(date.month, year);
     date.month += 1;
   } else if (date.day < 1) {
     date.month -= 1;
     if (date.month < 1) return std::nullopt;
-    date.day += MonthCodeLength(date.month, year);
+    date.day += DaysInMonth(date.month, year);
   }
   if (date.month > kLastMonthCode) return std::nullopt;
   return date;

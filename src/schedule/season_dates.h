@@ -18,10 +18,6 @@ struct GameDate {
   friend bool operator==(const GameDate&, const GameDate&) = default;
 };
 
-// The days of a month code in a season that began in `year`: codes 13..15 are counted in the
-// following year, so February after New Year has 29 days when that year is a leap year.
-int MonthCodeLength(int month_code, int year);
-
 // The Sunday of week `week` (1..) of a season of `year` opening on Sunday `opening`; nothing when
 // that Sunday falls after March of the following year.
 std::optional<GameDate> WeekSunday(GameDate opening, int year, int week);

@@ -19,10 +19,13 @@ int DayOfWeek(int month, int day, int year) {
 }
 
 int DaysInMonth(int month_code, int year) {
+  if (month_code > 12 && month_code <= 15) {
+    const CalendarMonth month = CalendarMonthOf(month_code, year);
+    return DaysInMonth(month.month, month.year);
+  }
   if (month_code == 2 && (year % 100) % 4 == 0) return 29;
-  // Code 15 is March of the following year; a code outside 1..15 names no month and
-  // allows any day.
-  if (month_code < 1 || month_code > 14) return 31;
+  // A code outside 1..15 names no month and allows any day.
+  if (month_code < 1 || month_code > 12) return 31;
   return kMonthLengths[month_code];
 }
 

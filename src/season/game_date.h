@@ -13,8 +13,9 @@ namespace pylonix {
 int DayOfWeek(int month, int day, int year);
 
 // The days of a month code in a season of `year`: February has 29 in a year whose number modulo
-// 100 is divisible by 4 (right for 1980..2099), code 14 (February after New Year) always 28,
-// code 15 (March after New Year) 31, and a code that names no month allows 31.
+// 100 is divisible by 4 (right for 1980..2099); codes 13..15 are January..March of the year
+// after, so February after New Year (code 14) has 29 when that year is a leap year; a code that
+// names no month allows 31.
 int DaysInMonth(int month_code, int year);
 
 // A month code read on the calendar: codes 1..12 are the months of the season's Year, the codes

@@ -161,6 +161,15 @@ TEST_F(EnterScheduleScreen, LeavingTheQuestionsWithUpLosesNoSeason) {
   EXPECT_FALSE(ctx.flags.ScheduleChanged);
 }
 
+TEST_F(EnterScheduleScreen, AfterUpTheYearIsAskedAgainOverTheQuestions) {
+  platform.Type("1990\r").Enter().Press(key::kUp).Press(key::kUp);
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(Cols(3, 43, 73), "Schedule for what year ?   1986");
+  EXPECT_EQ(Cols(6, 43, 68), "the regular season ?    16");
+  EXPECT_EQ(Cols(18, 43, 60), "season start ?   9");
+  EXPECT_EQ(db.Year(4), 0);
+}
+
 TEST_F(EnterScheduleScreen, AbandoningOnAFreshLeagueLeavesItFresh) {
   const SeasonDatabase before = db;
   platform.Enter().Press(key::kUp).F(9);

@@ -131,6 +131,28 @@ TEST_F(Editor, JanuaryOfAnAutumnSeasonIsTheMonthAfterDecember) {
   EXPECT_EQ(Line(17).substr(0, 12), "Sat  Jan  31");  // 31 January 1987
 }
 
+TEST_F(Editor, February29AfterNewYearOnlyInALeapYear) {
+  struct Case {
+    int year, opening_day;
+    const char* shown;  // week 16 after February and then the 29th are typed
+    int day;
+  };
+  const Case cases[] = {
+      {1987, 13, "Mon  Feb  29", 29},  // week 16 is 27 December 1987; 1988 is a leap year
+      {1986, 7, "Sat  Feb  21", 21},   // week 16 is 21 December 1986; 29 February 1987 is none
+  };
+  for (const Case& c : cases) {
+    ApplySeasonSetUp(db, 4, c.year, {16, 9, c.opening_day});
+    platform.Press(key::kLeft).Press(key::kLeft).Press(key::kLeft);  // the month
+    platform.Press(key::kUp).Type("2\r");
+    platform.Press(key::kRight).Press(key::kUp).Type("29\r");  // the day of week 16
+    EXPECT_TRUE(Runs());
+    EXPECT_EQ(db.Entry(4, 1, 16).Month(), 14) << c.year;
+    EXPECT_EQ(db.Entry(4, 1, 16).Day(), c.day) << c.year;
+    EXPECT_EQ(Line(16).substr(0, 12), c.shown);
+  }
+}
+
 TEST_F(Editor, F5CyclesTheDivisionFrom6To1) {
   platform.F(5).F(5);
   EXPECT_TRUE(Runs());
