@@ -5,17 +5,29 @@
 
 namespace pylonix {
 
-std::optional<GameDate> WeekSunday(GameDate opening, int year, int week) {
-  GameDate date = opening;
-  for (int w = 2; w <= week; ++w) {
-    date.day += 7;
-    const int length = DaysInMonth(date.month, year);
-    if (date.day > length) {
-      date.day -= length;
-      date.month += 1;
-    }
-    if (date.month > kLastMonthCode) return std::nullopt;
+namespace {
+
+// `date` of the season that begins in `year`, moved by at most a month's days either way;
+// nothing when that leaves what a month code can hold.
+std::optional<GameDate> MovedByDays(GameDate date, int days, int year) {
+  date.day += days;
+  if (date.day > DaysInMonth(date.month, year)) {
+    date.day -= DaysInMonth(date.month, year);
+    date.month += 1;
+  } else if (date.day < 1) {
+    date.month -= 1;
+    if (date.month < 1) return std::nullopt;
+    date.day += DaysInMonth(date.month, year);
   }
+  if (date.month > kLastMonthCode) return std::nullopt;
+  return date;
+}
+
+}  // namespace
+
+std::optional<GameDate> WeekSunday(GameDate opening, int year, int week) {
+  std::optional<GameDate> date = opening;
+  for (int w = 2; w <= week && date; ++w) date = MovedByDays(*date, 7, year);
   return date;
 }
 
@@ -57,17 +69,7 @@ void EraseSchedule(SeasonDatabase& db, int season) {
 
 std::optional<GameDate> MoveToWeekday(GameDate sunday, int weekday, int year) {
   if (weekday < 1 || weekday > 7) return std::nullopt;
-  GameDate date{sunday.month, sunday.day + kWeekdayShift[weekday]};
-  if (date.day > DaysInMonth(date.month, year)) {
-    date.day -= DaysInMonth(date.month, year);
-    date.month += 1;
-  } else if (date.day < 1) {
-    date.month -= 1;
-    if (date.month < 1) return std::nullopt;
-    date.day += DaysInMonth(date.month, year);
-  }
-  if (date.month > kLastMonthCode) return std::nullopt;
-  return date;
+  return MovedByDays(sunday, kWeekdayShift[weekday], year);
 }
 
 int TypedMonthCode(int typed, int start_month) {

@@ -150,14 +150,11 @@ bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& repor
 
 SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if_changed) {
   const auto image = DatabaseImage(db);
-  // A statistics file reached through a link is replaced where it really lives.
-  std::error_code error;
-  std::filesystem::path target = std::filesystem::canonical(path_, error);
-  if (error) target = path_;
+  // The writer follows a link to the statistics file and replaces the file where it lives.
   const FileSnapshot* unchanged_since =
       if_changed == IfChangedElsewhere::kDoNotWrite ? &known_ : nullptr;
   const WriteOutcome outcome =
-      WriteFileWhole(target, image, ExistingFile::kReplace, write_call, unchanged_since);
+      WriteFileWhole(path_, image, ExistingFile::kReplace, write_call, unchanged_since);
   switch (outcome.status) {
     case WriteOutcome::kWritten:
       known_ = outcome.written;
