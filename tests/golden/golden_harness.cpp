@@ -40,7 +40,8 @@ const std::map<std::string, KeyPress, std::less<>>& NamedKeys() {
         {"Right", {0, key::kRight}}, {"Enter", {key::kEnter, 28}},    {"Space", {key::kSpace, 57}},
         {"Esc", {key::kEscape, 1}},  {"Bksp", {key::kBackspace, 14}},
     };
-    for (int n = 1; n <= 10; ++n) named["F" + std::to_string(n)] = {0, key::F(n)};
+    for (int n = 1; n <= 10; ++n)
+      named[std::string(1, 'F').append(std::to_string(n))] = {0, key::F(n)};
     return named;
   }();
   return keys;
@@ -107,6 +108,12 @@ std::deque<Step> ParseScript(std::string_view script) {
 std::string Hex2(unsigned value) {
   static constexpr char kDigits[] = "0123456789abcdef";
   return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
+}
+
+// A blank and the byte in hexadecimal, appended.
+void AppendHexByte(std::string& out, char byte) {
+  out += ' ';
+  out += Hex2(static_cast<std::uint8_t>(byte));
 }
 
 // Characters as their code page 437 glyphs (code 0, an empty cell, as the NUL picture, so that
@@ -218,9 +225,9 @@ std::string ByteChanges(std::string_view before, std::string_view after) {
     char offset[32];
     std::snprintf(offset, sizeof offset, "%06zx:", i);
     out += offset;
-    for (std::size_t k = i; k < end; ++k) out += " " + Hex2(static_cast<std::uint8_t>(before[k]));
+    for (std::size_t k = i; k < end; ++k) AppendHexByte(out, before[k]);
     out += " ->";
-    for (std::size_t k = i; k < end; ++k) out += " " + Hex2(static_cast<std::uint8_t>(after[k]));
+    for (std::size_t k = i; k < end; ++k) AppendHexByte(out, after[k]);
     out += "\n";
     i = end;
   }
@@ -246,7 +253,7 @@ std::string HexDump(std::string_view bytes) {
     char offset[32];
     std::snprintf(offset, sizeof offset, "%06zx:", i);
     out += offset;
-    for (char c : line) out += " " + Hex2(static_cast<std::uint8_t>(c));
+    for (char c : line) AppendHexByte(out, c);
     out += "\n";
   }
   char total[32];
