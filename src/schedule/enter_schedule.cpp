@@ -6,8 +6,8 @@
 #include "console/bottom_row.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/team_names.h"
 #include "season/week_queries.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

@@ -8,10 +8,10 @@
 #include "console/bottom_row.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/calendar.h"
 #include "season/game_date.h"
 #include "season/tables.h"
 #include "season/week_queries.h"
+#include "widgets/calendar.h"
 
 namespace pylonix {
 

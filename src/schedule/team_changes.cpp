@@ -8,8 +8,8 @@
 #include "schedule/schedule_screens.h"
 #include "schedule/team_slots.h"
 #include "season/display_name.h"
-#include "season/team_names.h"
 #include "season/week_queries.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 
