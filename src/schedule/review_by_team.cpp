@@ -5,10 +5,10 @@
 
 #include "schedule/team_schedule.h"
 #include "schedule/week_row.h"
-#include "season/calendar.h"
-#include "season/record_cells.h"
-#include "season/season_frame.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/record_cells.h"
+#include "widgets/season_frame.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

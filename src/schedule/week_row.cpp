@@ -1,7 +1,7 @@
 #include "schedule/week_row.h"
 
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 
