@@ -6,12 +6,12 @@
 # was or one of the two images the program saves (taken from a session that is not killed),
 # and nothing but the file may stay in the folder once the program has started there again
 # (the start-up clears what a killed save left; one folder also gets such a file planted).
-# The sessions run side by side, so the notice's wait is spent once.
+# The sessions run side by side, each the test build's program whose notice waits a second.
 # Usage: kills_during_saves.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 set -u
 export LC_ALL=C.UTF-8
 build=$(cd "${1:?usage: kills_during_saves.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
+program="$build/pylonix_short_notice"
 league="$build/pylonix-league"
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: kill test skipped"

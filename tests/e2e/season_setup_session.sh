@@ -14,7 +14,7 @@ cp "$work/league/pyldata.dat" "$work/fresh.dat"
 # start_program NAME: the program in the league's folder, through the title and the notice to
 # MAIN MENU.
 start_program() {
-  start "$1" "$work/league" "$program"
+  start "$1" "$work/league" "$short_notice"
   wait_at 23 21 "Press spacebar to continue" 10
   keys Space
   wait_at 25 26 "Press spacebar to continue" 20

@@ -76,8 +76,8 @@ results() {
 differs() { ! cmp -s "$1" "$file"; }
 wait_saved() { within 5 differs "$1" || fail "not saved"; }
 
-start one "$folder" "$program"
-start two "$folder" "$program"
+start one "$folder" "$short_notice"
+start two "$folder" "$short_notice"
 for pane in one two; do
   wait_at 23 21 "Press spacebar to continue" 10
   keys Space
