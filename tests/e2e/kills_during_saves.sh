@@ -69,15 +69,12 @@ done
 
 # The two images the program saves, from the session that stays alive.
 pane=reference
-# saved_as FILE: waits until the session's file differs from FILE.
-# shellcheck disable=SC2016 # the inner shell expands them
-saved_as() { within 5 bash -c '! cmp -s "$0" "$1"' "$1" "$work/reference/pyldata.dat"; }
 keys F5
-saved_as "$work/demo.dat" || fail "F5 did not save"
+wait_changed "$work/demo.dat" "$work/reference/pyldata.dat"
 cp "$work/reference/pyldata.dat" "$work/first.dat"
 score 1 7 2 4
 keys F5
-saved_as "$work/first.dat" || fail "F5 did not save the turned score"
+wait_changed "$work/first.dat" "$work/reference/pyldata.dat"
 cp "$work/reference/pyldata.dat" "$work/second.dat"
 
 # Every other session saves the two images by turns and is killed somewhere in that run.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,6 +25,7 @@
 #include "season/week_queries.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace pylonix {
 namespace {
@@ -315,6 +317,13 @@ TEST(DemoLeagueImage, IsTheSameOnEveryBuild) {
   second->Entry(4, 40, 30).SetGameWord(0x1234);
   BuildDemoLeague(*second);
   EXPECT_TRUE(DatabaseImage(*first) == DatabaseImage(*second));
+  // And every build writes the same bytes: the image's FNV-1a digest, as the demo league had
+  // it when it was made (python3 -c over the file pylonix-league demo writes).
+  const auto image = DatabaseImage(*first);
+  std::uint64_t digest = 0xcbf29ce484222325u;
+  for (const std::uint8_t byte : image) digest = (digest ^ byte) * 0x100000001b3u;
+  EXPECT_EQ(image.size(), 35424u);
+  EXPECT_EQ(digest, 0xfc229b4c2ace91c7u);
 }
 
 // The writer.
@@ -356,14 +365,19 @@ TEST(LeagueFileWriter, ReportsWhyAFolderCannotBeWritten) {
 }
 
 TEST(LeagueFileWriter, ReportsAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   TempFolder folder;
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  // Readable and searchable by everyone, writable by no one (the check runs as nobody when the
+  // tests run as the superuser).
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
   const std::vector<std::uint8_t> bytes = {1};
-  const WriteOutcome outcome =
-      WriteFileWhole(folder.path() / "pyldata.dat", bytes, ExistingFile::kKeep);
-  EXPECT_EQ(outcome.status, WriteOutcome::kFailed);
-  EXPECT_NE(outcome.reason.find("Permission denied"), std::string::npos) << outcome.reason;
+  EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
+    const WriteOutcome outcome =
+        WriteFileWhole(folder.path() / "pyldata.dat", bytes, ExistingFile::kKeep);
+    return outcome.status == WriteOutcome::kFailed &&
+           outcome.reason.find("Permission denied") != std::string::npos;
+  }));
   EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -511,6 +525,37 @@ TEST_F(LeagueToolTest, TellsItsVersion) {
   EXPECT_EQ(result.output, "pylonix-league 2.10.0\n");
 }
 
+// A season the scores file has no regular-season game of (only a playoff game) is refused,
+// and nothing is written.
+TEST_F(LeagueToolTest, RefusesASeasonWithoutRegularSeasonGames) {
+  const std::string columns =
+      "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+      "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
+      "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail\n";
+  WriteFileBytes(
+      folder_.path() / "scores.csv",
+      columns +
+          "9/7/1986,1986,1,FALSE,Chicago Bears,41,31,Cleveland Browns,CHI,-7,,,FALSE,,,,\n"
+          "1/3/1989,1988,Wildcard,TRUE,Chicago Bears,20,12,Cleveland Browns,CHI,-3,,,"
+          "FALSE,,,,\n");
+  WriteFileBytes(folder_.path() / "teams.csv",
+                 "team_name,team_name_short,team_id,team_id_pfr,team_conference,team_division,"
+                 "team_conference_pre2002,team_division_pre2002\n"
+                 "Chicago Bears,Bears,CHI,CHI,NFC,NFC North,NFC,NFC Central\n"
+                 "Cleveland Browns,Browns,CLE,CLE,AFC,AFC North,AFC,AFC Central\n");
+  const std::string import = kLeagueTool + " import " + Target("scores.csv") + " --teams " +
+                             Target("teams.csv") + " --seasons ";
+  const RunResult refused = RunCommand(import + "1986,1988 -o " + Target());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("no regular-season game of 1988"), std::string::npos)
+      << refused.output;
+  EXPECT_FALSE(fs::exists(folder_.path() / "pyldata.dat"));
+  // The same file with 1986 alone imports.
+  const RunResult imported = RunCommand(import + "1986 -o " + Target());
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_TRUE(fs::exists(folder_.path() / "pyldata.dat"));
+}
+
 // Import, update and export as a user runs them on the shared data set: a file only where the
 // import has no error, never over a file without --force, and an update in place.
 TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
@@ -521,13 +566,8 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
     GTEST_SKIP() << "no shared data folder at " << data;
   const std::string import = kLeagueTool + " import " + scores + teams;
 
-  RunResult result = RunCommand(import + " --seasons 1986,1988 -o " + Target());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("no regular-season game of 1988"), std::string::npos)
-      << result.output;
-  EXPECT_TRUE(folder_.Names().empty());
   EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);
-  result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
+  RunResult result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.output.find("season 2002 has the eight divisions"), std::string::npos);
   EXPECT_TRUE(folder_.Names().empty());
