@@ -22,9 +22,7 @@ bool ReplaceChangedFile(Console& con, const std::string& file_name) {
   const std::string question =
       " " + file_name + " was changed by another program. Replace it (Y/N) ? ";
   const BottomRowMessage shown(con, question);
-  std::uint8_t answer = 1;
-  con.AskYesNo(kScreenRows, static_cast<int>(question.size()), answer);
-  return answer == 0;
+  return con.AskYesNo(kScreenRows, static_cast<int>(question.size()));
 }
 
 void ShowChangesKept(Console& con, const std::string& file_name) {

@@ -239,7 +239,7 @@ void TeamEditor::Run(int& next_team, bool& done) {
     int minimum = 0;
     int maximum = 0;
     FieldBounds(db_, line_, field_, season_, team_, minimum, maximum);
-    const FieldCode key = con_.ReadNumberField(
+    const FieldCode key = con_.ReadNumber(
         kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank, minimum, maximum);
     switch (key.kind) {
       case FieldCode::kValue:

@@ -38,7 +38,7 @@ struct Answer {
 
 Answer Ask(Console& con, int row, int column, int initial, int maximum) {
   for (;;) {
-    const FieldCode key = con.ReadNumberField(row, column, initial, 1, maximum);
+    const FieldCode key = con.ReadNumber(row, column, initial, 1, maximum);
     if (key.kind == FieldCode::kValue) return {false, key.value};
     if (key.kind == FieldCode::kUp) return {true, 0};
   }

@@ -39,7 +39,7 @@ int ReadTeamNumber(Context& ctx, std::string_view prompt, bool f9_leaves) {
   const int column = kTextColumn + static_cast<int>(prompt.size());
   for (;;) {
     const FieldCode key =
-        ctx.con.ReadNumberField(7, column, field::kBlank, 1, ctx.db.TeamCount(kCurrentSeason));
+        ctx.con.ReadNumber(7, column, field::kBlank, 1, ctx.db.TeamCount(kCurrentSeason));
     if (key.kind == FieldCode::kValue) return key.value;
     if (key.kind == FieldCode::kExit && f9_leaves) return 0;
   }
