@@ -265,11 +265,11 @@ bool Console::AskYesNo(int row, int column) {
   }
 }
 
-void Console::ReadText(int row, int column, std::string& text) {
+std::string Console::ReadText(int row, int column) {
   constexpr std::size_t kCapacity = 16;
   MoveTo(row, column + 1);
   SetHardwareCursor(column + 1, row);
-  text.clear();
+  std::string text;
   for (;;) {
     const KeyEvent event = ReadKeyEvent();
     if (TakeHidingKey(event)) continue;
@@ -284,7 +284,7 @@ void Console::ReadText(int row, int column, std::string& text) {
       else
         text[kCapacity - 1] = static_cast<char>(event.code);
     } else if (event.code == key::kEnter) {
-      return;
+      return text;
     } else {
       continue;
     }

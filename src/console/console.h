@@ -103,7 +103,8 @@ class Console {
   bool TakeHidingKey(const KeyEvent& event);
   // Y or N in the cell after `column`: true for Y.
   bool AskYesNo(int row, int column);
-  void ReadText(int row, int column, std::string& text);
+  // A name of up to 16 characters typed in the cells after `column`, taken with Enter.
+  std::string ReadText(int row, int column);
   // The two-digit number field: a value minimum..maximum taken with Enter, an arrow, F1..F8
   // with the value shown, or F9. `initial` field::kBlank starts it blank.
   FieldCode ReadNumber(int row, int column, int initial, int minimum, int maximum);

@@ -71,7 +71,7 @@ void ExistingSchedule(Context& ctx, int season, int year) {
   con.MoveTo(3, kColumn);
   con.WriteText("New schedule : ");
   con.WriteNum4(year);
-  while (SetUpSeason(ctx, season, year, false)) {
+  while (SetUpSeason(ctx, season, year, false) == SetUpOutcome::kAbandoned) {
   }
 }
 
@@ -102,7 +102,7 @@ void EnterSchedule(Context& ctx) {
     }
     // Slot 1 is overwritten in place; a newer slot first moves the seasons below it down.
     // Left with Up, the year is asked again over the questions as they stand.
-    if (SetUpSeason(ctx, slot, year, slot > 1)) continue;
+    if (SetUpSeason(ctx, slot, year, slot > 1) == SetUpOutcome::kAbandoned) continue;
     ModifySchedule(ctx, slot, 1);
     return;
   }

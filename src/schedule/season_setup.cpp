@@ -129,10 +129,10 @@ bool AskSetUp(Console& con, int year, SeasonSetUp& setup) {
 
 }  // namespace
 
-bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
+SetUpOutcome SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   Console& con = ctx.con;
   SeasonSetUp setup;
-  if (!AskSetUp(con, year, setup)) return true;
+  if (!AskSetUp(con, year, setup)) return SetUpOutcome::kAbandoned;
   con.MoveTo(23, kColumn);
   con.WriteBlanks(kMessageWidth);
   WriteAt(con, 24, "Thank You.                     ");
@@ -143,7 +143,7 @@ bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   ApplySeasonSetUp(ctx.db, slot, year, setup);
   // The new season is in memory only: leaving the editor asks whether to save it.
   ctx.flags.ScheduleChanged = true;
-  return false;
+  return SetUpOutcome::kSetUp;
 }
 
 }  // namespace pylonix

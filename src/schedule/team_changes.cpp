@@ -52,9 +52,8 @@ std::string ReadName(Console& con, std::string_view prompt, bool is_location) {
   con.WriteText(prompt);
   const int row = con.CursorRow();
   const int field = con.CursorColumn() - 1;
-  std::string text;
   for (;;) {
-    con.ReadText(row, field, text);
+    std::string text = con.ReadText(row, field);
     if (!is_location || text != kNoTeam) return text;
     con.MoveTo(row, field + 1);
     con.WriteBlanks(16);

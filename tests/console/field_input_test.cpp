@@ -203,7 +203,7 @@ TEST_F(ConsoleTest, ReadTextEditing) {
     console.MoveTo(10, 1);
     console.WriteText("Team name:xxxxxxxxxxxxxxxx....");
     std::string text = "old";
-    const bool ended = RunScript(fresh_platform, c.keys, [&] { console.ReadText(10, 10, text); });
+    const bool ended = RunScript(fresh_platform, c.keys, [&] { text = console.ReadText(10, 10); });
     EXPECT_EQ(ended, c.ends) << c.name;
     if (c.ends) {
       EXPECT_EQ(text, c.text) << c.name;
@@ -281,11 +281,7 @@ TEST_F(ConsoleTest, HidingKeyInEveryField) {
        [](Console& c) { ExpectField(c.ReadYear(5, 9, 1986), Value(1986), "ReadYear"); },
        [](Console& c) { EXPECT_EQ(c.RowText(5).substr(8, 4), "1986"); }},
       {"ReadText", [](auto& p) { p.Type("AB").F(10).Type("CD\r\b").F(10).Type("E\r"); },
-       [](Console& c) {
-         std::string text;
-         c.ReadText(5, 9, text);
-         EXPECT_EQ(text, "ABE");
-       },
+       [](Console& c) { EXPECT_EQ(c.ReadText(5, 9), "ABE"); },
        [](Console& c) { EXPECT_EQ(c.RowText(5).substr(9, 4), "ABE "); }},
       {"AskYesNo", [](auto& p) { p.F(10).Type("yYnN").F(10).Type("n"); },
        [](Console& c) { EXPECT_FALSE(c.AskYesNo(5, 9)); },
