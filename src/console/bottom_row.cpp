@@ -27,4 +27,9 @@ BottomRowMessage::~BottomRowMessage() {
   con_.SetHardwareCursor(hardware_column_, hardware_row_);
 }
 
+bool AskOnBottomRow(Console& con, std::string_view question) {
+  const BottomRowMessage shown(con, question);
+  return con.AskYesNo(kScreenRows, static_cast<int>(question.size()));
+}
+
 }  // namespace pylonix

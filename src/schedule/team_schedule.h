@@ -15,7 +15,8 @@ inline constexpr int kDialogueColumn = 43;
 
 // Asks the three questions of a new season of `year` and, once all are answered, shifts the
 // seasons below `slot` down when `shift` is set (ShiftSeasons) and sets the slot up. Nothing
-// changes when the user leaves with Up on the first question (kAbandoned).
+// changes when the user leaves with Up on the first question or will not drop a season that
+// holds results (kAbandoned): the year is asked again.
 enum class SetUpOutcome { kSetUp, kAbandoned };
 SetUpOutcome SetUpSeason(Context& ctx, int slot, int year, bool shift);
 

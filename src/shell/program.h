@@ -13,8 +13,12 @@
 namespace pylonix {
 
 // Runs the whole program with its files in `directory`; returns the exit status (0 after F9
-// in MAIN MENU, 1 when the start-up could not go on).
-int RunProgram(Platform& platform, const std::filesystem::path& directory);
+// in MAIN MENU, 1 when the start-up could not go on). Changes that no save has written when
+// the program ends (by F9, from outside through the platform's ending hook, or for want of
+// memory, std::bad_alloc passing on) go to the recovery file; `closing_note` then receives
+// the line for standard error that says so.
+int RunProgram(Platform& platform, const std::filesystem::path& directory,
+               std::string* closing_note = nullptr);
 
 // The line the terminal shows below the last screen when a start-up in `directory` ended for
 // want of a readable statistics file: how to make one when there is none, otherwise what is

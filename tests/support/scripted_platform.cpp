@@ -17,6 +17,21 @@ ScriptedPlatform& ScriptedPlatform::Key(KeyPress press) {
   return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::HangUp() {
+  // The keys typed before it are taken first.
+  hang_up_at_ = consumed_ + keys_.size();
+  return *this;
+}
+
+// Keys typed after the hang-up (a later batch) come after it too.
+void ScriptedPlatform::EndWhenHungUp() {
+  if (hang_up_at_ == static_cast<std::size_t>(-1) || consumed_ < hang_up_at_) return;
+  hang_up_at_ = static_cast<std::size_t>(-1);
+  ended = true;
+  ending_note = RunEndingHook();
+  throw ProgramEnded();
+}
+
 ScriptedPlatform::ScriptedPlatform() {
   for (std::size_t i = 0; i < shown_.size(); i += 2) {
     shown_[i] = '?';
@@ -54,6 +69,7 @@ std::uint8_t ScriptedPlatform::Attr(int row, int column) const {
 }
 
 bool ScriptedPlatform::KeyWaiting() {
+  EndWhenHungUp();
   if (!keys_.empty()) {
     idle_polls_ = 0;
     return true;
@@ -64,16 +80,19 @@ bool ScriptedPlatform::KeyWaiting() {
 }
 
 KeyPress ScriptedPlatform::ReadKey() {
+  EndWhenHungUp();
   if (keys_.empty()) throw ScriptExhausted();
   idle_polls_ = 0;
   Waited();
   const KeyPress press = keys_.front();
   keys_.pop_front();
+  ++consumed_;
   return press;
 }
 
 void ScriptedPlatform::FlushKeys() {
   ++flushes;
+  consumed_ += keys_.size();
   keys_.clear();
 }
 
@@ -82,6 +101,7 @@ void ScriptedPlatform::FlushKeys() {
 // that waits without ever taking the key is caught as spinning.
 void ScriptedPlatform::WaitForKey() {
   ++key_waits;
+  EndWhenHungUp();
   if (keys_.empty()) throw ScriptExhausted();
   idle_polls_ = 0;
   Poll();
