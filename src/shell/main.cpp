@@ -12,6 +12,14 @@
 #include "shell/command_line.h"
 #include "shell/program.h"
 
+// A test build also makes pylonix_short_notice of this file, whose notice waits only
+// PYLONIX_SHORT_NOTICE_SECONDS, for the end-to-end tests that are not about the notice.
+#ifdef PYLONIX_SHORT_NOTICE_SECONDS
+constexpr int kNoticeWait = PYLONIX_SHORT_NOTICE_SECONDS;
+#else
+constexpr int kNoticeWait = pylonix::kNoticeSeconds;
+#endif
+
 namespace {
 
 int Run(int argc, char** argv, std::string& closing_note) {
@@ -21,7 +29,7 @@ int Run(int argc, char** argv, std::string& closing_note) {
   int status = 0;
   {
     pylonix::TerminalPlatform platform;
-    status = pylonix::RunProgram(platform, ".", &closing_note);
+    status = pylonix::RunProgram(platform, ".", &closing_note, kNoticeWait);
   }
   // The terminal is given back and the last screen is in view: below it, what to do next.
   if (status != 0) {

@@ -20,8 +20,6 @@ namespace pylonix {
 
 namespace {
 
-constexpr int kNoticeSeconds = 15;
-
 // The integer at the start of `line`, when there is one in -32767..32767.
 bool LeadingInteger(const std::string& line, std::int16_t& value) {
   const char* p = line.data();
@@ -88,7 +86,7 @@ void WaitForSpace(Console& con) {
   }
 }
 
-void ShowNotice(Console& con) {
+void ShowNotice(Console& con, int seconds) {
   con.ClearScreen();
   for (int r = 1; r <= static_cast<int>(kNoticeText.size()); ++r) {
     con.MoveTo(r, 5);
@@ -99,11 +97,11 @@ void ShowNotice(Console& con) {
   // case it was set meanwhile.
   Platform& platform = con.platform();
   const int start = platform.Seconds();
-  const int first_past = (start + kNoticeSeconds + 1) % 60;
+  const int first_past = (start + seconds + 1) % 60;
   for (;;) {
     const int now = platform.Seconds();
     const int elapsed = now >= start ? now - start : now - start + 60;
-    if (elapsed > kNoticeSeconds) break;
+    if (elapsed > seconds) break;
     con.SleepUntilSecond(first_past);
   }
   con.MoveTo(25, 26);
@@ -130,7 +128,7 @@ class KeepOnEnding {
 }  // namespace
 
 int RunProgram(Platform& platform, const std::filesystem::path& directory,
-               std::string* closing_note) {
+               std::string* closing_note, int notice_seconds) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
   // What a save killed part way left beside the file goes first.
@@ -176,7 +174,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     // Space ends the title; the notice follows, then what an earlier run kept, if anything.
     con.MoveTo(23, 21);
     WaitForSpace(con);
-    ShowNotice(con);
+    ShowNotice(con, notice_seconds);
     OfferRecoveryFile(ctx);
     // MAIN MENU, and the main loop until its F9.
     con.ClearScreen();

@@ -12,7 +12,7 @@ mkdir "$work/league"
 "$league" demo "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league demo failed"
 cp "$work/league/pyldata.dat" "$work/before.dat"
 
-start league "$work/league" "$program"
+start league "$work/league" "$short_notice"
 wait_at 23 21 "Press spacebar to continue" 10
 keys Space
 wait_at 25 26 "Press spacebar to continue" 20

@@ -1,5 +1,12 @@
 #include "support/scripted_platform.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace pylonix::testing {
 
 ScriptedPlatform& ScriptedPlatform::Type(std::string_view text) {
@@ -9,6 +16,36 @@ ScriptedPlatform& ScriptedPlatform::Type(std::string_view text) {
 
 ScriptedPlatform& ScriptedPlatform::Press(std::uint8_t scan) {
   keys_.push_back({0, scan});
+  return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::Script(std::string_view keys) {
+  while (!keys.empty()) {
+    if (keys.front() != '{') {
+      Type(keys.substr(0, 1));
+      keys.remove_prefix(1);
+      continue;
+    }
+    const std::size_t end = keys.find('}');
+    if (end == std::string_view::npos) throw std::invalid_argument("no } in a key script");
+    const std::string_view name = keys.substr(1, end - 1);
+    keys.remove_prefix(end + 1);
+    static constexpr std::pair<std::string_view, std::uint8_t> kArrows[] = {
+        {"Up", key::kUp}, {"Down", key::kDown}, {"Left", key::kLeft}, {"Right", key::kRight}};
+    const auto arrow = std::find_if(std::begin(kArrows), std::end(kArrows),
+                                    [&](const auto& a) { return a.first == name; });
+    if (arrow != std::end(kArrows)) {
+      Press(arrow->second);
+      continue;
+    }
+    int n = 0;
+    const char* digits = name.data() + 1;
+    const auto [rest, error] = std::from_chars(digits, name.data() + name.size(), n);
+    if (name.size() < 2 || name.front() != 'F' || error != std::errc() ||
+        rest != name.data() + name.size() || n < 1 || n > 10)
+      throw std::invalid_argument("unknown key {" + std::string(name) + "} in a key script");
+    F(n);
+  }
   return *this;
 }
 

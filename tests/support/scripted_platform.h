@@ -42,6 +42,10 @@ class ScriptedPlatform : public Platform {
   ScriptedPlatform& F(int n) { return Press(key::F(n)); }
   ScriptedPlatform& Enter() { return Type("\r"); }
   ScriptedPlatform& Key(KeyPress press);  // a key exactly as the keyboard gives it
+  // Keys in the tests' one notation: {F1}..{F10}, {Up}, {Down}, {Left}, {Right} name the
+  // extended keys, every other character is typed as it is ('\r' is Enter). An unknown name
+  // throws std::invalid_argument.
+  ScriptedPlatform& Script(std::string_view keys);
   // The terminal closes here: when the program next looks for a key, its ending hook runs (its
   // line kept in ending_note) and ProgramEnded is thrown.
   ScriptedPlatform& HangUp();
