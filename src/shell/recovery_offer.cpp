@@ -54,7 +54,7 @@ void OfferRecoveryFile(Context& ctx) {
     if (con.AskYesNo(14, kColumn + static_cast<int>(question.size()) - 1)) {
       ctx.db = *recovered;
       ctx.flags.ScheduleChanged = ctx.flags.ResultsChanged = ctx.flags.SpreadsChanged = true;
-      SetAside(ctx, 16, "Taken up. The file itself is set aside as ");
+      SetAside(ctx, 16, "Taken up; the file is set aside as ");
     } else {
       SetAside(ctx, 16, "Set aside as ");
     }
