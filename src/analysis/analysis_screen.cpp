@@ -7,9 +7,9 @@
 #include "analysis/analysis_screens.h"
 #include "analysis/block_description.h"
 #include "app/menu_table.h"
-#include "season/calendar.h"
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

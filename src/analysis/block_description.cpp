@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

@@ -8,8 +8,8 @@
 
 #include "console/console.h"
 #include "season/season_database.h"
-#include "season/spread_cells.h"
 #include "season/week_games.h"
+#include "widgets/spread_cells.h"
 
 namespace pylonix {
 

@@ -9,9 +9,9 @@
 #include "app/save_on_leaving.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/calendar.h"
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 
