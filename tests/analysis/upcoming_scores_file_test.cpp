@@ -315,7 +315,7 @@ class ScoresFileSpan {
   }
 
   static std::string Two(int n) {
-    char text[8];
+    char text[12];  // room for any int
     std::snprintf(text, sizeof text, "%2d", n);
     return text;
   }
