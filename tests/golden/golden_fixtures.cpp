@@ -68,6 +68,12 @@ FixtureImage Imported(int first_year) {
       *scores, *teams, {first_year, first_year + 1, first_year + 2, first_year + 3});
   if (!result.Ok())
     throw std::runtime_error("the import of " + std::to_string(first_year) + " failed");
+  // The import keeps each game's closing total in bits 1..7 of the spare bytes; without them it
+  // writes the file it wrote before it kept totals, byte for byte, and every screen, print job
+  // and export of that file stays as it was. The totals themselves are tested on their own.
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int t = 1; t <= kTeamSlots; ++t)
+      for (int w = 1; w <= kWeekSlots; ++w) result.db->Entry(s, t, w).SetTotalCode(kTotalNone);
   return {Image(*result.db), ""};
 }
 
