@@ -50,8 +50,8 @@ TEST_F(TeamSlots, DeletingTheLastTeamEmptiesOnlyItsCurrentSlot) {
 }
 
 TEST_F(TeamSlots, DeletingTeamFiveOf28MovesEverySeasonAndKeepsTheClubInTheHistory) {
-  // A bye, a total and a division travel with their club's record; the deleted club's
-  // current totals go with its slot.
+  // The spare byte (here the bye mark on a game, which leaves it a game, and totals) and a
+  // division travel with their club's record; the deleted club's current totals go with its slot.
   db.Entry(2, 9, 4).SetBye(true);
   db.Entry(2, 9, 5).SetTotalCode(43);
   db.Entry(4, 5, 1).SetTotalCode(126);
@@ -74,7 +74,7 @@ TEST_F(TeamSlots, DeletingTeamFiveOf28MovesEverySeasonAndKeepsTheClubInTheHistor
   };
   ExpectMovedSlots(before, db, from, to);
   ExpectNoTeam(28);
-  EXPECT_TRUE(db.Entry(2, 8, 4).IsBye());
+  EXPECT_EQ(db.Entry(2, 8, 4).spare, kByeMark);
   EXPECT_EQ(db.Entry(2, 8, 5).TotalCode(), 43);
   EXPECT_EQ(db.Entry(4, 5, 2).spare, 0xFF);
   EXPECT_EQ(db.Team(3, 28).Division(), 6);
