@@ -122,11 +122,11 @@ void ClubDirectory::AddTeamsFile(const TeamsFile& teams, const std::vector<int>&
       ours = club->DivisionIn(year);
     }
     if (first != 0)
-      notes.push_back(
-          {row.line, row.name + ": the teams file says " +
-                         (theirs ? std::string(DivisionName(theirs)) : "a division unknown") +
-                         ", the club table " + std::string(DivisionName(ours)) + " in " +
-                         Years(first, last) + "; the table's kept"});
+      notes.push_back({row.line, row.name + ": " +
+                                     (theirs ? std::string(DivisionName(theirs)) : "no division") +
+                                     " in the teams file, " + std::string(DivisionName(ours)) +
+                                     " in the club table for " + Years(first, last) +
+                                     "; the club table's kept"});
   }
   seasons_.clear();
 }

@@ -5,6 +5,7 @@
 
 #include "league/club_names.h"
 #include "league/football_week.h"
+#include "league/game_totals.h"
 #include "season/demo_league.h"
 #include "season/display_name.h"
 
@@ -146,11 +147,14 @@ class Importer {
         SetUpWeek(team.Week(w), weeks, w, playing != season.clubs.end());
     }
     for (const PlacedGame& game : weeks.games) {
-      SetGame(db, slot_season, game, slot_of_.at(game.row->away->id),
-              slot_of_.at(game.row->home->id));
+      const ScoreRow& row = *game.row;
+      SetGame(db, slot_season, game, slot_of_.at(row.away->id), slot_of_.at(row.home->id));
+      if (!row.total_problem.empty())
+        result_.totals_left_out.push_back({row.line, row.matchup + ": " + row.total_problem});
       ++sum.games;
-      sum.results += game.row->HasResult();
-      sum.spreads += game.row->HasSpread();
+      sum.results += row.HasResult();
+      sum.spreads += row.HasSpread();
+      sum.totals += row.total_code != kTotalNone;
     }
     for (const DatedElsewhere& game : weeks.elsewhere) sum.moved += game.moved;
     sum.dated = SumUpElsewhere(weeks.elsewhere);
@@ -234,6 +238,8 @@ void SetGame(SeasonDatabase& db, int season, const PlacedGame& game, int visitor
       entry.PointsAgainst = static_cast<std::uint8_t>(*side.points_against);
     }
   }
+  WriteGameTotal(db.Entry(season, visitor, game.week), db.Entry(season, home, game.week),
+                 row.total_code);
 }
 
 ImportResult ImportLeague(const CsvTable& scores, const CsvTable* teams,
@@ -263,13 +269,15 @@ std::string FormatImportReport(const ImportResult& result, bool quiet) {
       out += "Season " + std::to_string(s.year) + ": " + Counted(s.weeks, "week") + ", " +
              Counted(s.clubs, "club") + ", " + Counted(s.games, "game") + ", " +
              Counted(s.results, "result") + ", " + Counted(s.spreads, "spread") + ", " +
-             Counted(s.byes, "bye") + ", " + Counted(s.playoffs, "playoff game") + " skipped\n";
+             Counted(s.totals, "total") + ", " + Counted(s.byes, "bye") + ", " +
+             Counted(s.playoffs, "playoff game") + " skipped\n";
       for (const std::string& line : s.dated) out += "  " + line + "\n";
     }
     if (result.other_seasons > 0)
       out += Counted(result.other_seasons, "line") + " of other seasons not read\n";
     AppendNotes(out, "Teams file", result.teams_notes);
     AppendNotes(out, "Games without their spread", result.odd_favourites);
+    AppendNotes(out, "Totals left out", result.totals_left_out);
   }
   AppendNotes(out, "Lines left out", result.left_out);
   AppendNotes(out, "Errors", result.errors);

@@ -5,6 +5,7 @@
 
 #include "league/club_names.h"
 #include "league/football_week.h"
+#include "league/game_totals.h"
 #include "league/game_weeks.h"
 #include "league/league_import.h"
 #include "season/display_name.h"
@@ -55,6 +56,30 @@ std::string SpreadText(std::uint8_t visitor_spread, const ScoreRow& row) {
   const bool half = v.SpreadHalf();
   const std::string& favourite = v.Favourite() ? row.away->name : row.home->name;
   return favourite + " by " + std::to_string(points) + (half ? ".5" : "");
+}
+
+// A total in the scores file fills a game without one (a code GameTotal does not accept, such
+// as one on one side only, counts as none); a different one is a conflict, replaced only with
+// `overwrite`. An empty field never clears a total.
+void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const ScoreRow& row,
+                 const std::string& game, bool overwrite, UpdateResult& result) {
+  if (!row.total_problem.empty())
+    result.totals_left_out.push_back({row.line, game + ": " + row.total_problem});
+  if (row.total_code == kTotalNone) return;
+  const int stored = GameTotal(db, season, visitor, week);
+  const bool differs = stored != kTotalNone && stored != row.total_code;
+  if (differs)
+    result.conflicts.push_back({row.line, game + ": total " + FormatTotal(stored) +
+                                              " in the file, " + FormatTotal(row.total_code) +
+                                              " in the scores file" +
+                                              (overwrite ? ": replaced" : ": kept")});
+  if (stored != kTotalNone && !(differs && overwrite)) return;
+  WeekEntry& v = db.Entry(season, visitor, week);
+  WeekEntry& h = db.Entry(season, v.Opponent(), week);
+  // Already written on both entries of a game whose home entry does not name the visitor back.
+  if (v.TotalCode() == row.total_code && h.TotalCode() == row.total_code) return;
+  ++(differs ? result.totals_replaced : result.totals_filled);
+  WriteGameTotal(v, h, row.total_code);
 }
 
 // One season of the file brought up to date from the scores file's games of its year.
@@ -259,6 +284,7 @@ class SeasonUpdate {
         h.Spread = static_cast<std::uint8_t>(spread ^ kSpreadFavouriteBit);
       }
     }
+    UpdateTotal(db_, season_, week, visitor, row, text, overwrite, result_);
   }
 
   SeasonDatabase& db_;
@@ -292,6 +318,7 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
   result.playoffs = static_cast<int>(scores.playoffs.size());
   result.other_seasons = scores.other_seasons;
   result.odd_favourites = scores.odd_favourites;
+  result.totals = scores.totals;
   if (!bad_lines.empty() && bad_lines.front().line == 1) {
     result.errors = bad_lines;
     return result;
@@ -325,13 +352,20 @@ CsvFilter UpdateFilter(const SeasonDatabase& db) {
 
 std::string FormatUpdateReport(const UpdateResult& result, const UpdateOptions& options,
                                bool quiet) {
+  // The totals are named only when the scores file has them: without the column the report
+  // reads as it always has.
+  const auto counts = [&](int results, int spreads, int totals) {
+    if (!result.totals) return Counted(results, "result") + " and " + Counted(spreads, "spread");
+    return Counted(results, "result") + ", " + Counted(spreads, "spread") + " and " +
+           Counted(totals, "total");
+  };
   std::string out;
   if (!quiet) {
-    out = Counted(result.results_filled, "result") + " and " +
-          Counted(result.spreads_filled, "spread") + " filled in";
+    out = counts(result.results_filled, result.spreads_filled, result.totals_filled) + " filled in";
     if (options.overwrite)
-      out += ", " + Counted(result.results_replaced, "result") + " and " +
-             Counted(result.spreads_replaced, "spread") + " replaced";
+      out += ", " +
+             counts(result.results_replaced, result.spreads_replaced, result.totals_replaced) +
+             " replaced";
     if (result.weeks_added > 0) out += ", " + Counted(result.weeks_added, "week") + " added";
     if (result.games_added + result.games_moved + result.games_removed > 0)
       out += ", " + Counted(result.games_added, "game") + " added, " +
@@ -350,6 +384,7 @@ std::string FormatUpdateReport(const UpdateResult& result, const UpdateOptions& 
     AppendNotes(out, "Games the file's schedule lacks", result.missing);
     AppendNotes(out, "Teams file", result.teams_notes);
     AppendNotes(out, "Games without their spread", result.odd_favourites);
+    AppendNotes(out, "Totals left out", result.totals_left_out);
   }
   AppendNotes(out, "Lines left out", result.left_out);
   AppendNotes(out, "Errors", result.errors);

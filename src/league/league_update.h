@@ -25,6 +25,12 @@ struct UpdateResult {
   int games_moved = 0;
   int games_removed = 0;
   int weeks_added = 0;
+  // Totals, when the scores file has them: filled where GameTotal finds none, replaced like
+  // spreads; the values that cannot be kept are listed and leave the file's total as it is.
+  bool totals = false;
+  int totals_filled = 0;
+  int totals_replaced = 0;
+  std::vector<LineNote> totals_left_out;
   std::vector<std::string> added;     // summed up per week
   std::vector<LineNote> changes;      // games moved or removed
   std::vector<LineNote> conflicts;    // a value or a played game that differs
@@ -39,16 +45,16 @@ struct UpdateResult {
 
   bool Ok() const { return errors.empty(); }
   bool Changed() const {
-    return results_filled + spreads_filled + results_replaced + spreads_replaced + games_added +
-               games_moved + games_removed + weeks_added >
+    return results_filled + spreads_filled + results_replaced + spreads_replaced + totals_filled +
+               totals_replaced + games_added + games_moved + games_removed + weeks_added >
            0;
   }
 };
 
 // Each regular-season game of a season `db` holds is found by its two clubs (by display name)
-// in its week, else in the week of its date; its result and spread are written to both entries
-// where the file has none. A value that differs is listed as a conflict and replaced only with
-// `overwrite`. A game the file's schedule lacks comes in when its week lies beyond the
+// in its week, else in the week of its date; its result, spread and total are written to both
+// entries where the file has none. A value that differs is listed as a conflict and replaced only
+// with `overwrite`. A game the file's schedule lacks comes in when its week lies beyond the
 // season's weeks (they are added, up to 20) or holds no game yet; an unplayed game of the file
 // that the scores file now has in another week is moved there, one it no longer lists is
 // removed (a played one only with `overwrite`). On a bad row nothing is changed.

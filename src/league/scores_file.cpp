@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "league/club_names.h"
+#include "league/game_totals.h"
 #include "season/display_name.h"
 #include "season/season_database.h"
 
@@ -188,6 +189,8 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
   }
   const auto [date, season, week, playoff, home, home_score, away_score, away, favourite, line] =
       *columns;
+  const auto total = table.Column("over_under_line");
+  scores.totals = total.has_value();
   for (const CsvRow& row : table.rows) {
     if (!WholeRow(table, row, errors)) continue;
     const auto& f = row.fields;
@@ -271,6 +274,11 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
                            "\" is neither club; the game comes in without a spread"});
         game.half_points = 0;
       }
+    }
+    if (total) {
+      TotalField field = ParseTotal(f[*total]);
+      game.total_code = field.code;
+      game.total_problem = std::move(field.problem);
     }
     scores.games.push_back(std::move(game));
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/csv_table.h"
+#include "season/season_database.h"
 
 namespace pylonix::league {
 
@@ -71,6 +72,10 @@ struct ScoreRow {
   std::optional<int> home_score, away_score;  // both or neither
   Favoured favoured = Favoured::kNoSpread;
   int half_points = 0;  // the line in half points, 0..101
+  // The closing total (over_under_line, optional) as its code, and why a value that is there
+  // was left out (the game comes in without a total).
+  int total_code = kTotalNone;
+  std::string total_problem;
 
   bool HasResult() const { return home_score.has_value(); }
   bool HasSpread() const { return favoured != Favoured::kNoSpread; }
@@ -87,12 +92,14 @@ class ClubDirectory;
 // their week. Every other row is checked (date, teams named as one club of that season each,
 // scores 0..99, a spread the Spread byte holds: 0..50 and a half); a bad row is an error and is
 // not returned. A favourite that is neither club of its game brings the game in without a
-// spread, noted in `odd_favourites`.
+// spread, noted in `odd_favourites`. A total that cannot be kept is never an error: the row
+// comes without it, saying why.
 struct ScoresFile {
   std::vector<ScoreRow> games;     // regular season
   std::vector<ScoreRow> playoffs;  // counted and skipped
   int other_seasons = 0;           // rows of seasons not asked for
   std::vector<LineNote> odd_favourites;
+  bool totals = false;  // the file has the over_under_line column
 };
 ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
                       const std::function<bool(int)>& wanted, std::vector<LineNote>& errors);
