@@ -2,6 +2,7 @@
 // Sunday, asked in the right half of the screen; then every week's Sunday is written for every
 // team.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "schedule/season_dates.h"
@@ -127,6 +128,18 @@ bool AskSetUp(Console& con, int year, SeasonSetUp& setup) {
   return true;
 }
 
+// From 2002 the set-up of a season that carries over six divisions asks whether to align its
+// teams in the eight; true for Y.
+bool AskAlignment(Console& con) {
+  constexpr std::string_view kQuestion = "divisions of 2002 (Y/N) ? ";
+  con.ClearRightHalf();
+  WriteAt(con, 5, "Align the teams in the eight");
+  WriteAt(con, 6, kQuestion);
+  std::uint8_t answer = 1;
+  con.AskYesNo(6, kColumn + static_cast<int>(kQuestion.size()) - 1, answer);
+  return answer == 0;
+}
+
 }  // namespace
 
 bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
@@ -138,9 +151,11 @@ bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   WriteAt(con, 24, "Thank You.                     ");
   con.SetHardwareCursor(1, 24);
   con.Delay(2000);
+  const bool align = OffersAlignment(ctx.db, slot, year) && AskAlignment(con);
   // The seasons move only now that every answer is in: leaving the questions loses nothing.
   if (shift) ShiftSeasons(ctx.db, slot);
   ApplySeasonSetUp(ctx.db, slot, year, setup);
+  if (align) AlignEightDivisions(ctx.db, slot);
   // The new season is in memory only: leaving the editor asks whether to save it.
   ctx.flags.ScheduleChanged = true;
   return false;

@@ -144,7 +144,11 @@ bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& repor
     if (display) display->TitleClosing(kTitleClosingGlyph);
     FirstLoad = false;
   }
-  if (!load_failed_) db.CountTeams();
+  // After a failed read the counts stay, but the records read so far have replaced their slots.
+  if (!load_failed_)
+    db.CountTeams();
+  else
+    db.WorkOutEras();
   return !load_failed_;
 }
 
