@@ -1,32 +1,46 @@
 # The two set-up commands, `make run` and `make test`; `make install` and `make deb` for a
-# system-wide copy.
+# system-wide copy, `make bench` for the benchmarks. Each first installs the Debian packages of
+# tools/packages.list that its part needs and the machine lacks (tools/check-deps.sh).
+# JOBS=N builds with N jobs instead of one a core.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 # The builds cmake starts are make's own children: no "Entering directory" lines from them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all run test build fuzz fuzz-build install deb clean
+.PHONY: all run test configure build programs bench fuzz fuzz-build install deb clean
 
 all: build
 
-build:
-	@tools/check-deps.sh
+# build/ holds the two programs and their manual pages; `make run` builds only the programs.
+configure:
+	@tools/check-deps.sh program
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYLONIX_TESTS=OFF >/dev/null
+
+build: configure
 	@cmake --build build -j $(JOBS)
 
+programs: configure
+	@cmake --build build -j $(JOBS) --target pylonix pylonix-league
+
 # Builds, prepares the run folder with the demo league on first use, and starts the program there.
-run: build
+run: programs
 	@tools/prepare-run.sh build run
 	@cd run && ../build/pylonix
+
+# The benchmarks of bench/, built optimised in build/ and run one after another.
+bench: configure
+	@tools/check-deps.sh tests
+	@cmake --build build -j $(JOBS) --target pylonix_benchmarks
+	@for bench in build/pylonix-bench-*; do echo "$$bench"; "$$bench" || exit 1; done
 
 # The tests run in the sanitized Debug build; the optimised Release build (tests included) is
 # only built, so that warnings that appear only under optimisation fail here too.
 test:
-	@tools/check-deps.sh test
+	@tools/check-deps.sh program tests package
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPYLONIX_TESTS=ON -DPYLONIX_SANITIZE=ON >/dev/null
-	@cmake --build build-test -j $(JOBS)
+	@cmake --build build-test -j $(JOBS) --target all pylonix_benchmarks
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DPYLONIX_TESTS=ON >/dev/null
-	@cmake --build build-release -j $(JOBS)
+	@cmake --build build-release -j $(JOBS) --target all pylonix_benchmarks
 	@tools/run-tests.sh build-test $(JOBS)
 	@$(MAKE) fuzz-build
 	@tools/run-tests.sh build-fuzz $(JOBS)
@@ -35,7 +49,7 @@ test:
 # seed corpora and fuzzes each for a few seconds, `make fuzz` fuzzes each for a minute.
 FUZZ_SECONDS ?= 60
 fuzz-build:
-	@tools/check-deps.sh fuzz
+	@tools/check-deps.sh program tests
 	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYLONIX_TESTS=OFF \
 	  -DPYLONIX_SANITIZE=ON -DPYLONIX_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target pylonix_fuzz_targets
@@ -54,10 +68,12 @@ fuzz: fuzz-build
 install: build
 	@cmake --install build --prefix "$(PREFIX)" --strip
 
-# The Debian package, built with the distribution's hardening flags, in build-deb/.
+# The Debian package, built with the distribution's hardening flags, in build-deb/;
+# PYLONIX_MAINTAINER="Name <address>" names its maintainer.
 deb:
-	@tools/check-deps.sh deb
+	@tools/check-deps.sh program package
 	@cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPYLONIX_TESTS=OFF \
+	  $(if $(PYLONIX_MAINTAINER),-DPYLONIX_MAINTAINER="$(PYLONIX_MAINTAINER)") \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build build-deb -j $(JOBS)

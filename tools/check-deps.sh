@@ -1,37 +1,53 @@
 #!/bin/sh
-# Stops with the exact install line when a package the build needs is missing.
-# Usage: tools/check-deps.sh [test|fuzz|deb]   ("test" also asks for the test-only packages,
-# "fuzz" for clang and its libFuzzer runtime, "deb" for those that build the Debian package)
-missing=""
-need() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed" || missing="$missing $1"; }
-command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
-command -v g++ >/dev/null 2>&1 || missing="$missing g++"
-command -v make >/dev/null 2>&1 || missing="$missing make"
-command -v pkg-config >/dev/null 2>&1 || missing="$missing pkg-config"
-pkg-config --exists ncursesw 2>/dev/null || missing="$missing libncurses-dev"
-[ -f /usr/include/csv.h ] || missing="$missing libcsv-dev"
-[ -f /usr/include/CLI/CLI.hpp ] || missing="$missing libcli11-dev"
-if [ "$1" = "test" ]; then
-  [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
-  command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
-  command -v python3 >/dev/null 2>&1 || missing="$missing python3"
-  command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
-  command -v groff >/dev/null 2>&1 || missing="$missing groff-base"
+# Installs the Debian packages of tools/packages.list that a part of the build needs and the
+# machine lacks: with apt-get as root, through `sudo -n` otherwise (never asking for a
+# password, so that CI and a terminal multiplexer never wait), saying first which and why.
+# Where neither can install them it stops with the install line to type.
+# Usage: tools/check-deps.sh PART...   (PART: program, tests or package, from the list)
+list="$(dirname "$0")/packages.list"
+if [ $# -eq 0 ]; then
+  echo "Usage: tools/check-deps.sh PART...   (program, tests, package)" >&2
+  exit 2
 fi
-if [ "$1" = "fuzz" ]; then
-  [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
-fi
-if [ "$1" = "test" ] || [ "$1" = "fuzz" ]; then
-  command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
-  # libFuzzer, the fuzzing engine of Debian 12's clang 14.
-  ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 ||
-    missing="$missing libclang-rt-14-dev"
-fi
-if [ "$1" = "deb" ]; then
-  command -v dpkg-shlibdeps >/dev/null 2>&1 || missing="$missing dpkg-dev"
-fi
-if [ -n "$missing" ]; then
+# Without dpkg this is no Debian system: the build's own checks say what is missing.
+command -v dpkg-query >/dev/null 2>&1 || exit 0
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# missing_lines PART...: "package reason" for each package of the parts that is not installed.
+missing_lines() {
+  for part in "$@"; do
+    grep -q "^$part " "$list" || { echo "tools/check-deps.sh: no part '$part' in $list" >&2; return 1; }
+    grep "^$part " "$list" | while read -r _ package reason; do
+      installed "$package" || echo "$package $reason"
+    done
+  done
+}
+
+missing=$(missing_lines "$@") || exit 2
+[ -n "$missing" ] || exit 0
+names=$(echo "$missing" | while read -r package _; do printf ' %s' "$package"; done)
+
+# The line that tells a person what to type, where this script cannot install.
+stop() {
   echo "Missing packages. Install them with:" >&2
-  echo "  sudo apt-get install -y$missing" >&2
+  echo "  sudo apt-get install -y$names" >&2
   exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+  as=""
+  how="apt-get"
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as="sudo -n"
+  how="sudo -n apt-get"
+else
+  stop
 fi
+echo "Installing the missing packages with $how:"
+echo "$missing" | while read -r package reason; do printf '  %-20s %s\n' "$package" "$reason"; done
+# shellcheck disable=SC2086 # $as and $names are lists of words
+{ $as env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+  $as env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $names; } </dev/null || stop
+# shellcheck disable=SC2086
+[ -z "$(missing_lines "$@")" ] || stop

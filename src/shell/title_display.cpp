@@ -23,7 +23,7 @@ constexpr bool PatternFits() {
     for (char c : row) dots += c == '.';
   }
   for (const std::string_view line : kTitlePanel)
-    if (line.size() != 58) return false;
+    if (line.size() != kTitlePanelWidth) return false;
   return dots <= kBannerCellCapacity;
 }
 static_assert(PatternFits());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +29,18 @@ inline constexpr std::array<std::string_view, kBannerRows> kBannerPattern = {
     " .           .     .......   .....   .     .  .......  .     .  ",
 };
 
+inline constexpr std::size_t kTitlePanelWidth = 58;
+
+// The panel's version line: the release's major.minor, the one the build numbers the programs
+// with, after "Version " and padded with blanks to the panel's width.
+inline constexpr auto kTitleVersionLine = [] {
+  constexpr std::string_view text = "             Version " PYLONIX_RELEASE;
+  static_assert(text.size() <= kTitlePanelWidth);
+  std::array<char, kTitlePanelWidth> line{};
+  for (std::size_t i = 0; i < line.size(); ++i) line[i] = i < text.size() ? text[i] : ' ';
+  return line;
+}();
+
 // Subtitle, ownership notice and version, shown below the banner.
 inline constexpr std::array<std::string_view, 8> kTitlePanel = {
     "             T h e   F o o t b a l l   P r o g r a m      ",
@@ -35,7 +48,7 @@ inline constexpr std::array<std::string_view, 8> kTitlePanel = {
     "                                                          ",
     "             Copyright (c) the makers of Pylonix.         ",
     "             Licensed to one football follower.           ",
-    "             Version 2.10                                 ",
+    std::string_view(kTitleVersionLine.data(), kTitleVersionLine.size()),
     "                                                          ",
     "                                                          ",
 };

@@ -2,7 +2,8 @@
 # The Debian package CPack makes of the build: its name, version and architecture, the
 # dependencies dpkg-shlibdeps derives from the binaries (ncursesw), the spooler's client as a
 # recommendation, exactly the files the install puts under /usr with the manual pages
-# compressed, and no error from lintian where lintian is installed.
+# compressed, the MIT licence in the machine-readable copyright file, and no error or warning
+# from lintian where lintian is installed.
 # Usage: debian_package.sh BUILD_DIR. Exits 77 (skipped) without the Debian packaging tools.
 # shellcheck source-path=SCRIPTDIR source=lib/checks.sh
 . "$(dirname "$0")/lib/checks.sh"
@@ -53,10 +54,18 @@ for page in "$work"/root/usr/share/man/man1/*.gz; do
   [ "${header:16:2}" = 02 ] || fail "$page is not compressed with -9: $header"
 done
 
+copyright=$work/root/usr/share/doc/pylonix/copyright
+[ "$(head -n 1 "$copyright")" = \
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not machine-readable: $(head -n 1 "$copyright")"
+grep -qx "Copyright: 2026 The Pylonix authors" "$copyright" || fail "no copyright holder"
+[ "$(grep -c '^License: Expat$' "$copyright")" = 2 ] || fail "the copyright file names no MIT licence"
+grep -q "^ Permission is hereby granted, free of charge" "$copyright" || fail "no licence text"
+
 if command -v lintian >/dev/null 2>&1; then
-  lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
-  errors=$(grep '^E: ' "$work/lintian.log")
-  [ -z "$errors" ] || fail "lintian: $errors"
+  lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+  complaints=$(grep -E '^(E|W): ' "$work/lintian.log")
+  [ -z "$complaints" ] || fail "lintian: $complaints"
 else
   echo "part skipped: lintian is not installed, so the package was not checked with it"
 fi

@@ -508,7 +508,7 @@ TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
 TEST_F(LeagueToolTest, TellsItsVersion) {
   const RunResult result = RunCommand(kLeagueTool + " --version");
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.output, std::string("pylonix-league ") + PYLONIX_VERSION + "\n");
+  EXPECT_EQ(result.output, "pylonix-league 2.10.0\n");
 }
 
 // Import, update and export as a user runs them on the shared data set: a file only where the

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,12 +45,12 @@ TEST(CommandLine, HelpSaysWhatItReadsHowToMakeItAndTheKeys) {
   }
 }
 
+// The program re-creates release 2.10; the build numbers it 2.10.0 (the title shows 2.10).
 TEST(CommandLine, VersionPrintsTheNameAndTheVersion) {
   const Outcome run = Handle({"--version"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "pylonix " + std::string(ProgramVersion()) + "\n");
-  EXPECT_TRUE(std::regex_match(std::string(ProgramVersion()), std::regex(R"(\d+\.\d+\.\d+)")));
+  EXPECT_EQ(run.out, "pylonix 2.10.0\n");
 }
 
 TEST(CommandLine, AnyOtherArgumentIsAUsageErrorOnStandardError) {
