@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,12 +18,19 @@
 namespace pylonix::selection_test {
 namespace {
 
+// Built by appending: GCC 12 warns wrongly about a concatenation of literals and strings here.
 std::string Edge(char left, char right) {
-  return std::string(1, left) + std::string(30, '\xCD') + std::string(1, right);
+  std::string edge(32, '\xCD');
+  edge.front() = left;
+  edge.back() = right;
+  return edge;
 }
 
-std::string Framed(const char* line) {
-  return "\xBA" + std::string(line) + "\xBA";
+std::string Framed(std::string_view line) {
+  std::string framed(1, '\xBA');
+  framed.append(line);
+  framed.push_back('\xBA');
+  return framed;
 }
 
 class EightDivisionSelection : public SelectionTest {
