@@ -8,9 +8,9 @@
 #include "analysis/block_description.h"
 #include "analysis/division_picker.h"
 #include "app/menu_table.h"
-#include "season/calendar.h"
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

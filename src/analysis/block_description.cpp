@@ -5,7 +5,7 @@
 
 #include "season/divisions.h"
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

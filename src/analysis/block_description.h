@@ -7,7 +7,7 @@
 #include "analysis/analysis_query.h"
 #include "console/console.h"
 #include "season/season_database.h"
-#include "season/spread_cells.h"
+#include "widgets/spread_cells.h"
 
 namespace pylonix {
 

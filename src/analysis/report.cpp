@@ -6,9 +6,9 @@
 #include "analysis/analysis_run.h"
 #include "analysis/printing.h"
 #include "platform/cp437.h"
-#include "season/calendar.h"
-#include "season/record_cells.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/record_cells.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

@@ -5,11 +5,11 @@
 
 #include "analysis/analysis_screens.h"
 #include "analysis/evaluation.h"
-#include "season/calendar.h"
-#include "season/record_cells.h"
-#include "season/season_frame.h"
-#include "season/team_names.h"
-#include "season/week_field.h"
+#include "widgets/calendar.h"
+#include "widgets/record_cells.h"
+#include "widgets/season_frame.h"
+#include "widgets/team_names.h"
+#include "widgets/week_field.h"
 
 namespace pylonix {
 

@@ -35,14 +35,14 @@ void ShowChangesKept(Console& con, const std::string& file_name) {
 
 }  // namespace
 
-void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db) {
-  file.Load(db, [&con] {
-    con.MoveTo(23, 21);
-    con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
-    con.MoveTo(24, 32);
-    con.WriteText("Pylonix aborted.");
-    con.Delay(kLoadFailureDelay);
-  });
+void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
+                  const LoadProgress& progress) {
+  if (file.Load(db, progress)) return;
+  con.MoveTo(23, 21);
+  con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
+  con.MoveTo(24, 32);
+  con.WriteText("Pylonix aborted.");
+  con.Delay(kLoadFailureDelay);
 }
 
 bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db) {

@@ -12,9 +12,11 @@ namespace pylonix {
 // The pause that keeps the failed-save message on screen, in Delay units.
 inline constexpr int kSaveMessageDelay = 12000;
 
-// Reads the whole file into `db`. When it could not be read completely, says so on rows 23 and
-// 24 and pauses; file.LoadFailed() tells the caller.
-void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db);
+// Reads the whole file into `db`, telling `progress` of every record position. When it could
+// not be read completely, says so on rows 23 and 24 and pauses; file.LoadFailed() tells the
+// caller.
+void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
+                  const LoadProgress& progress = {});
 
 // Replaces the file with the store's image. On failure the previous file stays whole, a line
 // on row 25 says so for a while and then gives the row back, and false is returned. When

@@ -1,12 +1,12 @@
 #include "results/week_grid.h"
 
 #include "platform/cp437.h"
-#include "season/calendar.h"
-#include "season/record_cells.h"
-#include "season/season_frame.h"
-#include "season/spread_cells.h"
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/record_cells.h"
+#include "widgets/season_frame.h"
+#include "widgets/spread_cells.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

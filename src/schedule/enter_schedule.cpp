@@ -3,7 +3,7 @@
 // already held.
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "schedule/team_schedule.h"
-#include "season/calendar.h"
-#include "season/record_cells.h"
-#include "season/season_frame.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/record_cells.h"
+#include "widgets/season_frame.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

@@ -7,7 +7,7 @@
 
 #include "schedule/schedule_check.h"
 #include "schedule/schedule_screens.h"
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

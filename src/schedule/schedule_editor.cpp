@@ -9,10 +9,10 @@
 #include "app/save_on_leaving.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/calendar.h"
 #include "season/divisions.h"
 #include "season/tables.h"
-#include "season/team_names.h"
+#include "widgets/calendar.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

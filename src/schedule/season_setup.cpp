@@ -7,9 +7,9 @@
 
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/calendar.h"
 #include "season/game_date.h"
 #include "season/tables.h"
+#include "widgets/calendar.h"
 
 namespace pylonix {
 

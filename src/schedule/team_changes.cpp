@@ -6,7 +6,7 @@
 
 #include "schedule/schedule_screens.h"
 #include "schedule/team_slots.h"
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "season/calendar.h"
+#include "season/game_date.h"
 #include "season/tables.h"
 
 namespace pylonix {

@@ -18,10 +18,6 @@ constexpr std::size_t kEntryBytes = 6;
 constexpr std::size_t kSeasonYearOffset = 36;
 constexpr std::size_t kSeasonWeekCountOffset = 39;
 
-constexpr int kTitleTextPanelSeason = 2;
-constexpr int kTitleTextPanelSlot = 5;
-constexpr std::uint8_t kTitleClosingGlyph = 15;
-
 void EncodeName(const NameField& name, std::uint8_t* out) {
   out[0] = name.length;
   std::memcpy(out + 1, name.chars, NameField::kCapacity);
@@ -110,15 +106,13 @@ void StatisticsFile::ResolvePath() {
   path_ = FileInDirectory(directory_, "pyldata.dat", "PYLDATA.DAT");
 }
 
-bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& report_failure) {
+bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
   load_failed_ = false;
   ResolvePath();
   std::vector<std::uint8_t> bytes;
   known_ = FileSnapshot::Take(path_, &bytes);
   bool failed = false;
   std::size_t offset = 0;
-  LoadObserver* display = FirstLoad ? title : nullptr;
-  if (display) display->TitleOpening();
 
   // Once one read has failed, no further record is transferred.
   auto read_record = [&]() -> const std::uint8_t* {
@@ -127,23 +121,21 @@ bool StatisticsFile::Load(SeasonDatabase& db, const std::function<void()>& repor
     offset += kRecordBytes;
     return bytes.data() + offset - kRecordBytes;
   };
+  auto passed = [&](int season, int slot, bool read) {
+    if (progress) progress({season, slot, read});
+  };
   for (int s = 1; s <= kSeasons; ++s) {
     for (int t = 1; t <= kTeamSlots; ++t) {
-      if (display) {
-        display->TitleLoadingStep();
-        if (s == kTitleTextPanelSeason && t == kTitleTextPanelSlot) display->TitleTextPanel();
-      }
-      if (const std::uint8_t* record = read_record()) DecodeTeamRecord(record, db.Team(s, t));
+      const std::uint8_t* record = read_record();
+      if (record) DecodeTeamRecord(record, db.Team(s, t));
+      passed(s, t, record != nullptr);
     }
-    if (const std::uint8_t* record = read_record()) DecodeSeasonRecord(record, db.Season(s));
+    const std::uint8_t* record = read_record();
+    if (record) DecodeSeasonRecord(record, db.Season(s));
+    passed(s, 0, record != nullptr);
   }
 
   load_failed_ = failed;
-  if (failed && report_failure) report_failure();
-  if (FirstLoad) {
-    if (display) display->TitleClosing(kTitleClosingGlyph);
-    FirstLoad = false;
-  }
   // After a failed read the counts stay, but the records read so far have replaced their slots.
   if (!load_failed_)
     db.CountTeams();

@@ -32,15 +32,15 @@ struct SaveOutcome {
 // Whether a save may replace a file that another program has changed.
 enum class IfChangedElsewhere { kDoNotWrite, kReplace };
 
-// The title display follows the start-up load through these steps.
-class LoadObserver {
- public:
-  virtual ~LoadObserver() = default;
-  virtual void TitleOpening() = 0;
-  virtual void TitleLoadingStep() = 0;
-  virtual void TitleTextPanel() = 0;
-  virtual void TitleClosing(std::uint8_t glyph) = 0;
+// One of the file's 164 record positions as the load passes it, in file order: season 1..4,
+// slot 1..40 for a team record or 0 for the season's own record after its teams, and whether
+// the record was read (after a short read no later record is).
+struct RecordPosition {
+  int season = 0;
+  int slot = 0;
+  bool read = false;
 };
+using LoadProgress = std::function<void(const RecordPosition&)>;
 
 class StatisticsFile {
  public:
@@ -50,16 +50,11 @@ class StatisticsFile {
   // The file the last load read (and the next save writes).
   const std::filesystem::path& Path() const { return path_; }
 
-  // Set by the start-up just before its load; the load drives `title` while it is set and
-  // clears it at the end.
-  bool FirstLoad = false;
-  LoadObserver* title = nullptr;
-
   // Reads the whole file into `db`; false (and LoadFailed()) when it was not read completely.
-  // Nothing is shown here: `report_failure` is called after a failed read, before the title
-  // display closes, and the caller tells the user there (app/database_file.h). The file as it
-  // was read is remembered for the next save.
-  bool Load(SeasonDatabase& db, const std::function<void()>& report_failure = {});
+  // Nothing is shown here: `progress` hears of every record position, read or not, and the
+  // caller tells the user of a failure (app/database_file.h). The file as it was read is
+  // remembered for the next save.
+  bool Load(SeasonDatabase& db, const LoadProgress& progress = {});
   bool LoadFailed() const { return load_failed_; }
 
   // Replaces the file with the store's image, unless another program has changed it since the

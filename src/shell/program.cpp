@@ -142,10 +142,9 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
   MenuSystem menus(ctx);
   // The first load plays the title display; a missing or short file ends the program.
   TitleDisplay title(con);
-  file.title = &title;
-  file.FirstLoad = true;
-  LoadDatabase(con, file, *db);
-  file.title = nullptr;
+  title.TitleOpening();
+  LoadDatabase(con, file, *db, [&title](const RecordPosition& at) { title.FollowLoad(at); });
+  title.TitleClosing();
   if (file.LoadFailed()) {
     con.Present();
     return 1;

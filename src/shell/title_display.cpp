@@ -15,6 +15,9 @@ constexpr int kPicksPerStep = 10;
 constexpr int kLastStage = 4;
 constexpr std::uint8_t kBlank = 32;
 constexpr std::uint8_t kHiddenDot = 0;
+// The team record position after whose step the text panel appears: the 45th step.
+constexpr int kTextPanelSeason = 2;
+constexpr int kTextPanelSlot = 5;
 
 constexpr bool PatternFits() {
   int dots = 0;
@@ -44,6 +47,12 @@ void TitleDisplay::TitleOpening() {
         cells_[cell_count_++] = {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
                                  0};
   con_.Present();
+}
+
+void TitleDisplay::FollowLoad(const RecordPosition& position) {
+  if (position.slot == 0) return;  // a season's own record takes no step
+  TitleLoadingStep();
+  if (position.season == kTextPanelSeason && position.slot == kTextPanelSlot) TitleTextPanel();
 }
 
 void TitleDisplay::TitleLoadingStep() {

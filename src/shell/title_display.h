@@ -64,14 +64,19 @@ struct BannerCell {
 // One step of the display's sequence: moves `state` on and returns an integer 0..n - 1.
 int TitleRandom(float& state, int n);
 
-class TitleDisplay : public LoadObserver {
+// The display follows the start-up load: the opening before it, one step per team record
+// position (160, read or not) with the text panel after the 45th, the closing after it and
+// after the message of a failed load.
+class TitleDisplay {
  public:
   explicit TitleDisplay(Console& con) : con_(con) {}
 
-  void TitleOpening() override;
-  void TitleLoadingStep() override;
-  void TitleTextPanel() override;
-  void TitleClosing(std::uint8_t glyph) override;
+  void TitleOpening();
+  void FollowLoad(const RecordPosition& position);
+  void TitleLoadingStep();
+  void TitleTextPanel();
+  // Every dot of the banner becomes `glyph`: the last stage's, unless told otherwise.
+  void TitleClosing(std::uint8_t glyph = kSparkleGlyphs.back());
 
   // An integer 0..n - 1 from the display's own sequence, the same at every start.
   int TitleRandom(int n) { return pylonix::TitleRandom(state_, n); }

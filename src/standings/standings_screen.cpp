@@ -1,13 +1,13 @@
 #include "standings/standings_screen.h"
 
 #include "season/divisions.h"
-#include "season/record_cells.h"
-#include "season/season_frame.h"
 #include "season/tables.h"
-#include "season/team_names.h"
-#include "season/week_field.h"
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
+#include "widgets/record_cells.h"
+#include "widgets/season_frame.h"
+#include "widgets/team_names.h"
+#include "widgets/week_field.h"
 
 namespace pylonix {
 

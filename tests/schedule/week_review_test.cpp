@@ -7,8 +7,8 @@
 
 #include "schedule/schedule_fixture.h"
 #include "schedule/schedule_screens.h"
-#include "season/team_names.h"
 #include "support/real_seasons.h"
+#include "widgets/team_names.h"
 
 namespace pylonix {
 namespace {

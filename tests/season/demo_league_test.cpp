@@ -17,7 +17,7 @@
 
 #include "app/database_file.h"
 #include "console/console.h"
-#include "season/calendar.h"
+#include "season/game_date.h"
 #include "season/league_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"

@@ -359,42 +359,33 @@ TEST_F(StatisticsFileTest, SavingKeepsTheFilePermissions) {
   EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
-// Records what the load asks of the title display, and when.
-struct RecordingTitle : LoadObserver {
-  std::string steps;
-  const testing::ScriptedPlatform* platform = nullptr;
-  std::size_t sleeps_at_closing = 0;
-  void TitleOpening() override { steps += 'O'; }
-  void TitleLoadingStep() override { steps += 's'; }
-  void TitleTextPanel() override { steps += 'P'; }
-  void TitleClosing(std::uint8_t glyph) override {
-    steps += glyph == 15 ? 'C' : '?';
-    sleeps_at_closing = platform->sleeps.size();
-  }
-};
-
-TEST_F(StatisticsFileTest, TheFirstLoadDrivesTheTitleAndLaterLoadsDoNot) {
-  for (bool present : {true, false}) {
-    testing::ScriptedPlatform p;
-    Console console(p);
-    if (present)
-      WriteAll(lower(), Bytes(kFileBytes, 0));
-    else
+// The load tells its caller of every record position in file order, read or not: a whole
+// file, a file cut short inside season 2, and no file at all.
+TEST_F(StatisticsFileTest, TheLoadReportsEveryRecordPositionReadOrNot) {
+  struct Case {
+    const char* what;
+    int records;  // -1: no file
+  };
+  for (const Case& c : {Case{"whole", kFileRecords}, Case{"short", 50}, Case{"missing", -1}}) {
+    if (c.records < 0)
       std::filesystem::remove(lower());
-    RecordingTitle title;
-    title.platform = &p;
+    else
+      WriteAll(lower(), Bytes(c.records * kRecordBytes + (c.records < kFileRecords ? 100 : 0), 0));
+    std::vector<RecordPosition> positions;
     StatisticsFile file(dir.path());
-    file.title = &title;
-    file.FirstLoad = true;
     SeasonDatabase db;
-    LoadDatabase(console, file, db);
-    EXPECT_EQ(file.LoadFailed(), !present);
-    EXPECT_FALSE(file.FirstLoad);
-    EXPECT_EQ(title.steps, "O" + std::string(45, 's') + "P" + std::string(115, 's') + "C");
-    // The failure's pause comes before the closing step.
-    EXPECT_EQ(title.sleeps_at_closing, present ? 0u : 1u);
-    LoadDatabase(console, file, db);
-    EXPECT_EQ(title.steps.size(), 163u);
+    EXPECT_EQ(file.Load(db, [&](const RecordPosition& at) { positions.push_back(at); }),
+              c.records == kFileRecords)
+        << c.what;
+    ASSERT_EQ(positions.size(), 164u) << c.what;
+    int index = 0;
+    for (int season = 1; season <= 4; ++season)
+      for (int slot = 1; slot <= 41; ++slot, ++index) {
+        const RecordPosition& at = positions[index];
+        EXPECT_EQ(at.season, season) << c.what << " " << index;
+        EXPECT_EQ(at.slot, slot == 41 ? 0 : slot) << c.what << " " << index;
+        EXPECT_EQ(at.read, index < c.records) << c.what << " " << index;
+      }
   }
 }
 

@@ -163,5 +163,30 @@ TEST_F(TitleTest, ClosingCompletesTheBannerAndThePanelSitsBelowIt) {
     for (int column = 1; column <= 80; ++column) ASSERT_EQ(con.AttrAt(row, column), 14);
 }
 
+// Following the load, the display takes one step per team record position, read or not, and
+// none for a season's own record; the panel comes with the 45th step, at season 2, slot 5.
+TEST_F(TitleTest, FollowingTheLoadStepsOnTeamRecordsAndShowsThePanelAfterThe45th) {
+  testing::ScriptedPlatform other_platform;
+  Console other_con{other_platform};
+  TitleDisplay stepped{other_con};
+  title.TitleOpening();
+  stepped.TitleOpening();
+  int steps = 0;
+  for (int season = 1; season <= 4; ++season)
+    for (int slot = 1; slot <= 41; ++slot) {
+      const bool team = slot <= 40;
+      title.FollowLoad({season, team ? slot : 0, season == 1});
+      if (team) {
+        stepped.TitleLoadingStep();
+        ++steps;
+      }
+      EXPECT_EQ(title.State(), stepped.State()) << season << "," << slot;
+      const bool panel = season > 2 || (season == 2 && slot >= 5);
+      EXPECT_EQ(con.RowText(16).substr(20, 5), panel ? "T h e" : "     ") << season << "," << slot;
+    }
+  EXPECT_EQ(steps, 160);
+  for (int row = 7; row <= 14; ++row) EXPECT_EQ(con.RowText(row), other_con.RowText(row)) << row;
+}
+
 }  // namespace
 }  // namespace pylonix

@@ -1,4 +1,4 @@
-#include "season/record_cells.h"
+#include "widgets/record_cells.h"
 
 namespace pylonix {
 

@@ -1,4 +1,4 @@
-#include "season/week_field.h"
+#include "widgets/week_field.h"
 
 namespace pylonix {
 

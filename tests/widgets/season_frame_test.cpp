@@ -1,5 +1,5 @@
 // The week screens' header and season key line, drawn at the columns a screen asks for.
-#include "season/season_frame.h"
+#include "widgets/season_frame.h"
 
 #include <gtest/gtest.h>
 

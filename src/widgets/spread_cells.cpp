@@ -1,4 +1,4 @@
-#include "season/spread_cells.h"
+#include "widgets/spread_cells.h"
 
 #include "platform/cp437.h"
 #include "season/season_database.h"

@@ -1,4 +1,4 @@
-#include "season/season_frame.h"
+#include "widgets/season_frame.h"
 
 namespace pylonix {
 

@@ -1,4 +1,4 @@
-#include "season/calendar.h"
+#include "widgets/calendar.h"
 
 #include <algorithm>
 #include <string_view>

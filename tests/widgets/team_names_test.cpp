@@ -1,4 +1,4 @@
-#include "season/team_names.h"
+#include "widgets/team_names.h"
 
 #include <gtest/gtest.h>
 
