@@ -1,0 +1,26 @@
+// The statistics files the golden sessions start from, built in code (or imported from the
+// shared scores data by the league tool's own import) the same way on every run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pylonix::golden {
+
+struct FixtureImage {
+  std::string bytes;    // the whole statistics file
+  std::string missing;  // why there is none (the shared data folder is absent); else empty
+};
+
+// One of: "fresh", "demo", "damaged" (the demo league with division codes 0, 7, 8, 9..16, 17
+// and 255 among teams that keep 1..6), "spare" (the demo league with random bits 1..7 in every
+// spare byte, bit 0 clear wherever an entry names an opponent and no game carrying the same
+// bits 1..7 on both sides), "import-1983", "import-1991", "import-1998" (four seasons each from
+// the shared scores extract). Built once per run.
+const FixtureImage& Fixture(std::string_view name);
+
+// The division codes the damaged fixture holds besides 1..6, and where: season 4 slot 2i + 1
+// has code i of this list, and in season s = 1..3 slot 2i + 2 has it when i mod 3 = s - 1.
+inline constexpr int kDamagedCodes[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 255};
+
+}  // namespace pylonix::golden

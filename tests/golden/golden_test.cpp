@@ -1,0 +1,212 @@
+// The goldens: what today's program shows, prints and writes for the fixture files, kept under
+// tests/golden/data/ and compared cell for cell and byte for byte. Regenerate them with
+// `pylonix_golden_tests --capture` (a --gtest_filter narrows it), then read the diff.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "golden/golden_fixtures.h"
+#include "golden/golden_harness.h"
+#include "league/league_export.h"
+#include "season/statistics_file.h"
+#include "support/temp_folder.h"
+
+namespace pylonix::golden {
+namespace {
+
+enum class Kind {
+  kFile,     // the fixture's bytes, as a hex dump
+  kExport,   // the league tool's export of the fixture
+  kSession,  // the program run on the fixture with the script
+};
+
+struct Case {
+  std::string name;
+  Kind kind;
+  std::string fixture;
+  std::string script;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The standings of every season: the week the screen opens on, week 1 in the compact view and
+// the season's last week `weeks` in all three views.
+std::string EverySeasonsStandings(int weeks) {
+  std::string keys = "F1 @opening";
+  const std::string last = std::to_string(weeks);
+  for (int s = 1; s <= 4; ++s) {
+    const std::string season = std::to_string(s);
+    keys += " F" + season + " '1' Enter @season" + season + "-week1 '" + last + "' Enter @season" +
+            season + "-week" + last + " F5 @season" + season + "-week" + last +
+            "-view2 F5 @season" + season + "-week" + last + "-view3 F5";
+  }
+  return keys + " F9 F9";
+}
+
+// In the analysis screen: every division and conference in the TEAM block and once in the
+// OPPONENT block (against all teams), each described, reported on screen (two pages, one for a
+// conference) and printed. The time block is set first: every year, weeks 1 - 1 for divisions;
+// 1986 alone, week 1 for conferences.
+std::string DivisionQueries() {
+  std::string keys = "F2 F2 @analysis F2 'D' F3 'A' 'G' '1' Enter '1' Enter @time-every-year";
+  int pages = 2;
+  const auto run = [&](const std::string& label) {
+    keys += " F5 @" + label + "-page1";
+    for (int p = 2; p <= pages; ++p) keys += " Space @" + label + "-page" + std::to_string(p);
+    keys += " Enter F6 @" + label + "-printed";
+  };
+  for (int d = 1; d <= 6; ++d) {
+    const std::string n = std::to_string(d);
+    keys += " F1 'B' @team-division-picker '" + n + "' Enter @team-division" + n;
+    run("team-division" + n);
+  }
+  keys += " F2 'B' '5' Enter F1 'D' @opponent-division5";
+  run("opponent-division5");
+  keys += " F2 'D' F3 'A' 'E' 'G' 'G' '1' Enter '1' Enter @time-1986-week1";
+  pages = 1;
+  for (int c = 1; c <= 2; ++c) {
+    const std::string n = std::to_string(c);
+    keys += " F1 'C' @team-conference-picker '" + n + "' Enter @team-conference" + n;
+    run("team-conference" + n);
+  }
+  keys += " F2 'C' '1' Enter F1 'D' @opponent-conference1";
+  run("opponent-conference1");
+  return keys + " F9 F9 F9";
+}
+
+// The schedule editor of 1986 on the damaged league: the division cells of row 2 for every
+// damaged code (odd slots 1..25) and every code 1..6 (slots 2, 4, 6, 8, 12, 14), each followed
+// through seven F5; the next team is typed on the "Next schedule" row; F9 and Y save.
+std::string EditorDivisions() {
+  std::string keys = "F5 F2 F4";
+  bool first = true;
+  for (int slot : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 2, 4, 6, 8, 12, 14}) {
+    const std::string n = std::to_string(slot);
+    if (!first) keys += " Up '" + n + "' Enter";
+    first = false;
+    keys += " @slot" + n + "[2,50-60]";
+    for (int k = 1; k <= 7; ++k) keys += " F5 @slot" + n + "-F5-" + std::to_string(k) + "[2,50-60]";
+  }
+  return keys + " F9 'Y' F9 F9";
+}
+
+// One analysis query of 1986, All Teams against All Teams, the event in the week of the game:
+// weeks 1..`high` with a score of at least `more` (and at most `less` when not 0) points; its
+// screen pages (F9 at the first break when `cut`, else the space bar through `pages` pages), then
+// printed.
+std::string ReportQuery(const std::string& label, int high, int more, int less, int pages,
+                        bool cut) {
+  std::string keys = " F2 F2 'D' F1 'D' F3 'E' 'H' 'G' '1' Enter '" + std::to_string(high) +
+                     "' Enter F4 'A' '" + std::to_string(more) + "' Enter";
+  if (less != 0) keys += " 'B' '" + std::to_string(less) + "' Enter";
+  keys += " F5 @" + label + "-page1";
+  if (cut) {
+    keys += " F9 @" + label + "-after-F9";
+  } else {
+    for (int p = 2; p <= pages; ++p) keys += " Space @" + label + "-page" + std::to_string(p);
+    keys += " Enter";
+  }
+  return keys + " F6 F9";
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const char* fixture :
+       {"fresh", "demo", "damaged", "spare", "import-1983", "import-1991", "import-1998"})
+    cases.push_back({std::string("file-") + fixture, Kind::kFile, fixture, ""});
+  for (const char* fixture : {"demo", "spare", "import-1983", "import-1991", "import-1998"})
+    cases.push_back({std::string("export-") + fixture, Kind::kExport, fixture, ""});
+  cases.push_back({"standings-demo", Kind::kSession, "demo", EverySeasonsStandings(16)});
+  cases.push_back({"standings-damaged", Kind::kSession, "damaged", EverySeasonsStandings(16)});
+  cases.push_back({"standings-1998", Kind::kSession, "import-1998", EverySeasonsStandings(17)});
+  cases.push_back({"standings-1983", Kind::kSession, "import-1983", EverySeasonsStandings(16)});
+  cases.push_back({"standings-1991", Kind::kSession, "import-1991", EverySeasonsStandings(16)});
+  cases.push_back({"standings-fresh", Kind::kSession, "fresh", "F1 @opening F5 @view2 F9 F9"});
+  cases.push_back({"divisions-demo", Kind::kSession, "demo", DivisionQueries()});
+  cases.push_back({"divisions-damaged", Kind::kSession, "damaged", DivisionQueries()});
+  cases.push_back({"divisions-1998", Kind::kSession, "import-1998", DivisionQueries()});
+  cases.push_back({"editor-divisions-damaged", Kind::kSession, "damaged", EditorDivisions()});
+  cases.push_back({"report-pages-demo", Kind::kSession, "demo",
+                   "F2" + ReportQuery("games18", 2, 24, 0, 1, false) +
+                       ReportQuery("games19", 4, 28, 37, 2, false) +
+                       ReportQuery("games20", 5, 29, 38, 2, false) +
+                       ReportQuery("games21", 5, 29, 40, 2, false) +
+                       ReportQuery("games21-cut", 5, 29, 40, 2, true) + " F9 F9"});
+  // The week grids: the opening week, two scores typed, another week and season; saved with F5
+  // (results) or at F9 (spreads).
+  const std::string results =
+      "F3 @results-opening Down @row1 '24' Enter '17' Enter @typed Up Up '3' Enter @week3 F1 "
+      "@1983-week3 F5 @saved F9 F9";
+  const std::string spreads =
+      "F4 @spreads-opening Down @row1 '3' Enter @three '7' F7 @seven-half Left @visitor-favoured "
+      "Up Right @home-favoured F3 @1985 F9 @question 'Y' F9";
+  // The upcoming games: the opening game, the next two and back, week 3, season 2.
+  const std::string upcoming =
+      "F2 F1 @upcoming-opening F5 @next F5 @next2 F6 @previous '3' Enter @week3 F2 @1984-week3 F9 "
+      "F9 F9";
+  for (const char* fixture : {"demo", "spare", "import-1983", "import-1991", "import-1998"}) {
+    const std::string suffix = std::string("-") + (fixture[0] == 'i' ? fixture + 7 : fixture);
+    cases.push_back({"results" + suffix, Kind::kSession, fixture, results});
+    cases.push_back({"spreads" + suffix, Kind::kSession, fixture, spreads});
+    cases.push_back({"upcoming" + suffix, Kind::kSession, fixture, upcoming});
+  }
+  // The editor changes one team's opponent and venue and saves with F1; the checker then
+  // reports the two sides that disagree on the screen and in SCHEDULE.ERR.
+  cases.push_back({"editor-checker-demo", Kind::kSession, "demo",
+                   "F5 F2 F4 '5' Enter Left '0' Enter F1 F9 F4 F4 @checker F9 F9 F9"});
+  cases.push_back({"checker-1998", Kind::kSession, "import-1998",
+                   "F5 F4 F1 @checker-1998 F9 F4 F2 @checker-1999 F9 F9 F9"});
+  return cases;
+}
+
+class Golden : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Golden, MatchesToday) {
+  const Case& c = GetParam();
+  const FixtureImage& fixture = Fixture(c.fixture);
+  if (!fixture.missing.empty()) GTEST_SKIP() << fixture.missing;
+  std::string text;
+  switch (c.kind) {
+    case Kind::kFile:
+      text = HexDump(fixture.bytes);
+      break;
+    case Kind::kExport: {
+      testing::TempFolder folder("pylonix-golden");
+      testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
+      auto db = std::make_unique<SeasonDatabase>();
+      ASSERT_TRUE(StatisticsFile(folder.path()).Load(*db));
+      text = league::ExportLeague(*db);
+      break;
+    }
+    case Kind::kSession:
+      text = "fixture " + c.fixture + "\nkeys " + c.script + "\n" +
+             RunSession(fixture.bytes, c.script);
+      break;
+  }
+  ExpectGolden(c.name + ".txt", text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Today, Golden, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace pylonix::golden
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--capture") == 0) pylonix::golden::capture_mode = true;
+  return RUN_ALL_TESTS();
+}
