@@ -8,9 +8,10 @@ namespace pylonix {
 
 namespace {
 
-// The entry of a week that holds a game for its team: byes are no games.
+// The entry of a week that holds a game for its team: one that names an opponent (a bye never
+// does).
 bool IsGame(const WeekEntry& entry) {
-  return !entry.IsBye() && entry.Opponent() != 0;
+  return entry.Opponent() != 0;
 }
 
 bool AnyScore(const WeekEntry& entry) {
@@ -45,7 +46,7 @@ void FirstAndLast(const SeasonDatabase& db, int season, int team, int opponent, 
 
 WeekGames UpcomingGameList(const SeasonDatabase& db, int season, int week) {
   if (week < 1 || week > db.WeekCount(season)) return {};
-  return CollectWeekGames(db, season, week, VisitorsKept::kLowestSlotsPlaying);
+  return CollectWeekGames(db, season, week, VisitorsKept::kLowestSlots);
 }
 
 int LastWeekToScan(const SeasonDatabase& db, int season, int week, int scanned) {
@@ -58,7 +59,7 @@ TeamForm ComputeTeamForm(const SeasonDatabase& db, int season, int weeks, int te
   const bool venue_away = side == GameSide::kAway;
   for (int w = 1; w <= std::min(weeks, db.WeekCount(season)); ++w) {
     const WeekEntry& entry = db.Entry(season, team, w);
-    if (entry.IsBye() || !entry.HasResult()) continue;
+    if (!entry.HasResult()) continue;  // no result on a bye either
     form.overall.Count(StraightUpResult(entry));
     if (entry.Away() != venue_away) continue;
     form.venue.Count(StraightUpResult(entry));

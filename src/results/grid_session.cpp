@@ -19,7 +19,8 @@ WeekEntry& WeekGridSession::VisitorEntry() {
 WeekEntry* WeekGridSession::HomeEntry() {
   const int home = VisitorEntry().Opponent();
   if (home < 1) return nullptr;
-  return &ctx_.db.Entry(at_.season, home, at_.week);
+  WeekEntry& entry = ctx_.db.Entry(at_.season, home, at_.week);
+  return entry.IsBye() ? nullptr : &entry;
 }
 
 void WeekGridSession::Rebuild() {

@@ -28,7 +28,8 @@ class WeekGridSession {
   bool Leaving() const { return leaving_; }
 
   // The cursor's game: its visitor's entry, and its home team's entry, or null when the
-  // visitor has no opponent. Only valid on a game row.
+  // visitor has no opponent or the home team's entry is a bye (nothing is ever stored on a
+  // bye). Only valid on a game row.
   WeekEntry& VisitorEntry();
   WeekEntry* HomeEntry();
 

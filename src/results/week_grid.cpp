@@ -80,16 +80,18 @@ void DrawGridTeam(Console& con, const SeasonDatabase& db, int season, int week, 
   const int row = con.CursorRow();
   const int start = con.CursorColumn();
   const WeekEntry& entry = db.Entry(season, team, week);
+  // A home team whose own entry is a bye (a schedule the checker reports) shows no score.
+  const int points = entry.IsBye() ? kScoreUnset : entry.PointsFor;
   WriteTeamName(con, db, season, team);
   switch (mode) {
     case GridMode::kReview:
       con.MoveTo(row, start + 15);
       WriteRecordSoFar(con, db, season, week, team);
-      WriteScore(con, entry.PointsFor);
+      WriteScore(con, points);
       break;
     case GridMode::kResults:
       con.MoveTo(row, start + 17);
-      WriteScore(con, entry.PointsFor);
+      WriteScore(con, points);
       break;
     case GridMode::kSpreads:
       if (start < kHomeCellStart) {

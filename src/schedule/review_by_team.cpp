@@ -4,6 +4,7 @@
 #include <array>
 
 #include "schedule/team_schedule.h"
+#include "schedule/week_row.h"
 #include "widgets/calendar.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
@@ -53,12 +54,9 @@ void DrawTeamPanel(Context& ctx, int season, int team, int side) {
     const int row = 3 + w;
     ShowGameDate(con, db, ctx.tables.Layout, season, team, w, w, side, weekdays);
     con.MoveTo(row, 57 - shift);
-    con.WriteText(entry.Away() ? "at" : "  ");
-    con.MoveTo(row, 61 - shift);
-    con.WriteName(kBlankName);
-    con.MoveTo(row, 61 - shift);
-    if (entry.Opponent() != 0) WriteTeamName(con, db, season, entry.Opponent());
-    if (entry.PointsFor < kScoreUnset && entry.PointsAgainst < kScoreUnset) {
+    WriteAwayCell(con, entry);
+    WriteOpponentCell(con, db, season, entry, row, 61 - shift);
+    if (entry.Played()) {
       con.MoveTo(row, 75 - shift);
       con.WriteNum2(entry.PointsFor);
       con.WriteChar('-');

@@ -4,11 +4,11 @@
 // The editor writes only the edited team's entries.
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "app/save_on_leaving.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
+#include "schedule/week_row.h"
 #include "season/divisions.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
@@ -27,9 +27,11 @@ constexpr int kMonthField = 2;
 constexpr int kDayField = 3;
 constexpr int kAwayField = 4;
 constexpr int kOpponentField = 5;
-// F6 marks a week without opponent as a bye, or takes the mark off again.
+// F6 marks a week without opponent as a bye, or takes the mark off again. Its key name stands
+// on the team's division row, between the division's name and the number box.
 constexpr int kByeKey = 6;
-constexpr std::string_view kByeText = "bye";
+constexpr int kByeKeyRow = 2;
+constexpr int kByeKeyColumn = 63;
 
 class TeamEditor {
  public:
@@ -55,6 +57,7 @@ class TeamEditor {
   int ProposedNextTeam() const;
   void Draw();
   void DrawDivision();
+  void DrawAway(int week);
   void DrawOpponent(int week);
   void DrawNextTeam();
 
@@ -100,14 +103,15 @@ void TeamEditor::Draw() {
   con_.WriteChar(' ');
   con_.WriteName(team.Nickname.View());
   DrawDivision();
+  con_.MoveTo(kByeKeyRow, kByeKeyColumn);
+  con_.WriteText("F6 BYE");
   con_.DrawFrame(1, 72, 3, 77);
   con_.MoveTo(NextRow() + GameLineLayout::kBaseRow, kDialogueColumn);
   con_.WriteText("Next schedule : ");
   DrawNextTeam();
   for (int w = 1; w <= weeks_; ++w) {
     ShowGameDate(con_, db_, Layout(), season_, team_, w, w, 1, weekdays_);
-    con_.MoveTo(GameLineLayout::kBaseRow + w, kAwayColumn);
-    con_.WriteText(db_.Entry(season_, team_, w).Away() ? "at" : "  ");
+    DrawAway(w);
     DrawOpponent(w);
   }
 }
@@ -124,15 +128,14 @@ void TeamEditor::DrawDivision() {
     con_.WriteBlanks(11);
 }
 
+void TeamEditor::DrawAway(int week) {
+  con_.MoveTo(GameLineLayout::kBaseRow + week, kAwayColumn);
+  WriteAwayCell(con_, db_.Entry(season_, team_, week));
+}
+
 void TeamEditor::DrawOpponent(int week) {
-  const WeekEntry& entry = db_.Entry(season_, team_, week);
-  con_.MoveTo(GameLineLayout::kBaseRow + week, kNameColumn);
-  con_.WriteName(kBlankName);
-  con_.MoveTo(GameLineLayout::kBaseRow + week, kNameColumn);
-  if (entry.Opponent() != 0)
-    WriteTeamName(con_, db_, season_, entry.Opponent());
-  else if (entry.IsBye())
-    con_.WriteText(kByeText);
+  WriteOpponentCell(con_, db_, season_, db_.Entry(season_, team_, week),
+                    GameLineLayout::kBaseRow + week, kNameColumn);
 }
 
 void TeamEditor::DrawNextTeam() {
@@ -162,9 +165,7 @@ bool TeamEditor::Store(int value) {
     case kMonthField: {
       // A season that began in the autumn reaches January to March of the next year, and a game
       // then keeps its real date, weekday and order with the month codes after December.
-      const WeekEntry& first = db_.Entry(season_, team_, 1);
-      const int start_month = first.Day() >= 1 ? first.Month() : 0;
-      const int month = TypedMonthCode(value, start_month);
+      const int month = TypedMonthCode(value, SeasonBeganInAutumn(db_, season_));
       entry.SetMonth(month);
       entry.SetDay(DayInNewMonth(entry.Day(), month));
       break;
@@ -173,14 +174,16 @@ bool TeamEditor::Store(int value) {
       entry.SetDay(value);
       break;
     case kAwayField:
+      // A bye has no venue: its "at" field keeps 0.
+      if (value != 0 && entry.IsBye()) return false;
       entry.SetAway(value != 0);
-      con_.MoveTo(GameLineLayout::kBaseRow + line_, kAwayColumn);
-      con_.WriteText(value != 0 ? "at" : "  ");
+      DrawAway(line_);
       break;
     case kOpponentField:
       if (!Playing(value)) return false;
       entry.SetOpponent(value);
       entry.SetBye(false);
+      DrawAway(line_);
       DrawOpponent(line_);
       break;
   }
@@ -206,7 +209,10 @@ void TeamEditor::MoveUp() {
 void TeamEditor::ToggleBye() {
   WeekEntry& entry = Entry();
   if (OnNextRow() || entry.Opponent() != 0) return;
-  entry.SetBye(!entry.IsBye());
+  const bool bye = !entry.IsBye();
+  entry.SetBye(bye);
+  if (bye) entry.SetAway(false);  // a bye is never "at"
+  DrawAway(line_);
   DrawOpponent(line_);
   ctx_.flags.ScheduleChanged = true;
   AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
@@ -300,9 +306,6 @@ void ModifySchedule(Context& ctx, int season, int team) {
   WeekdayPicker(con, 17, 30);
   con.MoveTo(25, 1);
   con.WriteText("F1 SAVE  F5 DIVISION  F9 EXIT");
-  // The weekday box's lower edge is the only room left on the key line.
-  con.MoveTo(25, 31);
-  con.WriteText("F6 BYE");
   ShowTeamList(con, ctx.db, season, 1, 1);
   bool done = false;
   while (!done) EditTeamSchedule(ctx, season, team, team, done);

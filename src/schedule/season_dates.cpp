@@ -81,8 +81,17 @@ std::optional<GameDate> MoveToWeekday(GameDate sunday, int weekday, int year) {
   return MovedByDays(sunday, kWeekdayShift[weekday], year);
 }
 
-int TypedMonthCode(int typed, int start_month) {
-  if (typed >= 1 && typed + 12 <= kLastMonthCode && typed < start_month) return typed + 12;
+bool SeasonBeganInAutumn(const SeasonDatabase& db, int season) {
+  for (int t = 1; t <= db.TeamCount(season); ++t) {
+    if (db.Team(season, t).Reserved()) continue;
+    const int month = db.Entry(season, t, 1).Month();
+    return month >= 7 && month <= 12;
+  }
+  return false;
+}
+
+int TypedMonthCode(int typed, bool autumn_season) {
+  if (autumn_season && typed >= 1 && typed + 12 <= kLastMonthCode) return typed + 12;
   return typed;
 }
 

@@ -56,10 +56,13 @@ void EraseSchedule(SeasonDatabase& db, int season);
 // the day after, Tuesday to Saturday the days before); nothing when that date has no month code.
 std::optional<GameDate> MoveToWeekday(GameDate sunday, int weekday, int year);
 
-// The month code the editor stores for a typed month 1..12 in a season whose week 1 lies in
-// month code `start_month`: January to March typed for a season that began later in the year are
-// the months after New Year (13..15); every other month is stored as typed.
-int TypedMonthCode(int typed, int start_month);
+// Whether the season began in the autumn: week 1 of its first slot that is not reserved lies in
+// July to December.
+bool SeasonBeganInAutumn(const SeasonDatabase& db, int season);
+
+// The month code the editor stores for a typed month 1..12: in a season that began in the autumn
+// January to March are the months after New Year (13..15); every other month is stored as typed.
+int TypedMonthCode(int typed, bool autumn_season);
 
 // The day a game keeps when its month changes to `month_code`: cut to the month's length, with
 // February (code 2 or 14) counted as 28 days.

@@ -29,6 +29,7 @@ inline constexpr std::uint8_t kSpreadFavouriteBit = 0x80;
 inline constexpr std::uint8_t kScoreUnset = 100;       // no result
 inline constexpr std::uint8_t kDivisionReserved = 99;  // the club did not play that season
 inline constexpr std::uint16_t kGameWordErased = 0xF000;
+inline constexpr std::uint8_t kByeMark = 0x01;  // bit 0 of a week entry's spare byte
 inline constexpr std::string_view kNoTeam = "NO_TEAM";
 
 // A spread-coded value in tenths of a point: whole points and the half point; the favourite
@@ -92,12 +93,23 @@ struct WeekEntry {
   // The standings read it so for away games only; at home only the favourite bit decides.
   bool FavouriteOrPickEm() const { return Favourite() || SpreadPoints() == 0; }
 
-  bool HasResult() const { return PointsFor != kScoreUnset && PointsAgainst != kScoreUnset; }
+  // The one bye rule every reader keeps: a week without opponent whose spare byte carries the
+  // bye mark (bit 0) is no game by design, as opposed to a week whose opponent is not typed yet.
+  // An entry that names an opponent is a game whatever its spare byte holds: a file written
+  // elsewhere may hold anything there, and the byte's other bits belong to other marks.
+  bool IsBye() const { return (spare & kByeMark) != 0 && Opponent() == 0; }
+  // Sets or clears the bye mark alone; the spare byte's other bits stay.
+  void SetBye(bool bye) {
+    spare = static_cast<std::uint8_t>(bye ? spare | kByeMark : spare & ~kByeMark);
+  }
 
-  // Bit 0 of the spare byte: no game this week by design (a bye week), as opposed to a week
-  // whose opponent is not typed yet. Files written before byes were kept read with it clear.
-  bool IsBye() const { return spare & 1; }
-  void SetBye(bool bye) { spare = static_cast<std::uint8_t>((spare & ~1) | (bye ? 1 : 0)); }
+  // Both scores entered on a week that is no bye (a bye given scores by hand has no result).
+  bool HasResult() const {
+    return !IsBye() && PointsFor != kScoreUnset && PointsAgainst != kScoreUnset;
+  }
+  // A game the won-lost-tied records count: both scores below 100 (a damaged score above 99
+  // counts as none) on a week that is no bye.
+  bool Played() const { return !IsBye() && PointsFor < kScoreUnset && PointsAgainst < kScoreUnset; }
 
  private:
   void SetBits(int shift, int mask, int value) {

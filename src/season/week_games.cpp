@@ -6,13 +6,13 @@
 namespace pylonix {
 
 WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week, VisitorsKept kept) {
-  const bool by_slot = kept == VisitorsKept::kLowestSlotsPlaying;
+  const bool by_slot = kept == VisitorsKept::kLowestSlots;
   std::array<int, kTeamSlots + 1> teams{};
   std::array<int, kTeamSlots + 1> keys{};
   int found = 0;
   for (int t = 1; t <= db.TeamCount(season); ++t) {
     const WeekEntry& entry = db.Entry(season, t, week);
-    if (!entry.Away() || (by_slot && entry.IsBye())) continue;
+    if (!entry.Away() || entry.IsBye()) continue;
     if (by_slot && found == WeekGames::kMaxGames) break;
     ++found;
     teams[found] = t;

@@ -19,11 +19,12 @@ struct WeekGames {
 };
 
 // Which 20 games a week of more visitors keeps: the week grid the 20 earliest, the upcoming
-// games the 20 of the lowest visitor slots (a bye there is no visitor).
-enum class VisitorsKept { kEarliest, kLowestSlotsPlaying };
+// games the 20 of the lowest visitor slots.
+enum class VisitorsKept { kEarliest, kLowestSlots };
 
-// Every team whose entry for the week is away, by date (month code, then day); games on the same
-// date keep the order of their visitors' slot numbers. At most 20 are kept, as `kept` says.
+// Every team whose entry for the week is away and no bye (a bye is never a visitor, whatever
+// its "at" holds), by date (month code, then day); games on the same date keep the order of
+// their visitors' slot numbers. At most 20 are kept, as `kept` says.
 WeekGames CollectWeekGames(const SeasonDatabase& db, int season, int week,
                            VisitorsKept kept = VisitorsKept::kEarliest);
 

@@ -6,12 +6,12 @@ namespace pylonix {
 
 namespace {
 
-// Walks every season's weeks and, within a week, its teams (reserved slots and bye weeks
-// skipped: neither ever gets a score or a spread) up to the first open entry, or to the last
-// position visited when none is open. The week starts every season at 0, the team index only moves
-// when a team is visited, so a season without weeks leaves week 0 and the previous season's team
-// index. An end on team 1 of week 1 means the previous season is complete: it names that season's
-// last week instead.
+// Walks every season's weeks and, within a week, its teams (reserved slots and byes skipped:
+// neither is a game to enter, whatever a bye was given by hand) up to the first open entry, or to
+// the last position visited when none is open. The week starts every season at 0, the team index
+// only moves when a team is visited, so a season without weeks leaves week 0 and the previous
+// season's team index. An end on team 1 of week 1 means the previous season is complete: it names
+// that season's last week instead.
 template <typename IsOpen>
 SeasonWeek FirstOpenWeek(const SeasonDatabase& db, IsOpen is_open) {
   int season = 1;

@@ -17,7 +17,7 @@ WinLossTie RecordThroughWeek(const SeasonDatabase& db, int season, int slot, int
   WinLossTie record;
   for (int week = 1; week <= last_week && week <= kWeekSlots; ++week) {
     const WeekEntry& entry = db.Entry(season, slot, week);
-    if (entry.PointsFor >= kScoreUnset || entry.PointsAgainst >= kScoreUnset) continue;
+    if (!entry.Played()) continue;
     record.Count(CompareScores(entry.PointsFor, entry.PointsAgainst));
   }
   return record;

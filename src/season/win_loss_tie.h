@@ -36,7 +36,7 @@ struct WinLossTie {
 int WinningPct(const WinLossTie& record);
 
 // The straight-up record of one team over weeks 1..last_week (never past week 30), counting
-// only weeks with both scores entered.
+// only the weeks played (WeekEntry::Played: both scores entered, no bye).
 WinLossTie RecordThroughWeek(const SeasonDatabase& db, int season, int slot, int last_week);
 
 }  // namespace pylonix

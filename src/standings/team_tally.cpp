@@ -27,9 +27,9 @@ TeamTally TallyTeam(const SeasonDatabase& db, int season, int slot, int last_wee
   const int weeks = std::min(last_week, db.WeekCount(season));
   for (int week = 1; week <= weeks; ++week) {
     const WeekEntry& entry = db.Entry(season, slot, week);
+    if (!entry.Played()) continue;
     const int pf = entry.PointsFor;
     const int pa = entry.PointsAgainst;
-    if (pf >= kScoreUnset || pa >= kScoreUnset) continue;
     tally.Scored = static_cast<std::int16_t>(tally.Scored + pf);
     tally.Allowed = static_cast<std::int16_t>(tally.Allowed + pa);
     const GameResult result = CompareScores(pf, pa);

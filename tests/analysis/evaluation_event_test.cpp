@@ -189,6 +189,25 @@ TEST(EvaluationEvent, TheTimeBlockSaysWhichWeekTheEventIsLookedFor) {
       << "weeks 2 and 3 follow Sundays, week 4 follows the Monday game";
 }
 
+// A bye given "at" and scores by hand is still no game: it is never reported, and the week after
+// it follows no event; the bye mark on a played game leaves that a game.
+TEST(EvaluationEvent, AByeGivenScoresIsNoEventAndAMarkedGameIsAGame) {
+  testing::League league = MiamiSeason();
+  league.Bye(4, 1, 1, true, 30, 0);
+  league.db.Entry(4, 1, 2).SetBye(true);  // Miami's week-2 game, and Buffalo's side of it
+  league.db.Entry(4, 2, 2).SetBye(true);
+  AnalysisQuery query = testing::EmptyQuery();
+  query(kTeamBlock, kTeamNo) = 1;
+  query(kOpponentBlock, kAllTeams) = 1;
+  EXPECT_EQ(MiamiWeeks(league, query), (std::vector<int>{2, 3, 4}));
+  query(kTimeBlock, kWeekAfterEvent) = 1;
+  query(kEventBlock, kScoreMoreThan) = 24;
+  EXPECT_EQ(MiamiWeeks(league, query), (std::vector<int>{3, 4}));
+  query(kEventBlock, kScoreMoreThan) = 0;
+  query(kEventBlock, kTotalMoreThan) = 30;
+  EXPECT_EQ(MiamiWeeks(league, query), (std::vector<int>{3, 4}));
+}
+
 TEST(EvaluationEvent, WeekAfterEventNeverReportsWeekOne) {
   testing::League league;
   league.Season(4, 1986, 2);

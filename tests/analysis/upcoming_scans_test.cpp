@@ -51,7 +51,8 @@ TEST(UpcomingGameList, OfMoreThanTwentyVisitorsTheTwentyLowestSlotsByDate) {
   for (int slot = 1; slot <= 24; ++slot) league.Club(4, slot, "Town", "Club");
   for (int slot = 1; slot <= 23; ++slot)
     league.Side(4, 1, 9, 30 - slot, slot, 24, true, kScoreUnset, kScoreUnset);
-  league.db.Entry(4, 2, 1).SetBye(true);
+  league.Bye(4, 1, 2, true);              // a bye given "at" is no visitor
+  league.db.Entry(4, 3, 1).spare = 0xFF;  // a game whatever its spare byte holds
   std::vector<int> expected;
   for (int slot = 21; slot >= 1; --slot)
     if (slot != 2) expected.push_back(slot);
@@ -170,7 +171,8 @@ TEST_F(MeetingsTest, TheFourNewestPlayedMeetingsBeforeTheWeek) {
 }
 
 TEST_F(MeetingsTest, AByeIsNoMeeting) {
-  league.db.Entry(4, 1, 2).SetBye(true);
+  league.Bye(4, 2, 1, false, 0, 31);       // scores given to a bye by hand
+  league.db.Entry(3, 1, 10).SetBye(true);  // the mark on a game: still a meeting
   EXPECT_EQ(Meetings(FindRecentMatchups(league.db, 4, 3, 1, 2)),
             (std::vector<std::pair<int, int>>{{3, 10}, {3, 4}, {1, 12}, {1, 2}}));
 }
@@ -232,8 +234,10 @@ TEST_F(CommonOpponentsTest, FirstAndLastMeetingsNewestSeasonFirst) {
 }
 
 TEST_F(CommonOpponentsTest, AByeIsNoMeeting) {
-  league.db.Entry(4, 2, 2).SetBye(true);
-  league.db.Entry(4, 1, 4).SetBye(true);
+  league.Bye(4, 2, 2, true, 14, 14);
+  league.Bye(4, 4, 1, true, 17, kScoreUnset);
+  league.db.Entry(3, 1, 1).SetBye(true);  // the mark on a game: still a meeting
+  league.db.Entry(3, 7, 1).SetBye(true);
   EXPECT_EQ(Opponents(FindCommonOpponents(league.db, 4, 6, 1, 2)),
             (std::vector<std::string>{"3 #6 7:10 - | 10:7 -", "3 #7 3:0 - | 0:3 -"}));
 }

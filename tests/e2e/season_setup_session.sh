@@ -48,7 +48,8 @@ keys 7 Enter
 
 # --- Atlanta (slot 1): Buffalo, at Chicago, a Thursday game with Cincinnati, a bye -------------
 wait_at 1 45 "1986 Atlanta Falcons"
-expect_at 25 1 "F1 SAVE  F5 DIVISION  F9 EXIT╚F6 BYE═══╝"
+expect_at 25 1 "F1 SAVE  F5 DIVISION  F9 EXIT╚═════════╝"
+expect_at 2 50 "NFC West     F6 BYE   ║"
 expect_at 21 43 "Next schedule :   Buffalo"
 expect_at 4 43 "Sun  Sep   7"
 expect_at 19 43 "Sun  Dec  21"
@@ -60,8 +61,10 @@ keys Right 4 Enter Up Right 5 Enter
 wait_at 6 43 "Thu  Sep  18"
 keys Left F6
 wait_at 7 61 "bye"
+# A bye is never "at": the 1 typed into its "at" field is ignored.
+keys Up Left 1 Enter Right
 # The next row proposes Buffalo.
-keys Up Up Up Up Up
+keys Up Up Up Up
 wait_at 2 74 " 2"
 keys Enter
 
@@ -152,6 +155,7 @@ expect_at 2 5 "Atlanta Falcons ( 0- 0- 0)"
 expect_at 4 3 "Sun  Sep   7      Buffalo"
 expect_at 5 3 "Sun  Sep  14  at  Chicago"
 expect_at 6 3 "Thu  Sep  18      Cincinnati"
+expect_at 7 3 "Sun  Sep  28      bye             "
 expect_at 25 3 "F1 : NO YEAR F2 : NO YEAR F3 : NO YEAR F4 : 1986   F5 : LIST TEAMS  F9 : EXIT"
 keys Right 2 Enter
 wait_at 1 45 "Year : 1986  Team :  2"

@@ -5,12 +5,15 @@
 #include <map>
 #include <sstream>
 
+#include "analysis/upcoming_scans.h"
 #include "league/csv_table.h"
 #include "league/league_export.h"
 #include "league/league_import.h"
 #include "league/league_update.h"
+#include "schedule/schedule_check.h"
 #include "season/display_name.h"
 #include "season/statistics_file.h"
+#include "season/week_games.h"
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
 #include "support/real_seasons.h"
@@ -191,6 +194,61 @@ TEST_F(RealScoresTest, StandingsAgreeWithACountFromTheCsv) {
   EXPECT_EQ(result.seasons[3].byes, 31 * 18 - 2 * 248);
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 18}));
   EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 18}));
+}
+
+// The bye rule on a real season: Kansas City 26-23 Denver of 16 December 2001 with the bye mark
+// on both sides (among other bits of the spare byte) is still a game everywhere and is still
+// checked, and Arizona's first bye given "at" and 30-10 by hand counts and lists nowhere:
+// every record, every week's games and the first open weeks are those of the file as imported.
+TEST_F(RealScoresTest, AMarkedGameAndAByeGivenScoresChangeNoReader) {
+  const ImportResult result = ImportYears({1998, 1999, 2000, 2001});
+  SeasonDatabase db = *result.db;
+  const SeasonDatabase& imported = *result.db;
+  const int chiefs = SlotOfFullName(db, 4, "Kansas City Chiefs");
+  const int broncos = SlotOfFullName(db, 4, "Denver Broncos");
+  const int cardinals = SlotOfFullName(db, 4, "Arizona Cardinals");
+  const int weeks = db.WeekCount(4);
+  int game_week = 0;
+  int bye_week = 0;
+  for (int w = weeks; w >= 1; --w) {
+    const WeekEntry& e = db.Entry(4, chiefs, w);
+    if (e.Opponent() == broncos && e.Month() == 12 && e.Day() == 16) game_week = w;
+    if (db.Entry(4, cardinals, w).IsBye()) bye_week = w;
+  }
+  ASSERT_NE(game_week, 0);
+  ASSERT_NE(bye_week, 0);
+  db.Entry(4, chiefs, game_week).spare = 0x5B;
+  db.Entry(4, broncos, game_week).spare = 0x01;
+  WeekEntry& bye = db.Entry(4, cardinals, bye_week);
+  bye.SetAway(true);
+  bye.PointsFor = 30;
+  bye.PointsAgainst = 10;
+
+  EXPECT_EQ(TallyTeam(db, 4, cardinals, weeks).OverallRecord, (WinLossTie{7, 9, 0}));
+  EXPECT_EQ(TallyTeam(db, 4, chiefs, weeks).OverallRecord, (WinLossTie{6, 10, 0}));
+  for (int t = 1; t <= db.TeamCount(4); ++t) {
+    EXPECT_EQ(TallyTeam(db, 4, t, weeks), TallyTeam(imported, 4, t, weeks)) << t;
+    for (const GameSide side : {GameSide::kAway, GameSide::kHome}) {
+      const TeamForm form = ComputeTeamForm(db, 4, weeks, t, side);
+      const TeamForm before = ComputeTeamForm(imported, 4, weeks, t, side);
+      EXPECT_EQ(form.overall, before.overall) << t;
+      EXPECT_EQ(form.venue, before.venue) << t;
+      EXPECT_EQ(form.against_spread, before.against_spread) << t;
+    }
+  }
+  for (int w = 1; w <= weeks; ++w) {
+    EXPECT_EQ(CollectWeekGames(db, 4, w).visitors, CollectWeekGames(imported, 4, w).visitors);
+    EXPECT_EQ(UpcomingGameList(db, 4, w).visitors, UpcomingGameList(imported, 4, w).visitors);
+  }
+  EXPECT_EQ(FirstWeekWithoutResult(db), FirstWeekWithoutResult(imported));
+  EXPECT_EQ(FirstWeekWithoutSpread(db), FirstWeekWithoutSpread(imported));
+
+  EXPECT_TRUE(CheckSeasonSchedule(db, 4).failures.empty());
+  db.Entry(4, broncos, game_week).SetDay(17);
+  const ScheduleCheck check = CheckSeasonSchedule(db, 4);
+  ASSERT_EQ(check.failures.size(), 2u);
+  EXPECT_EQ(check.failures[0].week, game_week);
+  EXPECT_EQ(check.failures[1].week, game_week);
 }
 
 // Franchise moves and renames keep a club's slot; the Browns of 1999 are the Browns of 1995,

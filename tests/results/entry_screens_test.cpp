@@ -108,6 +108,29 @@ TEST_F(EntryScreens, AVisitorWithoutOpponentGetsOnlyItsOwnSide) {
   EXPECT_EQ(Cols(6, 22, 80), "Town 5           10    at" + std::string(34, ' '));
 }
 
+// A game whose home team's own entry is a bye given scores and a spread by hand (a schedule the
+// checker reports), and a visitor on a bye given "at": the visitor's game is listed, the bye
+// visitor is not, and nothing is shown or stored on either bye.
+TEST_F(EntryScreens, NothingIsShownOrStoredOnABye) {
+  league.Bye(4, 1, 2, false, 30, 10);
+  db.Entry(4, 1, 2).Spread = 5;
+  league.Bye(4, 1, 6, true, 30, 10);
+  const SeasonDatabase before = db;
+  platform.Press(key::kDown).Type("24\r17\r");
+  EXPECT_TRUE(RunsOutOfKeys(EnterResults));
+  EXPECT_EQ(db.Entry(4, 1, 1).PointsFor, 24);
+  EXPECT_EQ(db.Entry(4, 1, 1).PointsAgainst, 17);
+  ExpectOnlyTeamsChanged(before, {1});
+  EXPECT_EQ(Cols(4, 22, 70), "Town 1           24    at    Town 2              ");
+  EXPECT_EQ(con.RowText(6), std::string(80, ' '));
+
+  platform.Press(key::kDown).Type("3\r");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSpreads));
+  EXPECT_EQ(db.Entry(4, 1, 1).SpreadPoints(), 3);
+  ExpectOnlyTeamsChanged(before, {1});
+  EXPECT_EQ(con.RowText(6), std::string(80, ' '));
+}
+
 TEST_F(EntryScreens, ResultsCursorWrapsAndSwitchesSides) {
   struct Step {
     std::uint8_t key;

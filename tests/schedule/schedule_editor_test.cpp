@@ -41,15 +41,16 @@ TEST_F(Editor, DrawsTheTeamItsWeeksAndTheNextTeam) {
   db.Entry(4, 1, 2).SetAway(true);
   EXPECT_TRUE(Runs());
   EXPECT_EQ(Cols(1, 41, 80), "    1986 Atlanta Falcons       \xC9\xCD\xCD\xCD\xCD\xBB   ");
-  EXPECT_EQ(Cols(2, 41, 80), "         NFC West              \xBA    \xBA   ");
+  // F6 BYE between the division's name (columns 50..60) and the number box.
+  EXPECT_EQ(Cols(2, 41, 80), "         NFC West     F6 BYE   \xBA    \xBA   ");
   EXPECT_EQ(Line(1), "Sun  Sep   7                      ");
   EXPECT_EQ(Line(2), "Sun  Sep  14  at  N.Y. Giants     ");
   EXPECT_EQ(Line(16), "Sun  Dec  21                      ");
   EXPECT_EQ(Cols(20, 41, 80), std::string(40, ' '));
   EXPECT_EQ(Cols(21, 43, 76), "Next schedule :   Buffalo         ");
-  EXPECT_EQ(Cols(25, 1, 40),
-            "F1 SAVE  F5 DIVISION  F9 EXIT\xC8"
-            "F6 BYE\xCD\xCD\xCD\xBC");
+  // The weekday box's lower edge stays whole.
+  EXPECT_EQ(Cols(25, 1, 80), "F1 SAVE  F5 DIVISION  F9 EXIT\xC8" + std::string(9, '\xCD') + "\xBC" +
+                                 std::string(40, ' '));
   EXPECT_EQ(Cols(17, 1, 29), "\xC9" + std::string(27, '\xCD') + "\xBB");
   EXPECT_EQ(Cols(2, 1, 14), "\xBA  1 Atlanta  ");
   EXPECT_TRUE(Marked(4, 60, 75));  // week 1, opponent
@@ -129,6 +130,31 @@ TEST_F(Editor, JanuaryOfAnAutumnSeasonIsTheMonthAfterDecember) {
   EXPECT_EQ(db.Entry(4, 1, 17).Month(), 13);
   EXPECT_EQ(db.Entry(4, 1, 17).Day(), 31);
   EXPECT_EQ(Line(17).substr(0, 12), "Sat  Jan  31");  // 31 January 1987
+}
+
+// January to March follow the season's start (week 1 of its first playing slot, Atlanta), not
+// the edited team's own week 1: Buffalo's is moved here, and Buffalo is edited.
+TEST_F(Editor, JanuaryFollowsTheSeasonsStartNotTheEditedTeams) {
+  const struct {
+    int year, month, day;  // the season's opening Sunday
+    int buffalo_week1;     // the month code Buffalo's week 1 is moved to
+    int stored;            // January typed into week 2
+    const char* shown;
+  } cases[] = {
+      {1988, 2, 7, 11, 1, "Thu  Jan  14"},   // set up in February: 14 January 1988
+      {1987, 9, 13, 1, 13, "Wed  Jan  20"},  // set up in September: 20 January 1988
+  };
+  for (const auto& c : cases) {
+    ApplySeasonSetUp(db, 4, c.year, {16, c.month, c.day});
+    db.Entry(4, 2, 1).SetMonth(c.buffalo_week1);
+    platform.Press(key::kUp).Enter();  // on to Buffalo
+    platform.Press(key::kLeft).Press(key::kLeft).Press(key::kLeft);
+    platform.Press(key::kDown).Type("1\r");
+    EXPECT_TRUE(Runs());
+    EXPECT_EQ(Cols(1, 45, 62), std::to_string(c.year) + " Buffalo Bills");
+    EXPECT_EQ(db.Entry(4, 2, 2).Month(), c.stored) << c.year;
+    EXPECT_EQ(Line(2).substr(0, 12), c.shown);
+  }
 }
 
 TEST_F(Editor, February29AfterNewYearOnlyInALeapYear) {
@@ -275,6 +301,39 @@ TEST_F(Editor, F6MarksAWeekWithoutOpponentAsABye) {
   platform.F(6);
   EXPECT_TRUE(Runs());
   EXPECT_FALSE(db.Entry(4, 1, 1).IsBye());
+  EXPECT_EQ(Line(1), "Sun  Sep   7                      ");
+}
+
+// A bye has no venue: marking one clears "at", its "at" field keeps 0, and a bye a file brings
+// with "at" shows none; the mark is bit 0 alone, the spare byte's other bits stay.
+TEST_F(Editor, AByeIsNeverAt) {
+  db.Entry(4, 1, 1).SetAway(true);  // an away week without opponent yet
+  db.Entry(4, 1, 1).spare = 0x6A;
+  db.Entry(4, 1, 3).SetAway(true);  // a bye with "at" from elsewhere
+  db.Entry(4, 1, 3).SetBye(true);
+  platform.F(6);                                           // week 1 becomes a bye
+  platform.Press(key::kUp).Press(key::kLeft).Type("1\r");  // ignored on the bye
+  EXPECT_TRUE(Runs());
+  const WeekEntry& week1 = db.Entry(4, 1, 1);
+  EXPECT_TRUE(week1.IsBye());
+  EXPECT_FALSE(week1.Away());
+  EXPECT_EQ(week1.spare, 0x6B);
+  EXPECT_EQ(Line(1), "Sun  Sep   7      bye             ");
+  EXPECT_TRUE(Marked(4, 56, 59));  // the cursor stays on the bye's "at"
+  EXPECT_EQ(Line(3), "Sun  Sep  21      bye             ");
+  // Opened again: 0 is taken on the bye and moves on; an opponent makes week 3 a game again,
+  // with the "at" it held.
+  platform.Press(key::kLeft).Type("0\r");
+  platform.Press(key::kDown).Press(key::kRight).Type("9\r");
+  EXPECT_TRUE(Runs());
+  EXPECT_TRUE(Marked(7, 60, 75));
+  EXPECT_EQ(Line(3), "Sun  Sep  21  at  Green Bay       ");
+  EXPECT_FALSE(db.Entry(4, 1, 3).IsBye());
+  EXPECT_TRUE(week1.IsBye());
+  // F6 takes the mark off week 1, which stays home.
+  platform.F(6);
+  EXPECT_TRUE(Runs());
+  EXPECT_EQ(week1.spare, 0x6A);
   EXPECT_EQ(Line(1), "Sun  Sep   7                      ");
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "season/demo_league.h"
+#include "support/league.h"
 
 namespace pylonix {
 namespace {
@@ -80,13 +81,42 @@ TEST(MoveToWeekday, NothingForADateNoMonthCodeHolds) {
 
 TEST(TypedMonthCode, JanuaryToMarchOfAnAutumnSeasonAreAfterNewYear) {
   struct Case {
-    int typed, start, expected;
+    int typed;
+    bool autumn;
+    int expected;
   } cases[] = {
-      {1, 9, 13}, {2, 9, 14}, {3, 9, 15}, {4, 9, 4},  {8, 9, 8}, {12, 9, 12},
-      {9, 9, 9},  {1, 1, 1},  {3, 2, 3},  {1, 2, 13}, {2, 0, 2},
+      {1, true, 13},  {2, true, 14}, {3, true, 15}, {4, true, 4},  {8, true, 8},
+      {12, true, 12}, {1, false, 1}, {2, false, 2}, {3, false, 3}, {12, false, 12},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TypedMonthCode(c.typed, c.start), c.expected) << c.typed << " from " << c.start;
+    EXPECT_EQ(TypedMonthCode(c.typed, c.autumn), c.expected) << c.typed << " " << c.autumn;
+}
+
+// The season's start is week 1 of its first slot that is not reserved: July to December is an
+// autumn start.
+TEST(SeasonBeganInAutumn, Week1OfTheFirstPlayingSlot) {
+  const struct {
+    int first_month;  // week 1 of slot 1, reserved when `reserved`
+    bool reserved;
+    int second_month;  // week 1 of slot 2
+    bool autumn;
+  } cases[] = {
+      {9, false, 2, true},   {2, false, 9, false},  {7, false, 7, true}, {6, false, 6, false},
+      {12, false, 12, true}, {13, false, 9, false}, {2, true, 9, true},  {9, true, 2, false},
+  };
+  for (const auto& c : cases) {
+    testing::League league;
+    league.Season(4, 1986, 16);
+    league.Team(4, 1, "One", "Club", c.reserved ? kDivisionReserved : 1);
+    league.Team(4, 2, "Two", "Club", 1);
+    league.db.Entry(4, 1, 1).SetMonth(c.first_month);
+    league.db.Entry(4, 2, 1).SetMonth(c.second_month);
+    EXPECT_EQ(SeasonBeganInAutumn(league.db, 4), c.autumn)
+        << c.first_month << (c.reserved ? " reserved, " : ", ") << c.second_month;
+  }
+  testing::League empty;
+  empty.Season(4, 1986, 16);
+  EXPECT_FALSE(SeasonBeganInAutumn(empty.db, 4));
 }
 
 TEST(DayInNewMonth, CutToTheMonthWithFebruaryAs28) {

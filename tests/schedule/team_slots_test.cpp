@@ -50,7 +50,8 @@ TEST_F(TeamSlots, DeletingTheLastTeamEmptiesOnlyItsCurrentSlot) {
 }
 
 TEST_F(TeamSlots, DeletingTeamFiveOf28MovesEverySeasonAndKeepsTheClubInTheHistory) {
-  // A bye and a division travel with their club's record.
+  // The spare byte (here the bye mark on a game, which leaves it a game) and a division travel
+  // with their club's record.
   db.Entry(2, 9, 4).SetBye(true);
   db.Team(3, 5).SetDivision(6);
   const SeasonDatabase before = db;
@@ -70,7 +71,7 @@ TEST_F(TeamSlots, DeletingTeamFiveOf28MovesEverySeasonAndKeepsTheClubInTheHistor
   };
   ExpectMovedSlots(before, db, from, to);
   ExpectNoTeam(28);
-  EXPECT_TRUE(db.Entry(2, 8, 4).IsBye());
+  EXPECT_EQ(db.Entry(2, 8, 4).spare, kByeMark);
   EXPECT_EQ(db.Team(3, 28).Division(), 6);
   EXPECT_EQ(db.Team(2, 28).Location.View(), "Town 5");
   // The older seasons still agree everywhere; the current one fails exactly at the weeks of

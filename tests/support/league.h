@@ -79,6 +79,14 @@ struct League {
     entry.PointsAgainst = static_cast<std::uint8_t>(points_against);
   }
 
+  // Week w of a team as a bye (the mark, no opponent) holding what no bye should: the venue
+  // and the scores given, as a file written elsewhere or a bye typed over by hand may.
+  void Bye(int s, int w, int team, bool away = false, int points_for = kScoreUnset,
+           int points_against = kScoreUnset) {
+    Side(s, w, team, 0, away, points_for, points_against);
+    db.Entry(s, team, w).SetBye(true);
+  }
+
   // A meeting in week w of season s: `home` at home against `visitor`, with the spread byte from
   // the home side (63 for none), the scores (100 for no result) and the weekday shift from the
   // week's Sunday. Both entries are written, mirrored.
