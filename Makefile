@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 # The builds cmake starts are make's own children: no "Entering directory" lines from them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all run test configure build programs bench fuzz fuzz-build install deb clean
+.PHONY: all run test release-build configure build programs bench fuzz fuzz-build install deb clean
 
 all: build
 
@@ -34,16 +34,26 @@ bench: configure
 	@for bench in build/pylonix-bench-*; do echo "$$bench"; "$$bench" || exit 1; done
 
 # The tests run in the sanitized Debug build; the optimised Release build (tests included) is
-# only built, so that warnings that appear only under optimisation fail here too.
+# only built, so that warnings that appear only under optimisation fail here too. It and the
+# fuzz targets build while the tests run, into build-release/beside-tests.log, which is shown
+# when they fail; the fuzz targets' tests come last.
 test:
 	@tools/check-deps.sh program tests package
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPYLONIX_TESTS=ON -DPYLONIX_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS) --target all pylonix_benchmarks
+	@mkdir -p build-release
+	@echo "The Release build and the fuzz targets build beside the tests (build-release/beside-tests.log)."
+	@{ $(MAKE) release-build fuzz-build >build-release/beside-tests.log 2>&1; \
+	   echo $$? >build-release/beside-tests.status; } & \
+	  tools/run-tests.sh build-test $(JOBS); tests=$$?; wait; \
+	  if [ "$$(cat build-release/beside-tests.status)" != 0 ]; then \
+	    cat build-release/beside-tests.log; echo "The Release build or the fuzz targets FAILED."; exit 1; \
+	  fi; [ $$tests = 0 ]
+	@tools/run-tests.sh build-fuzz $(JOBS)
+
+release-build:
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DPYLONIX_TESTS=ON >/dev/null
 	@cmake --build build-release -j $(JOBS) --target all pylonix_benchmarks
-	@tools/run-tests.sh build-test $(JOBS)
-	@$(MAKE) fuzz-build
-	@tools/run-tests.sh build-fuzz $(JOBS)
 
 # The fuzz targets, built with clang under ASan and UBSan in build-fuzz/; `make test` runs their
 # seed corpora and fuzzes each for a few seconds, `make fuzz` fuzzes each for a minute.

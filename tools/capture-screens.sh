@@ -4,7 +4,8 @@
 #   <!-- screen: NAME -->   the block down to the next <!-- end screen --> is replaced
 # The screens: main-menu (MAIN MENU with the schedule menus cascaded), standings (1986),
 # results (the week grid of 1983, week 9) and analysis (the last page of a report).
-# The program runs in tmux at 80 x 25 on a private tmux server, in a UTF-8 locale.
+# The program runs in tmux at 80 x 25 on a private tmux server, in a UTF-8 locale; in a test
+# build its copy pylonix_short_notice, whose notice waits a second, stands in for it.
 # With --check nothing is written: the README's screens are compared with the captured ones,
 # and the differences shown; the status is 1 when any differs.
 # Usage: tools/capture-screens.sh [--check] BUILD_DIR [README]
@@ -52,7 +53,9 @@ capture() {
   screen_text | sed -e ':a' -e '/^\n*$/{$d;N;ba' -e '}' >"$work/screens/$1"
 }
 
-start capture "$work/league" "$build/pylonix"
+program=$build/pylonix
+[ ! -x "$build/pylonix_short_notice" ] || program=$build/pylonix_short_notice
+start capture "$work/league" "$program"
 wait_at 23 21 "Press spacebar to continue" 10
 keys Space
 wait_at 25 26 "Press spacebar to continue" 20

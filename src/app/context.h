@@ -26,7 +26,9 @@ struct Context {
 
   // Writes the store to the statistics file; false (with a message shown) when that failed or
   // when the user chose to keep a file another program changed (app/database_file.h).
-  bool SaveDatabase() { return pylonix::SaveDatabase(con, file, db); }
+  bool SaveDatabase(ChangesWhenNotSaved kept = ChangesWhenNotSaved::kStay) {
+    return pylonix::SaveDatabase(con, file, db, kept);
+  }
   // Reads the statistics file again, discarding every unsaved change; the file as it is now is
   // what the next save compares with.
   void LoadDatabase() { pylonix::LoadDatabase(con, file, db); }

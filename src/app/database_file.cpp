@@ -10,26 +10,28 @@ namespace {
 
 constexpr int kLoadFailureDelay = 2000;
 
-// One line on the bottom row, long enough on screen to be read.
-void ShowSaveFailure(Console& con, const std::string& file_name, const std::string& reason) {
-  const BottomRowMessage shown(
-      con, " The save failed: " + file_name + " is unchanged (" + reason + ").");
+// One line on the bottom row, long enough on screen to be read: the error, or when the writer
+// refused what is there, what that is.
+void ShowSaveFailure(Console& con, const SaveOutcome& outcome) {
+  const std::string line =
+      outcome.refused
+          ? " The save failed: " + outcome.file_name + " " + outcome.reason + "."
+          : " The save failed: " + outcome.file_name + " is unchanged (" + outcome.reason + ").";
+  const BottomRowMessage shown(con, line);
   con.Delay(kSaveMessageDelay);
 }
 
 // Asks on the bottom row whether to replace the file another program has changed; true for Y.
 bool ReplaceChangedFile(Console& con, const std::string& file_name) {
-  const std::string question =
-      " " + file_name + " was changed by another program. Replace it (Y/N) ? ";
-  const BottomRowMessage shown(con, question);
-  std::uint8_t answer = 1;
-  con.AskYesNo(kScreenRows, static_cast<int>(question.size()), answer);
-  return answer == 0;
+  return AskOnBottomRow(con,
+                        " " + file_name + " was changed by another program. Replace it (Y/N) ? ");
 }
 
-void ShowChangesKept(Console& con, const std::string& file_name) {
+void ShowNotReplaced(Console& con, const std::string& file_name, ChangesWhenNotSaved kept) {
   const BottomRowMessage shown(
-      con, " Not saved: " + file_name + " keeps the other program's changes; yours stay here.");
+      con, kept == ChangesWhenNotSaved::kStay
+               ? " Not saved: " + file_name + " keeps the other program's changes; yours stay here."
+               : " " + file_name + " keeps the other program's changes: the change was not made.");
   con.Delay(kSaveMessageDelay);
 }
 
@@ -45,16 +47,17 @@ void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
   con.Delay(kLoadFailureDelay);
 }
 
-bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db) {
+bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db,
+                  ChangesWhenNotSaved kept) {
   SaveOutcome outcome = file.Save(db);
   if (outcome.changed_elsewhere) {
     if (!ReplaceChangedFile(con, outcome.file_name)) {
-      ShowChangesKept(con, outcome.file_name);
+      ShowNotReplaced(con, outcome.file_name, kept);
       return false;
     }
     outcome = file.Save(db, IfChangedElsewhere::kReplace);
   }
-  if (!outcome.saved) ShowSaveFailure(con, outcome.file_name, outcome.reason);
+  if (!outcome.saved) ShowSaveFailure(con, outcome);
   return outcome.saved;
 }
 

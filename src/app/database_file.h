@@ -23,6 +23,11 @@ void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
 // another program has changed the file since it was loaded or saved here, row 25 asks first
 // whether to replace it: Y saves, N writes nothing, says so for a while and returns false, so
 // the screen keeps its changes and its changed flag.
-bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db);
+// `kept` says what happens to the changes when nothing is saved: the screen keeps them
+// (kStay), or takes them back out of the store (kUndone, the team changes), which the N
+// message then says.
+enum class ChangesWhenNotSaved { kStay, kUndone };
+bool SaveDatabase(Console& con, StatisticsFile& file, const SeasonDatabase& db,
+                  ChangesWhenNotSaved kept = ChangesWhenNotSaved::kStay);
 
 }  // namespace pylonix

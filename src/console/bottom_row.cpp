@@ -27,4 +27,11 @@ BottomRowMessage::~BottomRowMessage() {
   con_.SetHardwareCursor(hardware_column_, hardware_row_);
 }
 
+bool AskOnBottomRow(Console& con, std::string_view question) {
+  const BottomRowMessage shown(con, question);
+  std::uint8_t answer = 1;
+  con.AskYesNo(kScreenRows, static_cast<int>(question.size()), answer);
+  return answer == 0;
+}
+
 }  // namespace pylonix

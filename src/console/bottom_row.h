@@ -30,4 +30,8 @@ class BottomRowMessage {
   int hardware_column_;
 };
 
+// Asks `question` across the bottom row (as a BottomRowMessage) with the Y/N answer right
+// after it; true for Y. The row is given back when the answer is in.
+bool AskOnBottomRow(Console& con, std::string_view question);
+
 }  // namespace pylonix

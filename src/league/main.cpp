@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "platform/posix/file_snapshot.h"
+#include "platform/posix/standard_streams.h"
 #include "season/demo_league.h"
 #include "season/league_file.h"
 
@@ -82,10 +84,10 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
            bool overwrite) {
   auto db = std::make_unique<SeasonDatabase>();
   std::string error;
-  // Taken before the read: a change made after it, while the scores are filled in, stops the
+  // The file as it was read: a change made after it, while the scores are filled in, stops the
   // write instead of being lost under it.
-  const FileSnapshot read = FileSnapshot::Take(file);
-  if (!ReadLeagueFile(file, *db, error)) return Fail(error);
+  FileSnapshot read;
+  if (!ReadLeagueFile(file, *db, error, &read)) return Fail(error);
   const auto scores = league::ReadCsvFile(scores_file, error);
   if (!scores) return Fail(error);
   const auto teams = league::ReadCsvFile(teams_file, error);
@@ -108,8 +110,9 @@ int Export(const std::string& file, const std::string& out) {
   if (!ReadLeagueFile(file, *db, error)) return Fail(error);
   const std::string csv = league::ExportLeague(*db);
   if (out.empty()) {
+    // Whether it all reached standard output is known once that is closed, at the end.
     std::fwrite(csv.data(), 1, csv.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the games to standard output");
+    return 0;
   }
   const auto bytes = std::as_bytes(std::span(csv));
   const WriteOutcome outcome =
@@ -120,9 +123,7 @@ int Export(const std::string& file, const std::string& out) {
   return Written(outcome, out, "the games of " + file);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunLeagueTool(int argc, char** argv) {
   CLI::App app{
       "Writes, fills in and exports pylonix statistics files (FILE is pyldata.dat here unless "
       "named).",
@@ -190,4 +191,18 @@ int main(int argc, char** argv) {
   if (app.got_subcommand(import)) return Import(scores, teams, seasons, file, force);
   if (app.got_subcommand(update)) return Update(file, scores, teams, overwrite);
   return Export(file, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = 0;
+  try {
+    status = RunLeagueTool(argc, argv);
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory("pylonix-league");
+    status = kFailed;
+  }
+  // Reports, --help, --version and an export to standard output count only once written.
+  return CloseStandardStreams("pylonix-league", status);
 }

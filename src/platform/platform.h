@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <new>
+#include <string>
+#include <utility>
 
 namespace pylonix {
 
@@ -62,6 +66,29 @@ class Platform {
   virtual bool PrinterPresent() = 0;
   virtual bool PrintCharacter(std::uint8_t character) = 0;
   virtual bool EndPrintJob() = 0;
+
+  // What the program does when it is ended from outside (a hang-up, SIGTERM, the end of the
+  // input): the platform runs the hook once, before it gives the terminal back and ends the
+  // program, and writes the line it returns (when not empty) to standard error afterwards. An
+  // empty function takes the hook away again.
+  void SetEndingHook(std::function<std::string()> hook) { ending_hook_ = std::move(hook); }
+
+ protected:
+  // Runs the hook, once: it is taken away first, so an ending during it ends at once. A hook
+  // that cannot finish for want of memory says nothing.
+  std::string RunEndingHook() {
+    const std::function<std::string()> hook = std::move(ending_hook_);
+    ending_hook_ = nullptr;
+    if (!hook) return {};
+    try {
+      return hook();
+    } catch (const std::bad_alloc&) {
+      return {};
+    }
+  }
+
+ private:
+  std::function<std::string()> ending_hook_;
 };
 
 }  // namespace pylonix

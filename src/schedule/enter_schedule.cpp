@@ -1,8 +1,12 @@
 // ENTER NEW SCHEDULE MENU F1 "Enter schedule": asks for a year, then sets up a new season in
 // year order (dropping the oldest), or resumes, modifies or re-enters the schedule of a season
 // already held.
+#include <string>
+
+#include "console/bottom_row.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
+#include "season/week_queries.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
@@ -67,6 +71,11 @@ void ExistingSchedule(Context& ctx, int season, int year) {
     ModifySchedule(ctx, season, 1);
     return;
   }
+  // Its results would go with the schedule: asked first, and N leaves the season as it is.
+  if (HoldsResults(ctx.db, season) &&
+      !AskOnBottomRow(
+          con, " Erase " + std::to_string(year) + " with its results and enter it again (Y/N) ? "))
+    return;
   EraseSchedule(ctx.db, season);
   con.ClearRightHalf();
   con.MoveTo(3, kColumn);

@@ -86,7 +86,7 @@ WriteOutcome WriteScheduleReport(const std::filesystem::path& directory, const s
                                  const WriteCall& write_call) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(report.data());
   return WriteFileWhole(directory / kScheduleReportName, std::span(bytes, report.size()),
-                        ExistingFile::kReplace, write_call);
+                        ExistingFile::kReplaceName, write_call);
 }
 
 }  // namespace pylonix

@@ -3,12 +3,15 @@
 // team.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "console/bottom_row.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
 #include "season/game_date.h"
 #include "season/tables.h"
+#include "season/week_queries.h"
 #include "widgets/calendar.h"
 
 namespace pylonix {
@@ -128,6 +131,17 @@ bool AskSetUp(Console& con, int year, SeasonSetUp& setup) {
   return true;
 }
 
+// A new season takes the place of the oldest one (its slot, or the one that moves out to make
+// room): when that holds results, the bottom row names it and asks first. False for N.
+bool ConfirmDroppedSeason(Context& ctx, int slot, int year) {
+  const SeasonDatabase& db = ctx.db;
+  constexpr int kDropped = 1;
+  if (db.Year(slot) == year || db.Year(kDropped) == 0 || !HoldsResults(db, kDropped)) return true;
+  const std::string dropped = std::to_string(db.Year(kDropped));
+  return AskOnBottomRow(ctx.con, " Setting up " + std::to_string(year) + " drops " + dropped +
+                                     " and its results. Drop " + dropped + " (Y/N) ? ");
+}
+
 // From 2002 the set-up of a season that carries over six divisions asks whether to align its
 // teams in the eight; true for Y.
 bool AskAlignment(Console& con) {
@@ -151,6 +165,11 @@ bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   WriteAt(con, 24, "Thank You.                     ");
   con.SetHardwareCursor(1, 24);
   con.Delay(2000);
+  // N: nothing has changed, and the year is asked again.
+  if (!ConfirmDroppedSeason(ctx, slot, year)) {
+    con.ClearRightHalf();
+    return true;
+  }
   const bool align = OffersAlignment(ctx.db, slot, year) && AskAlignment(con);
   // The seasons move only now that every answer is in: leaving the questions loses nothing.
   if (shift) ShiftSeasons(ctx.db, slot);

@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/bottom_row.h"
 #include "schedule/schedule_screens.h"
 #include "schedule/team_slots.h"
+#include "season/display_name.h"
+#include "season/week_queries.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
@@ -66,7 +69,7 @@ std::string ReadName(Console& con, std::string_view prompt, bool is_location) {
 // failure starts from the same list as the first attempt.
 void SaveChange(Context& ctx, int row, const SeasonDatabase& before) {
   WriteAt(ctx.con, row, "Thank you.");
-  if (!ctx.SaveDatabase()) {
+  if (!ctx.SaveDatabase(ChangesWhenNotSaved::kUndone)) {
     ctx.db = before;
     WriteAt(ctx.con, row + 1, "The change was not made.");
   }
@@ -80,6 +83,12 @@ void DeleteTeam(Context& ctx) {
   WriteTitle(ctx, " Team Deletion");
   const int slot = ReadTeamNumber(ctx, "Delete which team ?  ", true);
   if (slot == 0) return;
+  // A mistyped number must not cost a club with games: it is named and the user asked first.
+  if (HasGames(ctx.db, slot) &&
+      !AskOnBottomRow(ctx.con, " Delete " + DisplayName(ctx.db.Team(kCurrentSeason, slot)) +
+                                   " and its " + std::to_string(ctx.db.Year(kCurrentSeason)) +
+                                   " schedule (Y/N) ? "))
+    return;
   const SeasonDatabase before = ctx.db;
   DeleteTeamSlot(ctx.db, slot);
   SaveChange(ctx, 9, before);

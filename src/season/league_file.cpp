@@ -1,7 +1,6 @@
 #include "season/league_file.h"
 
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -15,27 +14,27 @@ WriteOutcome WriteLeagueFile(const std::filesystem::path& path, const SeasonData
   return WriteFileWhole(path, image, existing, {}, unchanged_since);
 }
 
-bool ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path.string() + ": " + std::generic_category().message(errno);
-    return false;
+bool ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db, std::string& error,
+                    FileSnapshot* read) {
+  std::vector<std::uint8_t> image;
+  const FileSnapshot snapshot = FileSnapshot::Take(path, &image, kFileBytes);
+  if (read) *read = snapshot;
+  switch (snapshot.state()) {
+    case FileSnapshot::State::kMissing:
+      error = "cannot read " + path.string() + ": " + std::generic_category().message(ENOENT);
+      return false;
+    case FileSnapshot::State::kUnreadable:
+      error = path.string() + " " + snapshot.problem();
+      return false;
+    case FileSnapshot::State::kPresent:
+      break;
   }
-  std::vector<std::uint8_t> image(kFileBytes);
-  in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (static_cast<std::size_t>(in.gcount()) != kFileBytes) {
-    error = path.string() + " is not a statistics file: " + std::to_string(in.gcount()) +
+  if (image.size() != kFileBytes) {
+    error = path.string() + " is not a statistics file: " + std::to_string(image.size()) +
             " bytes, where one has " + std::to_string(kFileBytes);
     return false;
   }
-  const std::uint8_t* record = image.data();
-  for (int s = 1; s <= kSeasons; ++s) {
-    for (int t = 1; t <= kTeamSlots; ++t, record += kRecordBytes)
-      DecodeTeamRecord(record, db.Team(s, t));
-    DecodeSeasonRecord(record, db.Season(s));
-    record += kRecordBytes;
-  }
-  db.CountTeams();
+  DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(image.data(), kFileBytes), db);
   return true;
 }
 

@@ -89,6 +89,17 @@ std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db) {
   return image;
 }
 
+void DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes> image, SeasonDatabase& db) {
+  const std::uint8_t* record = image.data();
+  for (int s = 1; s <= kSeasons; ++s) {
+    for (int t = 1; t <= kTeamSlots; ++t, record += kRecordBytes)
+      DecodeTeamRecord(record, db.Team(s, t));
+    DecodeSeasonRecord(record, db.Season(s));
+    record += kRecordBytes;
+  }
+  db.CountTeams();
+}
+
 StatisticsFile::StatisticsFile(std::filesystem::path directory) : directory_(std::move(directory)) {
   ResolvePath();
 }
@@ -110,7 +121,8 @@ bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
   load_failed_ = false;
   ResolvePath();
   std::vector<std::uint8_t> bytes;
-  known_ = FileSnapshot::Take(path_, &bytes);
+  // A longer file loads as one of 164 records: its surplus is never read.
+  known_ = FileSnapshot::Take(path_, &bytes, kFileBytes);
   bool failed = false;
   std::size_t offset = 0;
 
@@ -141,7 +153,14 @@ bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
     db.CountTeams();
   else
     db.WorkOutEras();
+  // After a failed reload the store holds what was read and what stood before; nothing of it
+  // is the user's own unsaved work any more than the file is.
+  image_ = DatabaseImage(db);
   return !load_failed_;
+}
+
+bool StatisticsFile::HoldsUnsavedChanges(const SeasonDatabase& db) const {
+  return DatabaseImage(db) != image_;
 }
 
 SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if_changed) {
@@ -154,6 +173,7 @@ SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if
   switch (outcome.status) {
     case WriteOutcome::kWritten:
       known_ = outcome.written;
+      image_ = image;
       return {true, {}, {}};
     case WriteOutcome::kChanged:
       return {false, path_.filename().string(), outcome.reason, true};
@@ -161,6 +181,9 @@ SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if
     case WriteOutcome::kFailed:
       break;
   }
+  if (!outcome.kind.empty())
+    return {false, path_.filename().string(), "is " + outcome.kind + ", not a regular file", false,
+            true};
   return {false, path_.filename().string(), ErrnoText(outcome.error)};
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/posix/atomic_file.h"
@@ -22,11 +23,14 @@ inline constexpr std::size_t kFileBytes = kFileRecords * kRecordBytes;
 // How a save went: on failure the file's name and the reason in words. changed_elsewhere:
 // another program changed the file since it was last loaded or saved here, so nothing was
 // written and the caller asks whether to replace it.
+// refused: the writer found something there that is not a regular file, and `reason` says
+// what, in words that follow the file's name ("is a named pipe (FIFO), not a regular file").
 struct SaveOutcome {
   bool saved = false;
   std::string file_name;
   std::string reason;
   bool changed_elsewhere = false;
+  bool refused = false;
 };
 
 // Whether a save may replace a file that another program has changed.
@@ -64,6 +68,10 @@ class StatisticsFile {
   SaveOutcome Save(const SeasonDatabase& db,
                    IfChangedElsewhere if_changed = IfChangedElsewhere::kDoNotWrite);
 
+  // True when `db` differs from what the file held when it was last loaded or saved here: the
+  // store holds changes that no save has written (whatever the screens' flags say).
+  bool HoldsUnsavedChanges(const SeasonDatabase& db) const;
+
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
   WriteCall write_call;
@@ -75,6 +83,8 @@ class StatisticsFile {
   std::filesystem::path path_;
   bool load_failed_ = false;
   FileSnapshot known_;  // the file as last loaded or saved
+  // The store's image just after the last load (whatever it read) or save here.
+  std::array<std::uint8_t, kFileBytes> image_{};
 };
 
 // `lower_name` in `directory`, or `upper_name` when only that exists (files copied from DOS
@@ -84,6 +94,9 @@ std::filesystem::path FileInDirectory(const std::filesystem::path& directory,
 
 // The file's image of the store.
 std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db);
+
+// The store from the file's image (every record as it stands), with its team counts.
+void DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes> image, SeasonDatabase& db);
 
 // One TeamRecord to and from its 216 bytes in the file.
 void EncodeTeamRecord(const TeamRecord& team, std::uint8_t* out);

@@ -73,4 +73,18 @@ SeasonWeek StartingWeek(const SeasonDatabase& db, SeasonWeek first_open) {
   return {kSeasons, 1};
 }
 
+bool HoldsResults(const SeasonDatabase& db, int season) {
+  for (int t = 1; t <= db.TeamCount(season); ++t)
+    for (int w = 1; w <= db.WeekCount(season); ++w)
+      if (db.Entry(season, t, w).HasResult()) return true;
+  return false;
+}
+
+bool HasGames(const SeasonDatabase& db, int slot) {
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int w = 1; w <= db.WeekCount(s); ++w)
+      if (db.Entry(s, slot, w).Opponent() != 0) return true;
+  return false;
+}
+
 }  // namespace pylonix

@@ -24,4 +24,11 @@ SeasonWeek FirstWeekWithoutResult(const SeasonDatabase& db);
 // season that has weeks; with no weeks anywhere, week 1 of the current season.
 SeasonWeek StartingWeek(const SeasonDatabase& db, SeasonWeek first_open);
 
+// Whether a season holds any final score (of its teams, in its weeks): what setting up a new
+// season over it or erasing its schedule would lose.
+bool HoldsResults(const SeasonDatabase& db, int season);
+
+// Whether the club in `slot` has a game (an opponent typed) in any week of any season.
+bool HasGames(const SeasonDatabase& db, int slot);
+
 }  // namespace pylonix

@@ -1,23 +1,35 @@
 // Entry point: answers --help and --version, or runs the program on the terminal with its
 // files in the current directory.
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/posix/standard_streams.h"
 #include "platform/terminal/startup_check.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) {
+// A test build also makes pylonix_short_notice of this file, whose notice waits only
+// PYLONIX_SHORT_NOTICE_SECONDS, for the end-to-end tests that are not about the notice.
+#ifdef PYLONIX_SHORT_NOTICE_SECONDS
+constexpr int kNoticeWait = PYLONIX_SHORT_NOTICE_SECONDS;
+#else
+constexpr int kNoticeWait = pylonix::kNoticeSeconds;
+#endif
+
+namespace {
+
+int Run(int argc, char** argv, std::string& closing_note) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (const auto status = pylonix::HandleCommandLine(args, std::cout, std::cerr)) return *status;
   if (!pylonix::terminal::CheckTerminal()) return pylonix::terminal::kUnusableTerminalStatus;
   int status = 0;
   {
     pylonix::TerminalPlatform platform;
-    status = pylonix::RunProgram(platform, ".");
+    status = pylonix::RunProgram(platform, ".", &closing_note, kNoticeWait);
   }
   // The terminal is given back and the last screen is in view: below it, what to do next.
   if (status != 0) {
@@ -25,4 +37,21 @@ int main(int argc, char** argv) {
     if (!note.empty()) std::cerr << note << '\n';
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = 0;
+  std::string closing_note;
+  try {
+    status = Run(argc, argv, closing_note);
+  } catch (const std::bad_alloc&) {
+    // The terminal was given back on the way out.
+    pylonix::ReportOutOfMemory("pylonix");
+    status = 1;
+  }
+  // Where the changes went that no save wrote, if there were any.
+  if (!closing_note.empty()) std::cerr << closing_note << '\n';
+  return pylonix::CloseStandardStreams("pylonix", status);
 }

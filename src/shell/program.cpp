@@ -1,8 +1,6 @@
 #include "shell/program.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -10,16 +8,17 @@
 
 #include "app/context.h"
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/file_snapshot.h"
+#include "season/recovery_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
 #include "shell/menus.h"
+#include "shell/recovery_offer.h"
 #include "shell/title_display.h"
 
 namespace pylonix {
 
 namespace {
-
-constexpr int kNoticeSeconds = 15;
 
 // The integer at the start of `line`, when there is one in -32767..32767.
 bool LeadingInteger(const std::string& line, std::int16_t& value) {
@@ -53,19 +52,19 @@ ColourSet ReadColourFile(const std::filesystem::path& directory, ColourSet defau
 std::string StatisticsFileNote(const std::filesystem::path& directory) {
   const std::filesystem::path path = FileInDirectory(directory, "pyldata.dat", "PYLDATA.DAT");
   const std::string name = path.filename().string();
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found)
-    return "Make one with pylonix-league new (your league), demo or import (real seasons).";
-  if (status.type() == std::filesystem::file_type::none)
-    return name + " cannot be read: " + error.message() + ".";
-  if (std::filesystem::is_directory(status)) return name + " is a folder, not a statistics file.";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return name + " cannot be read: " + std::strerror(errno) + ".";
-  in.seekg(0, std::ios::end);
-  const auto size = static_cast<long long>(in.tellg());
-  if (size >= 0 && size < static_cast<long long>(kFileBytes))
-    return name + " holds " + std::to_string(size) + " bytes, not the " +
+  // Looked at the way the load looks at it: never opened when it is not a regular file.
+  const FileSnapshot file = FileSnapshot::Take(path, nullptr, kFileBytes);
+  switch (file.state()) {
+    case FileSnapshot::State::kMissing:
+      return "Make one with pylonix-league new (your league), demo or import (real seasons).";
+    case FileSnapshot::State::kUnreadable:
+      if (!file.kind().empty()) return name + " is " + file.kind() + ", not a statistics file.";
+      return name + " " + file.problem() + ".";
+    case FileSnapshot::State::kPresent:
+      break;
+  }
+  if (file.size() < static_cast<std::int64_t>(kFileBytes))
+    return name + " holds " + std::to_string(file.size()) + " bytes, not the " +
            std::to_string(kFileBytes) + " of a statistics file.";
   return "";
 }
@@ -87,7 +86,7 @@ void WaitForSpace(Console& con) {
   }
 }
 
-void ShowNotice(Console& con) {
+void ShowNotice(Console& con, int seconds) {
   con.ClearScreen();
   for (int r = 1; r <= static_cast<int>(kNoticeText.size()); ++r) {
     con.MoveTo(r, 5);
@@ -98,18 +97,38 @@ void ShowNotice(Console& con) {
   // case it was set meanwhile.
   Platform& platform = con.platform();
   const int start = platform.Seconds();
-  const int first_past = (start + kNoticeSeconds + 1) % 60;
+  const int first_past = (start + seconds + 1) % 60;
   for (;;) {
     const int now = platform.Seconds();
     const int elapsed = now >= start ? now - start : now - start + 60;
-    if (elapsed > kNoticeSeconds) break;
+    if (elapsed > seconds) break;
     con.SleepUntilSecond(first_past);
   }
   con.MoveTo(25, 26);
   WaitForSpace(con);
 }
 
-int RunProgram(Platform& platform, const std::filesystem::path& directory) {
+namespace {
+
+// The ending hook lives while the store does: an ending from outside keeps the unsaved changes.
+class KeepOnEnding {
+ public:
+  KeepOnEnding(Platform& platform, const StatisticsFile& file, const SeasonDatabase& db)
+      : platform_(platform) {
+    platform_.SetEndingHook([&file, &db] { return KeepUnsavedChanges(file, db); });
+  }
+  ~KeepOnEnding() { platform_.SetEndingHook(nullptr); }
+  KeepOnEnding(const KeepOnEnding&) = delete;
+  KeepOnEnding& operator=(const KeepOnEnding&) = delete;
+
+ private:
+  Platform& platform_;
+};
+
+}  // namespace
+
+int RunProgram(Platform& platform, const std::filesystem::path& directory,
+               std::string* closing_note, int notice_seconds) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
   // What a save killed part way left beside the file goes first.
@@ -149,20 +168,32 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory) {
     con.Present();
     return 1;
   }
-  // Space ends the title; the notice follows.
-  con.MoveTo(23, 21);
-  WaitForSpace(con);
-  ShowNotice(con);
-  // MAIN MENU, and the main loop until its F9.
-  con.ClearScreen();
-  menus.OpenMenu(MenuId::kMain);
-  // Between keys the program sleeps: it polls the keyboard only when a key has come.
-  while (menus.Running) {
-    con.WaitForKey();
-    menus.PollMenuKey();
+  // From here on, changes that no save has written are kept when the program is ended.
+  const KeepOnEnding keep(platform, file, *db);
+  try {
+    // Space ends the title; the notice follows, then what an earlier run kept, if anything.
+    con.MoveTo(23, 21);
+    WaitForSpace(con);
+    ShowNotice(con, notice_seconds);
+    OfferRecoveryFile(ctx);
+    // MAIN MENU, and the main loop until its F9.
+    con.ClearScreen();
+    menus.OpenMenu(MenuId::kMain);
+    // Between keys the program sleeps: it polls the keyboard only when a key has come.
+    while (menus.Running) {
+      con.WaitForKey();
+      menus.PollMenuKey();
+    }
+  } catch (const std::bad_alloc&) {
+    // Out of memory: what is in the store is kept before the program ends.
+    if (closing_note) *closing_note = KeepUnsavedChanges(file, *db);
+    throw;
   }
-  // MAIN MENU stays on screen; nothing is saved.
+  // MAIN MENU stays on screen; the statistics file is not written, but changes no save wrote
+  // go to the recovery file.
   con.Present();
+  const std::string note = KeepUnsavedChanges(file, *db);
+  if (closing_note) *closing_note = note;
   return 0;
 }
 

@@ -12,9 +12,17 @@
 
 namespace pylonix {
 
+// How long the notice stays before its prompt: more than this many seconds by the clock.
+inline constexpr int kNoticeSeconds = 15;
+
 // Runs the whole program with its files in `directory`; returns the exit status (0 after F9
-// in MAIN MENU, 1 when the start-up could not go on).
-int RunProgram(Platform& platform, const std::filesystem::path& directory);
+// in MAIN MENU, 1 when the start-up could not go on). Changes that no save has written when
+// the program ends (by F9, from outside through the platform's ending hook, or for want of
+// memory, std::bad_alloc passing on) go to the recovery file; `closing_note` then receives
+// the line for standard error that says so.
+// Only a test build's copy of the program passes a shorter notice.
+int RunProgram(Platform& platform, const std::filesystem::path& directory,
+               std::string* closing_note = nullptr, int notice_seconds = kNoticeSeconds);
 
 // The line the terminal shows below the last screen when a start-up in `directory` ended for
 // want of a readable statistics file: how to make one when there is none, otherwise what is
@@ -32,8 +40,8 @@ void WaitForSpace(Console& con);
 // start of each line; a missing file or a line without a readable integer keeps the default.
 ColourSet ReadColourFile(const std::filesystem::path& directory, ColourSet defaults);
 
-// The notice screen: the text, then more than 15 seconds by the clock, then the prompt.
-void ShowNotice(Console& con);
+// The notice screen: the text, then more than `seconds` seconds by the clock, then the prompt.
+void ShowNotice(Console& con, int seconds = kNoticeSeconds);
 
 inline constexpr std::array<std::string_view, 24> kNoticeText = {
     "PYLONIX  -  a record keeper for professional football seasons",

@@ -137,15 +137,30 @@ TEST(ReportPrinting, WithoutAMatchTheHeaderIsFollowedByNoMatchesFound) {
   EXPECT_EQ(run.ReportRow(3), "      NO MATCHES FOUND                                        ");
 }
 
-TEST(ReportPrinting, WithoutAPrinterNothingIsSentAndTheScreenSaysOffLine) {
-  PrintedRun run;
-  run.platform.printer_present = false;
-  run.Run(MiamiSoFar(), MiamiQuery());
-  EXPECT_TRUE(run.cut_short);
-  EXPECT_EQ(run.platform.printed, "");
-  EXPECT_EQ(run.platform.jobs_ended, 0);
-  EXPECT_EQ(run.ReportRow(3), kOffLineRow);
-  EXPECT_EQ(run.platform.sleeps, std::vector<int>{3000});
+// No printer, or a printer that refuses the job at its end: the screen says it is off line
+// and pauses three seconds; without a printer nothing is sent.
+TEST(ReportPrinting, NoPrinterOrARefusedJobIsReportedAsOffLineWithAPause) {
+  const struct {
+    const char* what;
+    bool present;
+    bool refuses;
+    std::string printed;
+    int jobs_ended;
+  } cases[] = {
+      {"no printer", false, false, "", 0},
+      {"the job refused", true, true, kHeader + kMiamiLines, 1},
+  };
+  for (const auto& c : cases) {
+    PrintedRun run;
+    run.platform.printer_present = c.present;
+    run.platform.end_job_fails = c.refuses;
+    run.Run(MiamiSoFar(), MiamiQuery());
+    EXPECT_TRUE(run.cut_short) << c.what;
+    EXPECT_EQ(run.platform.printed, c.printed) << c.what;
+    EXPECT_EQ(run.platform.jobs_ended, c.jobs_ended) << c.what;
+    EXPECT_EQ(run.ReportRow(3), kOffLineRow) << c.what;
+    EXPECT_EQ(run.platform.sleeps, std::vector<int>{3000}) << c.what;
+  }
 }
 
 TEST(ReportPrinting, APrinterThatTimesOutStopsThePrintingAndTheRun) {
@@ -161,16 +176,6 @@ TEST(ReportPrinting, APrinterThatTimesOutStopsThePrintingAndTheRun) {
     EXPECT_EQ(run.ReportRow(3), kOffLineRow) << accepted;
     EXPECT_EQ(run.platform.sleeps, std::vector<int>{3000}) << accepted;
   }
-}
-
-TEST(ReportPrinting, AJobThePrinterRefusesIsReportedAsOffLine) {
-  PrintedRun run;
-  run.platform.end_job_fails = true;
-  run.Run(MiamiSoFar(), MiamiQuery());
-  EXPECT_TRUE(run.cut_short);
-  EXPECT_EQ(run.platform.printed, kHeader + kMiamiLines);
-  EXPECT_EQ(run.platform.jobs_ended, 1);
-  EXPECT_EQ(run.ReportRow(3), kOffLineRow);
 }
 
 }  // namespace

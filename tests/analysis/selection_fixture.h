@@ -45,30 +45,6 @@ inline void FillLeague(SeasonDatabase& db) {
   db.CountTeams();
 }
 
-// Types a script with the named keys {F1}..{F10}, {Up}, {Down}, {Left}, {Right}; '\r' is Enter.
-inline void Script(testing::ScriptedPlatform& platform, std::string_view keys) {
-  while (!keys.empty()) {
-    if (keys.front() != '{') {
-      platform.Type(keys.substr(0, 1));
-      keys.remove_prefix(1);
-      continue;
-    }
-    const std::size_t end = keys.find('}');
-    const std::string_view name = keys.substr(1, end - 1);
-    keys.remove_prefix(end + 1);
-    if (name == "Up")
-      platform.Press(key::kUp);
-    else if (name == "Down")
-      platform.Press(key::kDown);
-    else if (name == "Left")
-      platform.Press(key::kLeft);
-    else if (name == "Right")
-      platform.Press(key::kRight);
-    else
-      platform.F(std::stoi(std::string(name.substr(1))));
-  }
-}
-
 // A row of 80 characters: the text, then blanks.
 inline std::string Padded(std::string_view text) {
   std::string row(text);
@@ -80,7 +56,7 @@ inline std::string Padded(std::string_view text) {
 // ran out first.
 template <class Screen>
 bool RunScript(testing::ScriptedPlatform& platform, std::string_view keys, Screen screen) {
-  Script(platform, keys);
+  platform.Script(keys);
   try {
     screen();
     return true;

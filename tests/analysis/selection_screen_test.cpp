@@ -132,7 +132,7 @@ TEST(SelectionKeys, LettersFunctionKeysAndArrowsAreReadOthersIgnored) {
   for (const SelectionKeyCase& c : cases) {
     testing::ScriptedPlatform platform;
     Console con(platform);
-    Script(platform, c.keys);
+    platform.Script(c.keys);
     EXPECT_EQ(ReadSelectionKey(con), c.code) << c.keys;
     EXPECT_TRUE(con.ScreenVisible()) << c.keys;
   }
@@ -142,11 +142,11 @@ TEST(SelectionKeys, F10HidesTheScreenUntilF10Again) {
   testing::ScriptedPlatform platform;
   Console con(platform);
   con.PaintCells(5, 1, 80, 27);
-  Script(platform, "{F10}a{F5}");
+  platform.Script("{F10}a{F5}");
   EXPECT_THROW(ReadSelectionKey(con), testing::ScriptExhausted);
   EXPECT_FALSE(con.ScreenVisible());
   EXPECT_EQ(con.AttrAt(5, 1), 0);
-  Script(platform, "{F10}");
+  platform.Script("{F10}");
   EXPECT_THROW(ReadSelectionKey(con), testing::ScriptExhausted);
   EXPECT_TRUE(con.ScreenVisible());
   EXPECT_EQ(con.AttrAt(5, 1), 27);

@@ -31,8 +31,6 @@
 namespace pylonix {
 namespace {
 
-#ifdef PYLONIX_SHARED_DATA
-
 struct ScoreRow {
   int season = 0, week = 0;
   int year = 0, month = 0, day = 0;
@@ -510,14 +508,6 @@ TEST_F(UpcomingScoresFile, SeasonsAsTheLeagueToolImportsThem) {
 TEST_F(UpcomingScoresFile, WeeksAheadOfTheResults) {
   ExpectWeeks(1983, {{1986, 9}, {1986, 13}}, false, 8);
 }
-
-#else
-
-TEST(UpcomingScoresFile, NeedsTheSharedDataFolder) {
-  GTEST_SKIP() << "built without the shared data folder";
-}
-
-#endif
 
 }  // namespace
 }  // namespace pylonix

@@ -11,6 +11,7 @@
 #include "app/database_file.h"
 #include "results/grid_fixture.h"
 #include "results/results_screens.h"
+#include "schedule/schedule_screens.h"
 
 namespace pylonix {
 namespace {
@@ -158,6 +159,32 @@ TEST_F(TwoPrograms, AReloadTakesTheFileAsItIsNow) {
   EXPECT_TRUE(other.ctx.SaveDatabase());  // no keys: no question
   EXPECT_EQ(FileBytes(), Image(other.db));
   EXPECT_EQ(other.db.Entry(4, 1, 1).PointsFor, 24);
+}
+
+// A team change declined at the question is taken back out of the store, and the bottom row
+// says so rather than that the changes stay.
+TEST_F(TwoPrograms, ATeamChangeDeclinedSaysTheChangeWasNotMade) {
+  FirstSavesAResult();
+  const std::string first = FileBytes();
+  std::string said;
+  other.platform.Type("Phoenix\r").Type("Firebirds\r").Type("n");
+  AddTeam(other.ctx);
+  ASSERT_FALSE(other.platform.frames_at_sleep.empty());
+  for (std::size_t i = 0; i < other.platform.sleeps.size(); ++i)
+    if (other.platform.sleeps[i] == kSaveMessageDelay) said = other.platform.RowAtSleep(i, 25);
+  EXPECT_EQ(said, Row(" pyldata.dat keeps the other program's changes: the change was not made."));
+  EXPECT_EQ(other.db.TeamCount(4), 8);
+  EXPECT_EQ(FileBytes(), first);
+}
+
+// A save onto a named pipe says what is there, as the writer knows it.
+TEST_F(TwoPrograms, ASaveOntoANamedPipeSaysSo) {
+  std::filesystem::remove(folder / "pyldata.dat");
+  ASSERT_EQ(::mkfifo((folder / "pyldata.dat").c_str(), 0600), 0);
+  EXPECT_FALSE(SaveDatabase(other.con, other.file, other.db));
+  ASSERT_FALSE(other.platform.sleeps.empty());
+  EXPECT_EQ(other.platform.RowAtSleep(other.platform.sleeps.size() - 1, 25),
+            Row(" The save failed: pyldata.dat is a named pipe (FIFO), not a regular file."));
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 # was or one of the two images the program saves (taken from a session that is not killed),
 # and nothing but the file may stay in the folder once the program has started there again
 # (the start-up clears what a killed save left; one folder also gets such a file planted).
-# The sessions run side by side, so the notice's wait is spent once.
+# The sessions run side by side, each the test build's program whose notice waits a second.
 # Usage: kills_during_saves.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 set -u
 export LC_ALL=C.UTF-8
 build=$(cd "${1:?usage: kills_during_saves.sh BUILD_DIR}" && pwd) || exit 1
-program="$build/pylonix"
+program="$build/pylonix_short_notice"
 league="$build/pylonix-league"
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: kill test skipped"
@@ -69,15 +69,12 @@ done
 
 # The two images the program saves, from the session that stays alive.
 pane=reference
-# saved_as FILE: waits until the session's file differs from FILE.
-# shellcheck disable=SC2016 # the inner shell expands them
-saved_as() { within 5 bash -c '! cmp -s "$0" "$1"' "$1" "$work/reference/pyldata.dat"; }
 keys F5
-saved_as "$work/demo.dat" || fail "F5 did not save"
+wait_changed "$work/demo.dat" "$work/reference/pyldata.dat"
 cp "$work/reference/pyldata.dat" "$work/first.dat"
 score 1 7 2 4
 keys F5
-saved_as "$work/first.dat" || fail "F5 did not save the turned score"
+wait_changed "$work/first.dat" "$work/reference/pyldata.dat"
 cp "$work/reference/pyldata.dat" "$work/second.dat"
 
 # Every other session saves the two images by turns and is killed somewhere in that run.

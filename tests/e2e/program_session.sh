@@ -172,8 +172,8 @@ start_results() {
 }
 start_results
 keys F5
-sleep 0.5
-expect_row 25 "  F1 : 1983    F2 : 1984    F3 : 1985    F4 : 1986   F5 : SAVE    F9 : EXIT"
+wait_changed "$work/main.before" "$work/main/pyldata.dat"
+wait_at 25 1 "  F1 : 1983    F2 : 1984    F3 : 1985    F4 : 1986   F5 : SAVE    F9 : EXIT"
 keys F9
 expect_main_menu
 keys F9

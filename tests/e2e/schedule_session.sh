@@ -12,7 +12,7 @@ mkdir "$work/league"
 "$league" demo "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league demo failed"
 cp "$work/league/pyldata.dat" "$work/before.dat"
 
-start league "$work/league" "$program"
+start league "$work/league" "$short_notice"
 wait_at 23 21 "Press spacebar to continue" 10
 keys Space
 wait_at 25 26 "Press spacebar to continue" 20
@@ -29,6 +29,9 @@ wait_at 5 43 "1986 Team Deletion"
 expect_at 7 43 "Delete which team ?"
 expect_at 6 3 " 5 Cleveland"
 keys 5 Enter
+# The club is named and the deletion asked on the bottom row first.
+wait_at 25 1 " Delete Cleveland and its 1986 schedule (Y/N) ?"
+keys y
 wait_at 9 43 "Thank you."
 wait_at 15 33 "║     ENTER NEW SCHEDULE MENU ║"
 expect_at 4 33 "║     SCHEDULE MENU        ║"

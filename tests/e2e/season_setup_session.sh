@@ -14,7 +14,7 @@ cp "$work/league/pyldata.dat" "$work/fresh.dat"
 # start_program NAME: the program in the league's folder, through the title and the notice to
 # MAIN MENU.
 start_program() {
-  start "$1" "$work/league" "$program"
+  start "$1" "$work/league" "$short_notice"
   wait_at 23 21 "Press spacebar to continue" 10
   keys Space
   wait_at 25 26 "Press spacebar to continue" 20
@@ -73,8 +73,9 @@ wait_at 1 45 "1986 Buffalo Bills"
 keys 1 Enter Up Left 1 Enter Right 1 9 Enter
 wait_at 5 61 "N.Y. Giants"
 expect_at 4 57 "at  Atlanta"
+cp "$work/league/pyldata.dat" "$work/unsaved.dat"
 keys F1
-sleep 1
+wait_changed "$work/unsaved.dat" "$work/league/pyldata.dat"
 keys F9
 wait_at 15 34 "     ENTER NEW SCHEDULE MENU "
 menu F9 4 34 "     SCHEDULE MENU        "

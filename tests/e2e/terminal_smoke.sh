@@ -119,13 +119,11 @@ for term in screen linux xterm; do
   keys Down
   result 2000
   keys F10
-  sleep 0.3
-  screen_text | grep -qF "Console demo" && fail "$term: F10 did not hide the screen"
+  wait_gone "Console demo"
   keys F10
   wait_for "Console demo"
   keys Escape 0                     # ESC 0 is F10 too
-  sleep 0.3
-  screen_text | grep -qF "Console demo" && fail "$term: ESC 0 did not hide the screen"
+  wait_gone "Console demo"
   keys Escape 0
   wait_for "Console demo"
   keys F9

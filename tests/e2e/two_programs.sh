@@ -73,11 +73,10 @@ results() {
   wait_at 25 1 "$key_line"
 }
 # wait_saved COPY: until the file differs from COPY.
-differs() { ! cmp -s "$1" "$file"; }
-wait_saved() { within 5 differs "$1" || fail "not saved"; }
+wait_saved() { wait_changed "$1" "$file"; }
 
-start one "$folder" "$program"
-start two "$folder" "$program"
+start one "$folder" "$short_notice"
+start two "$folder" "$short_notice"
 for pane in one two; do
   wait_at 23 21 "Press spacebar to continue" 10
   keys Space

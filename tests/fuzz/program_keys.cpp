@@ -27,6 +27,7 @@
 #include "fuzz/support/fuzz_support.h"
 #include "schedule/schedule_check.h"
 #include "season/demo_league.h"
+#include "season/recovery_file.h"
 #include "season/statistics_file.h"
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
@@ -214,7 +215,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 1; row <= kScreenRows; ++row)
       std::fprintf(stderr, "%s\n", platform.Row(row).c_str());
 
-  // The schedule checker's report is the one other file the program writes, on purpose.
+  // The schedule checker's report is one other file the program writes, on purpose; the
+  // recovery file (changes no save wrote, at F9 in MAIN MENU) another, always a whole image.
+  // It goes again, so that the next input starts without one to be offered.
+  const std::filesystem::path recovery = RecoveryPath(statistics);
+  if (std::filesystem::exists(recovery)) {
+    Check(pylonix::testing::ReadFileBytes(recovery).size() == kFileBytes,
+          "the recovery file is not a whole image");
+    std::filesystem::remove(recovery);
+  }
   std::vector<std::string> names = folder.Names();
   std::erase(names, std::string(kScheduleReportName));
   if (names != std::vector<std::string>{"pyldata.dat"}) {

@@ -262,7 +262,7 @@ TEST_F(EntryScreens, AFailedSaveKeepsTheTypedDataAndAsksAgain) {
 struct SpreadCase {
   const char* what;
   std::uint8_t visitor, home;
-  std::string keys;     // after Down to game 1; '<' '>' '^' are Left, Right, Up; '|7' '|8' F7, F8
+  std::string keys;     // after Down to game 1, in ScriptedPlatform::Script's notation
   std::uint8_t stored;  // the visitor's byte afterwards
   bool changed;
 };
@@ -277,20 +277,7 @@ TEST_P(SpreadEntry, StoresTheVisitorsByteAndItsMirror) {
   const SpreadCase& c = GetParam();
   db.Entry(4, 1, 1).Spread = c.visitor;
   db.Entry(4, 2, 1).Spread = c.home;
-  platform.Press(key::kDown);
-  for (std::size_t i = 0; i < c.keys.size(); ++i) {
-    const char k = c.keys[i];
-    if (k == '<')
-      platform.Press(key::kLeft);
-    else if (k == '>')
-      platform.Press(key::kRight);
-    else if (k == '^')
-      platform.Press(key::kUp);
-    else if (k == '|')
-      platform.F(c.keys[++i] - '0');
-    else
-      platform.Type(std::string(1, k));
-  }
+  platform.Press(key::kDown).Script(c.keys);
   EXPECT_TRUE(RunsOutOfKeys(EnterSpreads));
   EXPECT_EQ(db.Entry(4, 1, 1).Spread, c.stored);
   if (c.changed) {
@@ -310,16 +297,16 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, SpreadEntry,
     ::testing::Values(
         SpreadCase{"whole points, home favoured", 63, 63, "3\r", 0x03, true},
-        SpreadCase{"visitor favoured", 0x03, 0x83, "<", 0x83, true},
-        SpreadCase{"home favoured again", 0x83, 0x03, ">", 0x03, true},
-        SpreadCase{"favourite before points", 63, 63, "<", 0xBF, true},
+        SpreadCase{"visitor favoured", 0x03, 0x83, "{Left}", 0x83, true},
+        SpreadCase{"home favoured again", 0x83, 0x03, "{Right}", 0x03, true},
+        SpreadCase{"favourite before points", 63, 63, "{Left}", 0xBF, true},
         SpreadCase{"Enter keeps the favourite, drops the half", 0xC3, 0x43, "10\r", 0x8A, true},
-        SpreadCase{"a half point on typed points", 63, 63, "7|7", 0x47, true},
-        SpreadCase{"a half point on the points shown", 0x83, 0x03, "|8", 0xC3, true},
-        SpreadCase{"a half point alone on a blank field", 63, 63, "|7", 0x40, true},
-        SpreadCase{"a half point on a half point", 0xC0, 0x40, "|8", 0xC0, true},
-        SpreadCase{"above 50 the half-point keys store nothing", 63, 63, "60|7", 63, false},
-        SpreadCase{"above 50 Enter is not accepted", 63, 63, "51\r^", 63, false}),
+        SpreadCase{"a half point on typed points", 63, 63, "7{F7}", 0x47, true},
+        SpreadCase{"a half point on the points shown", 0x83, 0x03, "{F8}", 0xC3, true},
+        SpreadCase{"a half point alone on a blank field", 63, 63, "{F7}", 0x40, true},
+        SpreadCase{"a half point on a half point", 0xC0, 0x40, "{F8}", 0xC0, true},
+        SpreadCase{"above 50 the half-point keys store nothing", 63, 63, "60{F7}", 63, false},
+        SpreadCase{"above 50 Enter is not accepted", 63, 63, "51\r{Up}", 63, false}),
     [](const ::testing::TestParamInfo<SpreadCase>& info) {
       std::string name;
       for (const char* p = info.param.what; *p; ++p)

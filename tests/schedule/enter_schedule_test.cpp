@@ -97,7 +97,7 @@ TEST_F(EnterScheduleScreen, ASeasonRunningPastMarchIsRefusedAndAskedAgain) {
 TEST_F(EnterScheduleScreen, ANewerSeasonDropsTheOldest) {
   BuildDemoLeague(db);
   const SeasonDatabase before = db;
-  platform.Type("1987\r").Enter().Enter().Type("6\r");
+  platform.Type("1987\r").Enter().Enter().Type("6\ry");
   EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(SameSeason(db.Season(s), before.Season(s + 1))) << s;
   EXPECT_EQ(db.Year(4), 1987);
@@ -114,7 +114,7 @@ TEST_F(EnterScheduleScreen, AnOlderSeasonGoesInYearOrder) {
   db.Season(3).Year = 1986;
   db.Season(4).Year = 1987;
   const SeasonDatabase before = db;
-  platform.Type("1985\r").Enter().Enter().Type("8\r");  // 8 September 1985
+  platform.Type("1985\r").Enter().Enter().Type("8\ry");  // 8 September 1985
   EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
   EXPECT_TRUE(SameSeason(db.Season(1), before.Season(2)));
   EXPECT_EQ(db.Year(2), 1985);
@@ -128,7 +128,7 @@ TEST_F(EnterScheduleScreen, AYearBetweenTheOldestTwoOverwritesTheOldest) {
   BuildDemoLeague(db);
   db.Season(1).Year = 1980;
   const SeasonDatabase before = db;
-  platform.Type("1982\r").Enter().Enter().Type("5\r");  // 5 September 1982
+  platform.Type("1982\r").Enter().Enter().Type("5\ry");  // 5 September 1982
   EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
   EXPECT_EQ(db.Year(1), 1982);
   EXPECT_EQ(db.Entry(1, 1, 1).GameWord(), 9 * 4096 + 5 * 128);
@@ -213,7 +213,7 @@ TEST_F(EnterScheduleScreen, EraseAndReEnterSetsTheSeasonUpAgain) {
   const SeasonDatabase before = db;
   // Up cannot abandon the set-up now: the questions are asked again. Then the menus come back;
   // the schedule is typed later.
-  platform.Enter().Type("2\r").Press(key::kUp).Type("17\r").Enter().Type("6\r7\r");
+  platform.Enter().Type("2\ry").Press(key::kUp).Type("17\r").Enter().Type("6\r7\r");
   EXPECT_FALSE(RunsOutOfKeys(EnterSchedule));
   EXPECT_EQ(Cols(3, 43, 61), "New schedule : 1986");
   EXPECT_EQ(Cols(23, 43, 73), std::string(31, ' '));
@@ -232,6 +232,51 @@ TEST_F(EnterScheduleScreen, EraseAndReEnterSetsTheSeasonUpAgain) {
     }
   EXPECT_EQ(db.Entry(4, 1, 17).GameWord(), 12 * 4096 + 28 * 128);
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(SameSeason(db.Season(s), before.Season(s)));
+}
+
+// A new season that would drop one with results names it on the bottom row and asks, right
+// after "Thank You."; N leaves the four seasons as they were and asks for the year again.
+TEST_F(EnterScheduleScreen, DroppingASeasonWithResultsIsAskedFirst) {
+  BuildDemoLeague(db);
+  const SeasonDatabase before = db;
+  platform.Type("1987\r").Enter().Enter().Type("6\r");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(platform.Row(25).substr(0, 63),
+            " Setting up 1987 drops 1983 and its results. Drop 1983 (Y/N) ? ");
+  EXPECT_EQ(Cols(24, 43, 52), "Thank You.");
+  ExpectSeasonsAsBefore(before);
+  platform.Type("1987\r").Enter().Enter().Type("6\rn");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  ExpectSeasonsAsBefore(before);
+  EXPECT_FALSE(ctx.flags.ScheduleChanged);
+  EXPECT_EQ(Cols(3, 43, 73), "Schedule for what year ?   1986");  // asked again
+  EXPECT_EQ(Cols(6, 43, 80), std::string(38, ' '));
+  EXPECT_EQ(platform.Row(25), std::string(80, ' '));
+}
+
+// A season without results, and an empty slot, go without a question.
+TEST_F(EnterScheduleScreen, ASeasonWithoutResultsIsDroppedWithoutAQuestion) {
+  BuildDemoLeague(db);
+  for (int t = 1; t <= kTeamSlots; ++t)
+    for (int w = 1; w <= kWeekSlots; ++w) db.Entry(1, t, w).PointsFor = kScoreUnset;
+  platform.Type("1987\r").Enter().Enter().Type("6\r");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(db.Year(4), 1987);
+  EXPECT_EQ(db.Year(1), 1984);
+}
+
+// Erasing a season with results for a new set-up is asked on the bottom row; N leaves it.
+TEST_F(EnterScheduleScreen, EraseAndReEnterAsksWhenTheSeasonHoldsResults) {
+  BuildDemoLeague(db);
+  const SeasonDatabase before = db;
+  platform.Enter().Type("2\r");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(platform.Row(25).substr(0, 56),
+            " Erase 1986 with its results and enter it again (Y/N) ? ");
+  platform.Enter().Type("2\rn");
+  EXPECT_FALSE(RunsOutOfKeys(EnterSchedule));
+  ExpectSeasonsAsBefore(before);
+  EXPECT_FALSE(ctx.flags.ScheduleChanged);
 }
 
 TEST_F(EnterScheduleScreen, F9LeavesAndTheYearStartsFromTodayAgain) {

@@ -238,5 +238,32 @@ TEST_F(ScheduleReportTest, TheReportIsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"SCHEDULE.ERR"});
 }
 
+// A symbolic link planted as SCHEDULE.ERR is replaced by the report: neither a file outside
+// the folder nor the statistics file it leads to is ever written. Anything else there that is
+// no regular file is refused.
+TEST_F(ScheduleReportTest, TheReportNeverWritesThroughALink) {
+  const std::string text = ScheduleReport(db, 4, CheckSeasonSchedule(db, 4).failures);
+  testing::TempFolder outside;
+  outside.Write("precious", "keep me");
+  folder.Write("pyldata.dat", "the statistics file");
+  const std::filesystem::path report = folder.path() / "SCHEDULE.ERR";
+  for (const std::filesystem::path& target :
+       {outside / "precious", std::filesystem::path("pyldata.dat")}) {
+    SCOPED_TRACE(target.string());
+    std::filesystem::remove(report);
+    std::filesystem::create_symlink(target, report);
+    ASSERT_EQ(WriteScheduleReport(folder.path(), text).status, WriteOutcome::kWritten);
+    EXPECT_FALSE(std::filesystem::is_symlink(report));
+    EXPECT_EQ(testing::ReadFileBytes(report), text);
+    EXPECT_EQ(testing::ReadFileBytes(outside / "precious"), "keep me");
+    EXPECT_EQ(testing::ReadFileBytes(folder.path() / "pyldata.dat"), "the statistics file");
+  }
+  std::filesystem::remove(report);
+  std::filesystem::create_directory(report);
+  const WriteOutcome refused = WriteScheduleReport(folder.path(), text);
+  EXPECT_EQ(refused.status, WriteOutcome::kFailed);
+  EXPECT_EQ(refused.kind, "a folder");
+}
+
 }  // namespace
 }  // namespace pylonix

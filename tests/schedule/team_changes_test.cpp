@@ -49,7 +49,7 @@ class TeamChanges : public ScheduleFixture {
 
 TEST_F(TeamChanges, DeletionAsksForATeamIgnoresOtherKeysAndSavesAtOnce) {
   platform.F(1).Press(key::kUp).Type("9\r");  // 9 is no team: not accepted
-  platform.Type("03\r");
+  platform.Type("03\ry");
   DeleteTeam(ctx);
   EXPECT_EQ(Right(5), Padded("1986 Team Deletion"));
   EXPECT_EQ(Right(7), Padded("Delete which team ?   3"));
@@ -61,6 +61,27 @@ TEST_F(TeamChanges, DeletionAsksForATeamIgnoresOtherKeysAndSavesAtOnce) {
   EXPECT_TRUE(SavedAsInMemory());
   EXPECT_EQ(Saved().TeamCount(4), 7);
   EXPECT_TRUE(Paused(2000));
+}
+
+// The club is named on the bottom row and the user asked before anything is deleted or
+// saved; N leaves the list as it was. A club without any game is deleted without a question.
+TEST_F(TeamChanges, DeletingAClubWithGamesIsAskedFirst) {
+  const SeasonDatabase before = db;
+  platform.Type("3\r");
+  EXPECT_THROW(DeleteTeam(ctx), testing::ScriptExhausted);
+  EXPECT_EQ(platform.Row(25).substr(0, 45), " Delete Town 3 and its 1986 schedule (Y/N) ? ");
+  platform.Type("3\rn");
+  DeleteTeam(ctx);
+  EXPECT_TRUE(SameRecord(db.Team(4, 3), before.Team(4, 3)));
+  EXPECT_EQ(db.TeamCount(4), 8);
+  EXPECT_FALSE(FileWritten());
+
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int w = 1; w <= kWeekSlots; ++w) db.Entry(s, 5, w).SetOpponent(0);
+  platform.Type("5\r");
+  DeleteTeam(ctx);
+  EXPECT_EQ(db.TeamCount(4), 7);
+  EXPECT_TRUE(SavedAsInMemory());
 }
 
 TEST_F(TeamChanges, F9LeavesTheDeletionWithoutAChange) {
@@ -104,7 +125,7 @@ TEST_F(TeamChanges, AFortyFirstTeamIsRefused) {
 
 TEST_F(TeamChanges, AnAdditionThatWouldPushAnOlderSeasonsClubOutIsRefused) {
   BuildLeague(40, 2);
-  platform.Type("40\r");
+  platform.Type("40\ry");
   DeleteTeam(ctx);
   const auto before = DatabaseImage(db);
   AddTeam(ctx);
@@ -130,7 +151,7 @@ TEST_F(TeamChanges, AMovedTeamKeepsItsOldLocationInTheOlderSeasons) {
 
 TEST_F(TeamChanges, AMoveWithoutTeamsEndsWithAMessage) {
   for (int t = 8; t >= 1; --t) {
-    platform.Type(std::to_string(t) + "\r");
+    platform.Type(std::to_string(t) + "\ry");
     DeleteTeam(ctx);
   }
   ASSERT_EQ(db.TeamCount(4), 0);
@@ -145,7 +166,7 @@ TEST_F(TeamChanges, AFailedSaveLeavesTheStoreAsBefore) {
   db.Entry(4, 1, 1).PointsFor = 42;  // typed on another screen, not saved yet
   const auto before = DatabaseImage(db);
   FailEverySave();
-  platform.Type("2\r");
+  platform.Type("2\ry");
   DeleteTeam(ctx);
   EXPECT_EQ(Right(9), Padded("Thank you."));
   EXPECT_EQ(Right(10), Padded("The change was not made."));

@@ -1,13 +1,9 @@
-// The fresh and the demo league as the program loads them, the file writer behind them, and the
-// companion program pylonix-league with the run folder's preparation.
+// The fresh and the demo league as the program loads them.
 #include "season/demo_league.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -32,7 +28,6 @@ namespace fs = std::filesystem;
 
 using testing::ReadFileBytes;
 using testing::TempFolder;
-using testing::WriteFileBytes;
 
 // Writes the league into a fresh folder and reads it back through the program's own loader.
 std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&)) {
@@ -315,255 +310,13 @@ TEST(DemoLeagueImage, IsTheSameOnEveryBuild) {
   second->Entry(4, 40, 30).SetGameWord(0x1234);
   BuildDemoLeague(*second);
   EXPECT_TRUE(DatabaseImage(*first) == DatabaseImage(*second));
-}
-
-// The writer.
-
-TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
-  TempFolder folder;
-  const fs::path target = folder.path() / "pyldata.dat";
-  WriteFileBytes(target, "the user's own league");
-  const std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
-
-  EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kKeep).status, WriteOutcome::kExists);
-  EXPECT_EQ(ReadFileBytes(target), "the user's own league");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
-
-  EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kReplace).status, WriteOutcome::kWritten);
-  EXPECT_EQ(ReadFileBytes(target), std::string("\1\2\3\4"));
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
-}
-
-TEST(LeagueFileWriter, ReportsWhyAFolderCannotBeWritten) {
-  TempFolder folder;
-  WriteFileBytes(folder.path() / "plain-file", "");
-  const std::vector<std::uint8_t> bytes = {1};
-  struct Case {
-    fs::path target;
-    std::string reason;
-  };
-  for (const Case& c :
-       {Case{folder.path() / "missing" / "pyldata.dat", "No such file or directory"},
-        Case{folder.path() / "plain-file" / "pyldata.dat", "Not a directory"}}) {
-    for (const ExistingFile existing : {ExistingFile::kKeep, ExistingFile::kReplace}) {
-      const WriteOutcome outcome = WriteFileWhole(c.target, bytes, existing);
-      EXPECT_EQ(outcome.status, WriteOutcome::kFailed) << c.target;
-      EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
-      EXPECT_FALSE(fs::exists(c.target));
-    }
-  }
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain-file"});
-}
-
-TEST(LeagueFileWriter, ReportsAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-  TempFolder folder;
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const std::vector<std::uint8_t> bytes = {1};
-  const WriteOutcome outcome =
-      WriteFileWhole(folder.path() / "pyldata.dat", bytes, ExistingFile::kKeep);
-  EXPECT_EQ(outcome.status, WriteOutcome::kFailed);
-  EXPECT_NE(outcome.reason.find("Permission denied"), std::string::npos) << outcome.reason;
-  EXPECT_TRUE(folder.Names().empty());
-}
-
-// The companion program and the run folder, run as `make run` runs them.
-
-struct RunResult {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-RunResult RunCommand(const std::string& command) {
-  TempFolder capture;
-  const fs::path out = capture.path() / "out";
-  const int raw = std::system((command + " >'" + out.string() + "' 2>&1").c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileBytes(out)};
-}
-
-const std::string kLeagueTool = std::string(PYLONIX_BINARY_DIR) + "/pylonix-league";
-
-class LeagueToolTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(kLeagueTool)) GTEST_SKIP() << kLeagueTool << " is not built";
-  }
-  std::string Target(const char* name = "pyldata.dat") const {
-    return std::string("'").append((folder_.path() / name).string()).append("'");
-  }
-  TempFolder folder_;
-};
-
-TEST_F(LeagueToolTest, RefusesBadArgumentsWithItsUsage) {
-  for (const char* args : {"", "play", "new --replace", "demo a.dat b.dat", "new -f"}) {
-    const RunResult result = RunCommand(kLeagueTool + " " + args);
-    EXPECT_EQ(result.status, 2) << args;
-    EXPECT_NE(result.output.find("Usage: pylonix-league"), std::string::npos) << args;
-  }
-  const RunResult help = RunCommand(kLeagueTool + " --help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("Usage:"), std::string::npos);
-  EXPECT_TRUE(folder_.Names().empty());
-}
-
-TEST_F(LeagueToolTest, WritesTheSameFilesAsTheLibraryEveryTime) {
-  auto db = std::make_unique<SeasonDatabase>();
-  for (const bool demo : {false, true}) {
-    if (demo)
-      BuildDemoLeague(*db);
-    else
-      BuildFreshLeague(*db);
-    const auto image = DatabaseImage(*db);
-    const std::string command = kLeagueTool + (demo ? " demo " : " new ");
-    EXPECT_EQ(RunCommand(command + Target("first.dat")).status, 0);
-    EXPECT_EQ(RunCommand("cd '" + folder_.path().string() + "' && " + command).status, 0);
-    EXPECT_EQ(ReadFileBytes(folder_.path() / "first.dat"), std::string(image.begin(), image.end()));
-    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"),
-              std::string(image.begin(), image.end()));
-    fs::remove(folder_.path() / "first.dat");
-    fs::remove(folder_.path() / "pyldata.dat");
-  }
-}
-
-TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
-  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
-  for (const char* command : {" new ", " demo "}) {
-    const RunResult result = RunCommand(kLeagueTool + command + Target());
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.output.find("already exists"), std::string::npos) << result.output;
-    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
-  }
-  EXPECT_EQ(RunCommand(kLeagueTool + " new --force " + Target()).status, 0);
-  EXPECT_EQ(fs::file_size(folder_.path() / "pyldata.dat"), 164u * 216u);
-  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pyldata.dat"});
-}
-
-// --force replaces the file a link leads to and keeps the link; a pipe or a folder, here or
-// at the end of a link, is refused with what it is.
-TEST_F(LeagueToolTest, ForceFollowsALinkAndReplacesOnlyARegularFile) {
-  const fs::path folder = folder_.path();
-  WriteFileBytes(folder / "league.dat", "mine");
-  fs::create_symlink("league.dat", folder / "pyldata.dat");
-  const RunResult linked = RunCommand(kLeagueTool + " new --force " + Target());
-  EXPECT_EQ(linked.status, 0) << linked.output;
-  EXPECT_TRUE(fs::is_symlink(folder / "pyldata.dat"));
-  EXPECT_EQ(fs::file_size(folder / "league.dat"), 164u * 216u);
-
-  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
-  fs::create_symlink("pipe", folder / "to-pipe");
-  fs::create_directory(folder / "sub");
-  const std::string refused = ", not a regular file; only a regular file is replaced";
-  struct Case {
-    const char* name;
-    std::string message;
-  };
-  for (const Case& c : {Case{"pipe", "is a named pipe (FIFO)" + refused},
-                        Case{"to-pipe", "leads to " + (folder / "pipe").string() +
-                                            ", which is a named pipe (FIFO)" + refused},
-                        Case{"sub", "is a folder" + refused}}) {
-    const std::string path = (folder / c.name).string();
-    const RunResult result = RunCommand(kLeagueTool + " demo --force " + Target(c.name));
-    EXPECT_EQ(result.status, 1) << c.name;
-    EXPECT_NE(result.output.find("nothing written to " + path + ": " + path + " " + c.message),
-              std::string::npos)
-        << result.output;
-  }
-  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
-  EXPECT_TRUE(fs::is_empty(folder / "sub"));
-  EXPECT_EQ(folder_.Names(),
-            (std::vector<std::string>{"league.dat", "pipe", "pyldata.dat", "sub", "to-pipe"}));
-}
-
-TEST_F(LeagueToolTest, ReportsAnUnwritableFolderWithTheReason) {
-  const RunResult result = RunCommand(kLeagueTool + " demo " + Target("missing/pyldata.dat"));
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("nothing written"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("No such file or directory"), std::string::npos) << result.output;
-  EXPECT_TRUE(folder_.Names().empty());
-}
-
-TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
-  const fs::path script =
-      fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
-  if (!fs::exists(script)) GTEST_SKIP() << script << " not found";
-  const fs::path run = folder_.path() / "run";
-  const std::string command = std::string("'")
-                                  .append(script.string())
-                                  .append("' '")
-                                  .append(PYLONIX_BINARY_DIR)
-                                  .append("' '")
-                                  .append(run.string())
-                                  .append("'");
-  ASSERT_EQ(RunCommand(command).status, 0);
-  auto db = std::make_unique<SeasonDatabase>();
-  BuildDemoLeague(*db);
-  const auto image = DatabaseImage(*db);
-  EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), std::string(image.begin(), image.end()));
-
-  WriteFileBytes(run / "pyldata.dat", "changed by the user");
-  EXPECT_EQ(RunCommand(command).status, 0);
-  EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), "changed by the user");
-}
-
-TEST_F(LeagueToolTest, TellsItsVersion) {
-  const RunResult result = RunCommand(kLeagueTool + " --version");
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.output, "pylonix-league 2.10.0\n");
-}
-
-// Import, update and export as a user runs them on the shared data set: a file only where the
-// import has no error, never over a file without --force, and an update in place.
-TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
-  const std::string data = PYLONIX_SHARED_DATA;
-  const std::string scores = "'" + data + "/spreadspoke-scores-extract.csv'";
-  const std::string teams = " --teams '" + data + "/nfl-teams.csv'";
-  if (!fs::exists(data + "/spreadspoke-scores-extract.csv"))
-    GTEST_SKIP() << "no shared data folder at " << data;
-  const std::string import = kLeagueTool + " import " + scores + teams;
-
-  RunResult result = RunCommand(import + " --seasons 1986,1988 -o " + Target());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("no regular-season game of 1988"), std::string::npos)
-      << result.output;
-  EXPECT_TRUE(folder_.Names().empty());
-  EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);
-  result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("season 2002 has the eight divisions"), std::string::npos);
-  EXPECT_TRUE(folder_.Names().empty());
-
-  result = RunCommand("cd '" + folder_.path().string() + "' && " + import + " --seasons 1983-1986");
-  ASSERT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("Season 1986: 16 weeks, 28 clubs, 224 games, 224 results, 224 "
-                               "spreads, 0 byes, 0 moved, 9 playoff games skipped"),
-            std::string::npos)
-      << result.output;
-  const std::string imported = ReadFileBytes(folder_.path() / "pyldata.dat");
-  EXPECT_EQ(imported.size(), 164u * 216u);
-  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
-  result = RunCommand(import + " --seasons 1983-1986 -o " + Target());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("already exists"), std::string::npos);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
-  EXPECT_EQ(RunCommand(import + " --seasons 1983-1986 --force -o " + Target()).status, 0);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), imported);
-
-  result = RunCommand(kLeagueTool + " update " + Target() + " " + scores + teams);
-  EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("nothing to fill in"), std::string::npos) << result.output;
-
-  result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
-  EXPECT_EQ(result.status, 0) << result.output;
-  result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("already exists"), std::string::npos);
-  EXPECT_EQ(RunCommand(kLeagueTool + " import " + Target("games.csv") + teams +
-                       " --seasons 1983-1986 -o " + Target("again.dat"))
-                .status,
-            0);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "again.dat"), imported);
-  const RunResult printed = RunCommand(kLeagueTool + " export " + Target());
-  EXPECT_EQ(printed.output, ReadFileBytes(folder_.path() / "games.csv"));
+  // And every build writes the same bytes: the image's FNV-1a digest, as the demo league had
+  // it when it was made (python3 -c over the file pylonix-league demo writes).
+  const auto image = DatabaseImage(*first);
+  std::uint64_t digest = 0xcbf29ce484222325u;
+  for (const std::uint8_t byte : image) digest = (digest ^ byte) * 0x100000001b3u;
+  EXPECT_EQ(image.size(), 35424u);
+  EXPECT_EQ(digest, 0xfc229b4c2ace91c7u);
 }
 
 }  // namespace

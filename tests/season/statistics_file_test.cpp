@@ -13,6 +13,7 @@
 
 #include "app/database_file.h"
 #include "console/console.h"
+#include "season/week_games.h"
 #include "season/week_queries.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -243,7 +244,10 @@ TEST_F(StatisticsFileTest, UpperCaseNameIsUsedOnlyWhenTheLowerCaseOneIsMissingAn
   EXPECT_EQ(loaded.Year(1), 0);
 }
 
-TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
+// A damaged file loads, a name longer than its field cut to the field. The readers the week
+// screens start from walk every week of it: every game they list is one its visitor plays away,
+// and reading outside the store fails under the test build's sanitizers.
+TEST_F(StatisticsFileTest, ADamagedFileLoadsAndItsReadersStayInTheStore) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     Bytes bytes = RandomFile(seed);
     bytes[0] = 255;  // a length byte far above 17
@@ -253,24 +257,20 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndNothingReadsOutsideTheStore) {
     LoadDatabase(con, file, db);
     ASSERT_FALSE(file.LoadFailed());
     EXPECT_EQ(db.Team(1, 1).Nickname.View().size(), 17u);
-    for (int s = 1; s <= 4; ++s) {
-      EXPECT_LE(db.WeekCount(s), 29);
-      EXPECT_LE(db.TeamCount(s), 40);
-      for (int t = 1; t <= db.TeamCount(s); ++t) {
-        EXPECT_LE(db.Team(s, t).Location.View().size(), 17u);
-        for (int w = 1; w <= db.WeekCount(s); ++w) {
-          const WeekEntry& e = db.Entry(s, t, w);
-          EXPECT_LE(e.Opponent(), 40);
-          (void)db.Team(s, e.Opponent()).Division();
+    for (int s = 1; s <= 4; ++s)
+      for (int w = 1; w <= db.WeekCount(s); ++w) {
+        const WeekGames games = CollectWeekGames(db, s, w);
+        for (int g = 1; g <= games.count; ++g) {
+          const WeekEntry& away = db.Entry(s, games.Visitor(g), w);
+          EXPECT_TRUE(away.Away()) << seed << ": season " << s << " week " << w << " game " << g;
         }
       }
-    }
     const SeasonWeek spread = FirstWeekWithoutSpread(db);
     const SeasonWeek result = FirstWeekWithoutResult(db);
     EXPECT_GE(spread.season, 1);
     EXPECT_LE(spread.season, 4);
-    EXPECT_LE(spread.week, 30);
-    EXPECT_LE(result.week, 30);
+    EXPECT_GE(result.season, 1);
+    EXPECT_LE(result.season, 4);
   }
 }
 

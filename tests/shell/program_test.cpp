@@ -367,6 +367,21 @@ TEST(Notice, LastsMoreThan15SecondsAlsoAcrossTheFullMinute) {
   }
 }
 
+// The test build's shorter notice (pylonix_short_notice) is counted by the same clock.
+TEST(Notice, AShorterWaitLastsMoreThanItsSecondsToo) {
+  for (const long long start : {0LL, 58'500'000LL, 59'990'000LL}) {
+    BoundedClock platform;
+    Console con(platform);
+    platform.clock_microseconds = start;
+    platform.Type(" ");
+    ASSERT_NO_THROW(ShowNotice(con, 1)) << start;
+    const long long waited = platform.clock_microseconds - start;
+    EXPECT_GT(waited, 1'000'000) << start;
+    EXPECT_LT(waited, 3'000'000) << start;
+    EXPECT_EQ(platform.Row(25), Padded(25, "Press spacebar to continue")) << start;
+  }
+}
+
 // A clock set back by a few seconds while the notice sleeps: the sleep ends early.
 struct ClockSetBack : testing::ScriptedPlatform {
   bool set_back = false;

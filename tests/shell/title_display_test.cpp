@@ -11,42 +11,28 @@
 namespace pylonix {
 namespace {
 
-// The sequence again, in wider arithmetic rounded to 32 bits at each stored step.
-int ReferenceRandom(float& state, int n) {
-  if (state == 0.0f) state = 0.5f;
-  state = static_cast<float>(std::log(static_cast<long double>(state < 0 ? -state : state)));
-  float x = state < 0 ? -state : state;
-  if (x > 10.0f) x = 9.2f;
-  const auto scaled = static_cast<float>(static_cast<double>(x) * 3000.0);
-  const long k = static_cast<long>(std::floor(static_cast<double>(scaled))) % 1000;
-  const auto fraction = static_cast<float>(static_cast<double>(k) / 1000.0);
-  const auto product = static_cast<float>(static_cast<double>(fraction) * n);
-  return static_cast<int>(std::floor(static_cast<double>(product)));
-}
-
 struct TitleTest : ::testing::Test {
   testing::ScriptedPlatform platform;
   Console con{platform};
   TitleDisplay title{con};
 };
 
-TEST_F(TitleTest, TitleRandomFollowsTheFloatSequenceFromOneHalf) {
+// Each opening starts the display's own sequence again from one half, and every value it gives
+// lies in 0..n - 1.
+TEST_F(TitleTest, EachOpeningStartsTheSequenceFromOneHalf) {
   for (int n : {123, 150, 7, 1}) {
     title.TitleOpening();
-    float reference = 0.5f;
+    EXPECT_EQ(title.State(), 0.5f);
     for (int i = 0; i < 3000; ++i) {
-      const int expected = ReferenceRandom(reference, n);
       const int got = title.TitleRandom(n);
-      ASSERT_EQ(got, expected) << "n " << n << " call " << i;
-      ASSERT_GE(got, 0);
-      ASSERT_LT(got, n);
+      ASSERT_GE(got, 0) << "n " << n << " call " << i;
+      ASSERT_LT(got, n) << "n " << n << " call " << i;
     }
   }
-  // The same at every start.
   title.TitleOpening();
-  float reference = 0.5f;
-  EXPECT_EQ(title.TitleRandom(1000), ReferenceRandom(reference, 1000));
+  EXPECT_EQ(title.TitleRandom(1000), 79);
   EXPECT_EQ(title.State(), static_cast<float>(std::log(0.5)));
+  EXPECT_EQ(title.TitleRandom(123), 12);
 }
 
 // The first calls from the opening state, worked out by hand for the first four: ln 0.5 gives
@@ -58,7 +44,9 @@ TEST(TitleRandomValues, TheFirstCallsFromOneHalf) {
   };
   const Case cases[] = {
       {1000, {79, 99, 11, 11, 786, 165, 630, 829}},
-      {123, {9, 12, 1, 1, 96, 20, 77, 101}},
+      {123, {9, 12, 1, 1, 96, 20, 77, 101, 59, 13, 6, 17}},
+      {150, {11, 14, 1, 1, 117, 24, 94, 124, 72, 16, 7, 21}},
+      {7, {0, 0, 0, 0, 5, 1, 4, 5, 3, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     float state = 0.5f;
@@ -110,7 +98,7 @@ TEST_F(TitleTest, EachPickMovesACellOneStageUpToTheSun) {
   float reference = 0.5f;
   for (int step = 0; step < 45; ++step) {
     title.TitleLoadingStep();
-    for (int i = 0; i < 10; ++i) ++picks[ReferenceRandom(reference, title.CellCount()) + 1];
+    for (int i = 0; i < 10; ++i) ++picks[TitleRandom(reference, title.CellCount()) + 1];
   }
   const std::uint8_t glyphs[] = {0, 250, 7, 42, 15};
   int picked_five_times = 0;

@@ -92,23 +92,80 @@ class StandingsLayout : public ::testing::Test {
 const std::string kKeyRow =
     "  F1 : NO YEAR F2 : 1984    F3 : 1985    F4 : 1986   F5 : EXPAND   F9 : EXIT    ";
 
-TEST_F(StandingsLayout, CompactViewShowsBothConferencesSideBySide) {
-  Show(2, StandingsView::kCompact);
-  ExpectRows({
-      {1, "                            Year : 1986  Week :  2                              "},
-      {2, kBlankRow},
-      {3, "                 AFC East                                NFC East               "},
-      {4, "                 W  L  T  Pct.  PF  PA                   W  L  T  Pct.  PF  PA  "},
-      {5, " Miami           1  1  0  .500  44  44   N.Y. Giants     2  0  0 1.000  26  13  "},
-      {6, " N.Y. Jets       1  1  0  .500  48  31   Dallas          1  1  0  .500  37  33  "},
-      {7, " Indianapolis    0  1  0  .000   7  31                   NFC Central            "},
-      {8, "                 AFC Central                             NFC West               "},
-      {9, "                 AFC West                St. Louis Big R 0  1  0  .000   3  13  "},
-      {10, kBlankRow},
-      {23, kBlankRow},
-      {24, kBlankRow},
-      {25, kKeyRow},
-  });
+// Each view of a week: the compact one with both conferences side by side, each conference
+// expanded with its splits, and an earlier week counting only its games.
+TEST_F(StandingsLayout, Views) {
+  const struct {
+    const char* what;
+    int week;
+    StandingsView view;
+    std::vector<std::pair<int, std::string>> rows;
+  } cases[] = {
+      {"the compact view, both conferences side by side",
+       2,
+       StandingsView::kCompact,
+       {
+           {1, "                            Year : 1986  Week :  2                              "},
+           {2, kBlankRow},
+           {3, "                 AFC East                                NFC East               "},
+           {4, "                 W  L  T  Pct.  PF  PA                   W  L  T  Pct.  PF  PA  "},
+           {5, " Miami           1  1  0  .500  44  44   N.Y. Giants     2  0  0 1.000  26  13  "},
+           {6, " N.Y. Jets       1  1  0  .500  48  31   Dallas          1  1  0  .500  37  33  "},
+           {7, " Indianapolis    0  1  0  .000   7  31                   NFC Central            "},
+           {8, "                 AFC Central                             NFC West               "},
+           {9, "                 AFC West                St. Louis Big R 0  1  0  .000   3  13  "},
+           {10, kBlankRow},
+           {23, kBlankRow},
+           {24, kBlankRow},
+           {25, kKeyRow},
+       }},
+      {"the first conference expanded",
+       2,
+       StandingsView::kFirstConference,
+       {
+           {1, "                            Year : 1986  Week :  2                              "},
+           {2, "                                        Results    Favorite (vs spread) Underdog"},
+           {3, "                 AFC East               Home   Away   Home   Away   Home   Away "},
+           {4, "                 W  L  T  Pct.  PF  PA  W L T  W L T  W L T  W L T  W L T  W L T"},
+           {5, " Miami           1  1  0  .500  44  44  1 0 0  0 1 0  1 0 0  0 0 0  0 0 0  0 1 0"},
+           {6, " N.Y. Jets       1  1  0  .500  48  31  1 0 0  0 1 0  0 0 0  0 0 0  1 0 0  0 1 0"},
+           {7, " Indianapolis    0  1  0  .000   7  31  0 0 0  0 1 0  0 0 0  0 1 0  0 0 0  0 0 0"},
+           {8, "                 AFC Central                                                    "},
+           {9, "                 AFC West                                                       "},
+           {10, kBlankRow},
+           {25, kKeyRow},
+       }},
+      {"the second conference expanded",
+       2,
+       StandingsView::kSecondConference,
+       {
+           {2, "                                        Results    Favorite (vs spread) Underdog"},
+           {3, "                 NFC East               Home   Away   Home   Away   Home   Away "},
+           {4, "                 W  L  T  Pct.  PF  PA  W L T  W L T  W L T  W L T  W L T  W L T"},
+           {5, " N.Y. Giants     2  0  0 1.000  26  13  1 0 0  1 0 0  0 0 0  0 0 0  0 0 0  0 0 0"},
+           {6, " Dallas          1  1  0  .500  37  33  1 1 0  0 0 0  1 0 0  0 0 0  0 0 0  0 0 0"},
+           {7, "                 NFC Central                                                    "},
+           {8, "                 NFC West                                                       "},
+           {9, " St. Louis Big R 0  1  0  .000   3  13  0 0 0  0 1 0  0 0 0  0 0 0  0 0 0  0 0 0"},
+           {10, kBlankRow},
+       }},
+      {"an earlier week counts only its games",
+       1,
+       StandingsView::kCompact,
+       {
+           {1, "                            Year : 1986  Week :  1                              "},
+           {5, " Miami           1  0  0 1.000  24  17   N.Y. Giants     1  0  0 1.000  13  10  "},
+           {6, " N.Y. Jets       0  1  0  .000  17  24   Dallas          0  1  0  .000  10  13  "},
+           {7, " Indianapolis    0  0  0  .000   0   0                   NFC Central            "},
+           {9, "                 AFC West                St. Louis Big R 0  0  0  .000   0   0  "},
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    con.ClearScreen();
+    Show(c.week, c.view);
+    ExpectRows(c.rows);
+  }
 }
 
 TEST_F(StandingsLayout, CompactViewHighlightsTheTitleBarAndDivisionHeadings) {
@@ -125,49 +182,6 @@ TEST_F(StandingsLayout, CompactViewHighlightsTheTitleBarAndDivisionHeadings) {
     EXPECT_EQ(highlighted(5, column), false) << column;
     EXPECT_EQ(highlighted(25, column), false) << column;
   }
-}
-
-TEST_F(StandingsLayout, FirstConferenceExpanded) {
-  Show(2, StandingsView::kFirstConference);
-  ExpectRows({
-      {1, "                            Year : 1986  Week :  2                              "},
-      {2, "                                        Results    Favorite (vs spread) Underdog"},
-      {3, "                 AFC East               Home   Away   Home   Away   Home   Away "},
-      {4, "                 W  L  T  Pct.  PF  PA  W L T  W L T  W L T  W L T  W L T  W L T"},
-      {5, " Miami           1  1  0  .500  44  44  1 0 0  0 1 0  1 0 0  0 0 0  0 0 0  0 1 0"},
-      {6, " N.Y. Jets       1  1  0  .500  48  31  1 0 0  0 1 0  0 0 0  0 0 0  1 0 0  0 1 0"},
-      {7, " Indianapolis    0  1  0  .000   7  31  0 0 0  0 1 0  0 0 0  0 1 0  0 0 0  0 0 0"},
-      {8, "                 AFC Central                                                    "},
-      {9, "                 AFC West                                                       "},
-      {10, kBlankRow},
-      {25, kKeyRow},
-  });
-}
-
-TEST_F(StandingsLayout, SecondConferenceExpanded) {
-  Show(2, StandingsView::kSecondConference);
-  ExpectRows({
-      {2, "                                        Results    Favorite (vs spread) Underdog"},
-      {3, "                 NFC East               Home   Away   Home   Away   Home   Away "},
-      {4, "                 W  L  T  Pct.  PF  PA  W L T  W L T  W L T  W L T  W L T  W L T"},
-      {5, " N.Y. Giants     2  0  0 1.000  26  13  1 0 0  1 0 0  0 0 0  0 0 0  0 0 0  0 0 0"},
-      {6, " Dallas          1  1  0  .500  37  33  1 1 0  0 0 0  1 0 0  0 0 0  0 0 0  0 0 0"},
-      {7, "                 NFC Central                                                    "},
-      {8, "                 NFC West                                                       "},
-      {9, " St. Louis Big R 0  1  0  .000   3  13  0 0 0  0 1 0  0 0 0  0 0 0  0 0 0  0 0 0"},
-      {10, kBlankRow},
-  });
-}
-
-TEST_F(StandingsLayout, EarlierWeekCountsOnlyItsGames) {
-  Show(1, StandingsView::kCompact);
-  ExpectRows({
-      {1, "                            Year : 1986  Week :  1                              "},
-      {5, " Miami           1  0  0 1.000  24  17   N.Y. Giants     1  0  0 1.000  13  10  "},
-      {6, " N.Y. Jets       0  1  0  .000  17  24   Dallas          0  1  0  .000  10  13  "},
-      {7, " Indianapolis    0  0  0  .000   0   0                   NFC Central            "},
-      {9, "                 AFC West                St. Louis Big R 0  0  0  .000   0   0  "},
-  });
 }
 
 // A conference of 21 members (10, 10 of 11, 1) needs 25 rows: from row 23 on every line is

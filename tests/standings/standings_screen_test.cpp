@@ -73,20 +73,29 @@ TEST_F(StandingsKeys, StartsAtTheFirstWeekWithoutResultsInTheCompactView) {
   EXPECT_EQ(platform.CursorColumn(), 50);
 }
 
-TEST_F(StandingsKeys, ATypedWeekRedrawsUpToThatWeek) {
-  platform.Type("2\r");
-  EXPECT_FALSE(Run());
-  EXPECT_EQ(Row(1),
-            "                            Year : 1986  Week :  2                              ");
-  EXPECT_EQ(Row(5), kTwoWeeks1986);
-}
-
-TEST_F(StandingsKeys, AWeekBeyondTheSeasonIsNotAccepted) {
-  platform.Type("9\r");
-  EXPECT_FALSE(Run());
-  EXPECT_EQ(Row(1),
-            "                            Year : 1986  Week :  9                              ");
-  EXPECT_EQ(Row(5), kThreeWeeks1986);
+// A typed week redraws the standings up to it; a week beyond the season is shown but not
+// taken; digits typed before a function key do not count.
+TEST_F(StandingsKeys, TypedWeeks) {
+  const struct {
+    const char* keys;  // in ScriptedPlatform::Script's notation
+    std::string header;
+    int row;
+    std::string text;  // what that row then shows
+  } cases[] = {
+      {"2\r", "                            Year : 1986  Week :  2                              ", 5,
+       kTwoWeeks1986},
+      {"9\r", "                            Year : 1986  Week :  9                              ", 5,
+       kThreeWeeks1986},
+      {"2{F5}", kHeader1986Week4, 2,
+       "                                        Results    Favorite (vs spread) Underdog"},
+  };
+  for (const auto& c : cases) {
+    con.ClearScreen();
+    platform.Script(c.keys);
+    EXPECT_FALSE(Run()) << c.keys;
+    EXPECT_EQ(Row(1), c.header) << c.keys;
+    EXPECT_EQ(Row(c.row), c.text) << c.keys;
+  }
 }
 
 TEST_F(StandingsKeys, F5CyclesTheThreeViewsKeepingSeasonAndWeek) {
@@ -106,15 +115,6 @@ TEST_F(StandingsKeys, F5CyclesTheThreeViewsKeepingSeasonAndWeek) {
     EXPECT_EQ(Row(3), c.row3) << c.presses;
     EXPECT_EQ(Row(1).substr(28, 22), "Year : 1986  Week :  2") << c.presses;
   }
-}
-
-TEST_F(StandingsKeys, DigitsBeforeAFunctionKeyDoNotCount) {
-  platform.Type("2");
-  platform.F(5);
-  EXPECT_FALSE(Run());
-  EXPECT_EQ(Row(1), kHeader1986Week4);
-  EXPECT_EQ(Row(2),
-            "                                        Results    Favorite (vs spread) Underdog");
 }
 
 TEST_F(StandingsKeys, SeasonKeysKeepTheWeekAndSkipSeasonsWithoutAYear) {

@@ -1,5 +1,12 @@
 #include "support/scripted_platform.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace pylonix::testing {
 
 ScriptedPlatform& ScriptedPlatform::Type(std::string_view text) {
@@ -12,9 +19,54 @@ ScriptedPlatform& ScriptedPlatform::Press(std::uint8_t scan) {
   return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::Script(std::string_view keys) {
+  while (!keys.empty()) {
+    if (keys.front() != '{') {
+      Type(keys.substr(0, 1));
+      keys.remove_prefix(1);
+      continue;
+    }
+    const std::size_t end = keys.find('}');
+    if (end == std::string_view::npos) throw std::invalid_argument("no } in a key script");
+    const std::string_view name = keys.substr(1, end - 1);
+    keys.remove_prefix(end + 1);
+    static constexpr std::pair<std::string_view, std::uint8_t> kArrows[] = {
+        {"Up", key::kUp}, {"Down", key::kDown}, {"Left", key::kLeft}, {"Right", key::kRight}};
+    const auto arrow = std::find_if(std::begin(kArrows), std::end(kArrows),
+                                    [&](const auto& a) { return a.first == name; });
+    if (arrow != std::end(kArrows)) {
+      Press(arrow->second);
+      continue;
+    }
+    int n = 0;
+    const char* digits = name.data() + 1;
+    const auto [rest, error] = std::from_chars(digits, name.data() + name.size(), n);
+    if (name.size() < 2 || name.front() != 'F' || error != std::errc() ||
+        rest != name.data() + name.size() || n < 1 || n > 10)
+      throw std::invalid_argument("unknown key {" + std::string(name) + "} in a key script");
+    F(n);
+  }
+  return *this;
+}
+
 ScriptedPlatform& ScriptedPlatform::Key(KeyPress press) {
   keys_.push_back(press);
   return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::HangUp() {
+  // The keys typed before it are taken first.
+  hang_up_at_ = consumed_ + keys_.size();
+  return *this;
+}
+
+// Keys typed after the hang-up (a later batch) come after it too.
+void ScriptedPlatform::EndWhenHungUp() {
+  if (hang_up_at_ == static_cast<std::size_t>(-1) || consumed_ < hang_up_at_) return;
+  hang_up_at_ = static_cast<std::size_t>(-1);
+  ended = true;
+  ending_note = RunEndingHook();
+  throw ProgramEnded();
 }
 
 ScriptedPlatform::ScriptedPlatform() {
@@ -54,6 +106,7 @@ std::uint8_t ScriptedPlatform::Attr(int row, int column) const {
 }
 
 bool ScriptedPlatform::KeyWaiting() {
+  EndWhenHungUp();
   if (!keys_.empty()) {
     idle_polls_ = 0;
     return true;
@@ -64,16 +117,19 @@ bool ScriptedPlatform::KeyWaiting() {
 }
 
 KeyPress ScriptedPlatform::ReadKey() {
+  EndWhenHungUp();
   if (keys_.empty()) throw ScriptExhausted();
   idle_polls_ = 0;
   Waited();
   const KeyPress press = keys_.front();
   keys_.pop_front();
+  ++consumed_;
   return press;
 }
 
 void ScriptedPlatform::FlushKeys() {
   ++flushes;
+  consumed_ += keys_.size();
   keys_.clear();
 }
 
@@ -82,6 +138,7 @@ void ScriptedPlatform::FlushKeys() {
 // that waits without ever taking the key is caught as spinning.
 void ScriptedPlatform::WaitForKey() {
   ++key_waits;
+  EndWhenHungUp();
   if (keys_.empty()) throw ScriptExhausted();
   idle_polls_ = 0;
   Poll();

@@ -26,6 +26,12 @@ struct SpinningWait : std::logic_error {
   SpinningWait() : std::logic_error("the program polls without waiting") {}
 };
 
+// Thrown where the script holds a hang-up, after the program's ending hook has run: the program
+// was ended from outside there, as a closed terminal or SIGTERM ends it.
+struct ProgramEnded : std::runtime_error {
+  ProgramEnded() : std::runtime_error("the program was ended from outside") {}
+};
+
 class ScriptedPlatform : public Platform {
  public:
   ScriptedPlatform();
@@ -36,6 +42,15 @@ class ScriptedPlatform : public Platform {
   ScriptedPlatform& F(int n) { return Press(key::F(n)); }
   ScriptedPlatform& Enter() { return Type("\r"); }
   ScriptedPlatform& Key(KeyPress press);  // a key exactly as the keyboard gives it
+  // Keys in the tests' one notation: {F1}..{F10}, {Up}, {Down}, {Left}, {Right} name the
+  // extended keys, every other character is typed as it is ('\r' is Enter). An unknown name
+  // throws std::invalid_argument.
+  ScriptedPlatform& Script(std::string_view keys);
+  // The terminal closes here: when the program next looks for a key, its ending hook runs (its
+  // line kept in ending_note) and ProgramEnded is thrown.
+  ScriptedPlatform& HangUp();
+  std::string ending_note;
+  bool ended = false;
   std::size_t KeysLeft() const { return keys_.size(); }
 
   // What the program showed last; before the first Present every cell reads '?'.
@@ -95,6 +110,8 @@ class ScriptedPlatform : public Platform {
 
  private:
   std::deque<KeyPress> keys_;
+  std::size_t consumed_ = 0;                               // keys taken or flushed so far
+  std::size_t hang_up_at_ = static_cast<std::size_t>(-1);  // consumed_ when the hang-up comes
   VideoBuffer shown_{};
   int cursor_column_ = 0;
   int cursor_row_ = 0;
@@ -103,6 +120,7 @@ class ScriptedPlatform : public Platform {
   int polls_without_wait_ = 0;
 
   void Poll();
+  void EndWhenHungUp();
   void Waited() { polls_without_wait_ = 0; }
 };
 

@@ -127,21 +127,14 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-const char* KindInWords(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "something else";
-}
-
-// The file a replacement of `path` writes: `path` itself, or the file a link there leads to.
-// kWritten when that may be replaced; anything there that is not a regular file is refused.
-WriteOutcome ReplacementTarget(const fs::path& path, fs::path& target) {
+// The file a replacement of `path` writes: `path` itself, or (when `follow`) the file a link
+// there leads to. kWritten when that may be replaced; anything there that is not a regular
+// file (or, not followed, a link) is refused.
+WriteOutcome ReplacementTarget(const fs::path& path, bool follow, fs::path& target) {
   target = path;
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {WriteOutcome::kWritten, 0, ""};
+  if (S_ISLNK(status.st_mode) && !follow) return {WriteOutcome::kWritten, 0, ""};
   if (S_ISLNK(status.st_mode)) {
     std::error_code error;
     target = fs::canonical(path, error);
@@ -155,9 +148,11 @@ WriteOutcome ReplacementTarget(const fs::path& path, fs::path& target) {
   if (!S_ISREG(status.st_mode)) {
     std::string reason = path.string();
     if (target != path) reason.append(" leads to ").append(target.string()).append(", which");
-    reason.append(" is ").append(KindInWords(status.st_mode));
+    reason.append(" is ").append(FileKindInWords(status.st_mode));
     reason.append(", not a regular file; only a regular file is replaced");
-    return Refused(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, reason);
+    WriteOutcome refusal = Refused(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, reason);
+    refusal.kind = FileKindInWords(status.st_mode);
+    return refusal;
   }
   return {WriteOutcome::kWritten, 0, ""};
 }
@@ -215,15 +210,21 @@ WriteOutcome WriteFileWhole(const fs::path& path, std::span<const std::uint8_t> 
   if (existing == ExistingFile::kKeep && Exists(path)) return {WriteOutcome::kExists, 0, ""};
   if (!path.has_filename()) return {WriteOutcome::kFailed, EISDIR, "names a folder, not a file"};
   fs::path target = path;
-  if (existing == ExistingFile::kReplace) {
-    const WriteOutcome refusal = ReplacementTarget(path, target);
+  const bool replace = existing != ExistingFile::kKeep;
+  if (replace) {
+    const WriteOutcome refusal =
+        ReplacementTarget(path, existing == ExistingFile::kReplace, target);
     if (refusal.status != WriteOutcome::kWritten) return refusal;
   }
+  // Not followed, a link there is only a name to replace: nothing is read from what it names.
+  struct stat own {};
+  const bool link_given_way = existing == ExistingFile::kReplaceName &&
+                              ::lstat(target.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
   // A file the user may not write is not replaced either, as truncating it in place would fail.
-  if (existing == ExistingFile::kReplace &&
-      ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+  if (replace && !link_given_way && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+      errno != ENOENT)
     return Failed(errno, "cannot write", target);
 
   TemporaryFile temp;
@@ -232,7 +233,7 @@ WriteOutcome WriteFileWhole(const fs::path& path, std::span<const std::uint8_t> 
   const fs::path& shown = temp.unnamed ? folder : temp.path;
   // A replacement keeps the permissions of the file it replaces.
   struct stat old_status {};
-  if (existing == ExistingFile::kReplace && ::stat(target.c_str(), &old_status) == 0 &&
+  if (replace && !link_given_way && ::stat(target.c_str(), &old_status) == 0 &&
       ::fchmod(temp.fd, old_status.st_mode & 07777) != 0)
     return Failed(errno, "cannot set the permissions of a new file in", shown);
   if (const int error = WriteAll(temp.fd, bytes, write_call))
@@ -244,9 +245,8 @@ WriteOutcome WriteFileWhole(const fs::path& path, std::span<const std::uint8_t> 
   // descriptor first.
   if (!temp.unnamed && temp.Close() != 0) return Failed(errno, "cannot close", temp.path);
 
-  const WriteOutcome outcome = existing == ExistingFile::kReplace
-                                   ? TakePlace(temp, folder, target, unchanged_since)
-                                   : NameWhenFree(temp, target);
+  const WriteOutcome outcome =
+      replace ? TakePlace(temp, folder, target, unchanged_since) : NameWhenFree(temp, target);
   if (outcome.status != WriteOutcome::kWritten) return outcome;
   // Makes the new name itself durable; the data is already safe if this fails.
   SyncFolder(folder);

@@ -21,8 +21,11 @@ namespace pylonix {
 // What happens to a file already at the target: kReplace takes its place (keeping its
 // permissions; a file the user may not write stays as it is and the write fails; a link is
 // followed to the file it names; anything but a regular file is refused), kKeep leaves it as
-// it is and writes nothing.
-enum class ExistingFile { kKeep, kReplace };
+// it is and writes nothing. kReplaceName replaces the name in its folder and never what a link
+// there leads to: a regular file is replaced as with kReplace, a symbolic link gives way to the
+// new file (its target untouched), anything else is refused. Reports written beside the
+// statistics file take that way, so a link planted under their name writes nowhere else.
+enum class ExistingFile { kKeep, kReplace, kReplaceName };
 
 struct WriteOutcome {
   // kChanged: the file at the target is no longer the one the caller's snapshot describes, so
@@ -32,6 +35,9 @@ struct WriteOutcome {
   int error = 0;           // the errno of the step that failed (kFailed)
   std::string reason;      // that step and the error in words (kFailed, kChanged)
   FileSnapshot written{};  // the file as written (kWritten)
+  // When what is there is not a regular file and was refused: what it is ("a named pipe
+  // (FIFO)"), for a message short enough for the screen.
+  std::string kind{};
 };
 
 // One write into the temporary file: returns the bytes written, or -1 with errno set.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -13,17 +14,29 @@ namespace pylonix {
 
 namespace {
 
-// Appends everything `fd` still holds to `bytes`; false after a read error.
-bool ReadRest(int fd, std::size_t expected, std::vector<std::uint8_t>& bytes) {
-  bytes.reserve(std::min<std::size_t>(expected, std::size_t{1} << 20));
+// Appends what `fd` still holds to `bytes`, up to `limit` bytes in all; false after a read
+// error.
+bool ReadRest(int fd, std::size_t expected, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+  bytes.reserve(std::min({expected, limit, std::size_t{1} << 20}));
   std::uint8_t chunk[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+  while (bytes.size() < limit) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
+  return true;
+}
+
+std::string NotRegular(mode_t mode) {
+  std::string problem = "is ";
+  return problem.append(FileKindInWords(mode)).append(", not a regular file");
+}
+
+std::string CannotRead(int error) {
+  std::string problem = "cannot be read: ";
+  return problem.append(std::strerror(error));
 }
 
 }  // namespace
@@ -33,24 +46,60 @@ std::uint64_t DigestOf(std::span<const std::uint8_t> bytes) {
   return std::hash<std::string_view>{}(text);
 }
 
-FileSnapshot FileSnapshot::Take(const std::filesystem::path& path,
-                                std::vector<std::uint8_t>* bytes) {
+const char* FileKindInWords(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something else";
+}
+
+FileSnapshot FileSnapshot::Take(const std::filesystem::path& path, std::vector<std::uint8_t>* bytes,
+                                std::size_t limit) {
   std::vector<std::uint8_t> own;
   std::vector<std::uint8_t>& content = bytes ? *bytes : own;
   content.clear();
   FileSnapshot snapshot;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) snapshot.state_ = State::kUnreadable;
-    return snapshot;
-  }
-  struct stat status {};
-  const bool read =
-      ::fstat(fd, &status) == 0 && ReadRest(fd, static_cast<std::size_t>(status.st_size), content);
-  if (read)
-    snapshot = OfOpenFile(fd, content);
-  else
+  snapshot.limit_ = limit;
+  auto unreadable = [&snapshot](std::string problem) {
     snapshot.state_ = State::kUnreadable;
+    snapshot.problem_ = std::move(problem);
+    return snapshot;
+  };
+  // Looked at before it is opened: opening a device can have effects of its own.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return snapshot;
+    return unreadable(CannotRead(errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    snapshot.kind_ = FileKindInWords(status.st_mode);
+    return unreadable(NotRegular(status.st_mode));
+  }
+  // Without waiting, in case a named pipe took the name meanwhile.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return snapshot;
+    return unreadable(CannotRead(errno));
+  }
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return unreadable(CannotRead(error));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    snapshot.kind_ = FileKindInWords(status.st_mode);
+    return unreadable(NotRegular(status.st_mode));
+  }
+  if (!ReadRest(fd, static_cast<std::size_t>(status.st_size), limit, content)) {
+    const int error = errno;
+    ::close(fd);
+    return unreadable(CannotRead(error));
+  }
+  snapshot = OfOpenFile(fd, content);
+  snapshot.limit_ = limit;
   ::close(fd);
   return snapshot;
 }
@@ -70,6 +119,7 @@ FileSnapshot FileSnapshot::OfOpenFile(int fd, std::span<const std::uint8_t> byte
   snapshot.modified_seconds_ = status.st_mtim.tv_sec;
   snapshot.modified_nanoseconds_ = status.st_mtim.tv_nsec;
   snapshot.digest_ = DigestOf(bytes);
+  snapshot.limit_ = bytes.size();
   return snapshot;
 }
 

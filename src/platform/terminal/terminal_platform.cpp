@@ -69,6 +69,8 @@ std::tm LocalNow() {
 }  // namespace
 
 struct TerminalPlatform::State {
+  explicit State(TerminalPlatform& platform) : owner(platform) {}
+  TerminalPlatform& owner;
   terminal::Display display;
   terminal::Keyboard keyboard;
   PrintSpooler spooler;
@@ -81,11 +83,18 @@ struct TerminalPlatform::State {
     terminal::RemoveSignalHandlers();
   }
 
-  // An ending signal, or the terminal gone: the terminal is given back and the program ends
-  // as that signal ends a program. Nothing is saved; the program saves only when asked to.
+  // An ending signal, or the terminal gone: the program's ending hook keeps what it must (while
+  // the handlers still only note a second signal), the terminal is given back, the hook's line
+  // goes to standard error when that can still be written, and the program ends as that
+  // signal ends a program. The statistics file is saved only when the user asks.
   [[noreturn]] void End(int signal) {
     spooler.AbandonJob();
+    std::string note = owner.RunEndingHook();
     Restore();
+    if (!note.empty()) {
+      note += '\n';
+      [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, note.data(), note.size());
+    }
     terminal::EndBySignal(signal);
   }
 
@@ -152,7 +161,7 @@ struct TerminalPlatform::State {
   }
 };
 
-TerminalPlatform::TerminalPlatform() : state_(std::make_unique<State>()) {
+TerminalPlatform::TerminalPlatform() : state_(std::make_unique<State>(*this)) {
   // The user's locale decides how glyphs are shown; numbers are the program's own business.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");

@@ -2,12 +2,14 @@
 # The start of an end-to-end test of the program and the league tool, sourced with the test's
 # arguments: `. lib/programs.sh "$@"`. Takes the build folder ($1), exits 77 (skipped) when tmux
 # is not installed, checks that both programs and python3 are there, makes the private folder
-# `work` (removed at the end, read-only parts included) and sources tmux.sh.
-# shellcheck disable=SC2034 # program, league and pane are the sourcing test's
+# `work` (removed at the end, read-only parts included) and sources tmux.sh. A test that is not
+# about the notice runs `short_notice`, the test build's program whose notice waits a second.
+# shellcheck disable=SC2034 # program, short_notice, league and pane are the sourcing test's
 set -u
 export LC_ALL=C.UTF-8
 build=$(cd "${1:?usage: $(basename "$0") BUILD_DIR}" && pwd) || exit 1
 program="$build/pylonix"
+short_notice="$build/pylonix_short_notice"
 league="$build/pylonix-league"
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: $(basename "$0" .sh) skipped"
@@ -15,6 +17,7 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 pane=setup
 [ -x "$program" ] || { echo "FAIL: $program is missing"; exit 1; }
+[ -x "$short_notice" ] || { echo "FAIL: $short_notice is missing"; exit 1; }
 [ -x "$league" ] || { echo "FAIL: $league is missing"; exit 1; }
 command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is missing"; exit 1; }
 

@@ -47,6 +47,12 @@ stands_at() { [ "$(at "$1" "$2" "${#3}")" = "$3" ]; }
 
 # wait_for TEXT [SECONDS]: until TEXT shows anywhere on the screen (5 seconds unless told).
 wait_for() { within "${2:-5}" shows "$1" || fail "never saw: $1"; }
+# wait_gone TEXT [SECONDS]: until TEXT shows nowhere on the screen.
+hides() { ! shows "$1"; }
+wait_gone() { within "${2:-5}" hides "$1" || fail "still shows: $1"; }
+# wait_changed COPY FILE [SECONDS]: until FILE differs from COPY, as after a save.
+differs_from() { ! cmp -s "$1" "$2"; }
+wait_changed() { within "${3:-5}" differs_from "$1" "$2" || fail "$2 was not saved"; }
 # wait_at ROW COLUMN TEXT [SECONDS]: until TEXT stands at that place.
 wait_at() {
   within "${4:-5}" stands_at "$1" "$2" "$3" ||

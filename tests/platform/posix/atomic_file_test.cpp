@@ -330,5 +330,61 @@ TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
   EXPECT_EQ(Content(real / "other.dat"), "other");
   EXPECT_EQ(Names(), (std::vector<std::string>{"pyldata.dat", "real"}));
 }
+
+// The writer as the league tool uses it: kept, replaced, or refused with the reason.
+
+TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
+  testing::TempFolder folder;
+  const fs::path target = folder.path() / "pyldata.dat";
+  testing::WriteFileBytes(target, "the user's own league");
+  const std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
+
+  EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kKeep).status, WriteOutcome::kExists);
+  EXPECT_EQ(testing::ReadFileBytes(target), "the user's own league");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
+
+  EXPECT_EQ(WriteFileWhole(target, bytes, ExistingFile::kReplace).status, WriteOutcome::kWritten);
+  EXPECT_EQ(testing::ReadFileBytes(target), std::string("\1\2\3\4"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
+}
+
+TEST(LeagueFileWriter, ReportsWhyAFolderCannotBeWritten) {
+  testing::TempFolder folder;
+  testing::WriteFileBytes(folder.path() / "plain-file", "");
+  const std::vector<std::uint8_t> bytes = {1};
+  struct Case {
+    fs::path target;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{folder.path() / "missing" / "pyldata.dat", "No such file or directory"},
+        Case{folder.path() / "plain-file" / "pyldata.dat", "Not a directory"}}) {
+    for (const ExistingFile existing : {ExistingFile::kKeep, ExistingFile::kReplace}) {
+      const WriteOutcome outcome = WriteFileWhole(c.target, bytes, existing);
+      EXPECT_EQ(outcome.status, WriteOutcome::kFailed) << c.target;
+      EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
+      EXPECT_FALSE(fs::exists(c.target));
+    }
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain-file"});
+}
+
+TEST(LeagueFileWriter, ReportsAReadOnlyFolder) {
+  testing::TempFolder folder;
+  // Readable and searchable by everyone, writable by no one (the check runs as nobody when the
+  // tests run as the superuser).
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  const std::vector<std::uint8_t> bytes = {1};
+  EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
+    const WriteOutcome outcome =
+        WriteFileWhole(folder.path() / "pyldata.dat", bytes, ExistingFile::kKeep);
+    return outcome.status == WriteOutcome::kFailed &&
+           outcome.reason.find("Permission denied") != std::string::npos;
+  }));
+  EXPECT_TRUE(folder.Names().empty());
+}
+
 }  // namespace
 }  // namespace pylonix

@@ -137,5 +137,32 @@ TEST_F(FileSnapshotTest, TheLeagueWriterKeepsAFileChangedSinceItWasRead) {
   EXPECT_EQ(ReadFileBytes(Target()), std::string(image.begin(), image.end()));
 }
 
+// Only a regular file is read, and no more of it than asked: a named pipe or a device under
+// the name (or a link to one) is described and never opened or waited on; a longer file gives
+// its first bytes and its whole size, and a change past them still shows in size or time.
+TEST_F(FileSnapshotTest, ReadsOnlyARegularFileAndAtMostTheBytesAsked) {
+  ASSERT_EQ(::mkfifo(Target().c_str(), 0600), 0);
+  std::vector<std::uint8_t> bytes{1, 2, 3};
+  const FileSnapshot pipe = FileSnapshot::Take(Target(), &bytes, kFileBytes);
+  EXPECT_EQ(pipe.state(), FileSnapshot::State::kUnreadable);
+  EXPECT_EQ(pipe.kind(), "a named pipe (FIFO)");
+  EXPECT_EQ(pipe.problem(), "is a named pipe (FIFO), not a regular file");
+  EXPECT_TRUE(bytes.empty());
+  fs::remove(Target());
+  fs::create_symlink("/dev/zero", Target());
+  EXPECT_EQ(FileSnapshot::Take(Target(), &bytes, kFileBytes).kind(), "a character device");
+  EXPECT_TRUE(bytes.empty());
+  fs::remove(Target());
+
+  WriteFileBytes(Target(), original + std::string(100000, 'z'));
+  const FileSnapshot longer = FileSnapshot::Take(Target(), &bytes, kFileBytes);
+  EXPECT_EQ(longer.state(), FileSnapshot::State::kPresent);
+  EXPECT_EQ(longer.size(), static_cast<std::int64_t>(kFileBytes + 100000));
+  EXPECT_EQ(bytes.size(), kFileBytes);
+  EXPECT_TRUE(longer.Unchanged(Target()));
+  WriteFileBytes(Target(), original + std::string(100001, 'z'));
+  EXPECT_FALSE(longer.Unchanged(Target()));
+}
+
 }  // namespace
 }  // namespace pylonix

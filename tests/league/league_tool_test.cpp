@@ -1,0 +1,248 @@
+// The companion program pylonix-league as a user runs it, and the run folder `make run`
+// prepares with it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "season/demo_league.h"
+#include "season/statistics_file.h"
+#include "support/temp_folder.h"
+
+namespace pylonix {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+RunResult RunCommand(const std::string& command) {
+  TempFolder capture;
+  const fs::path out = capture.path() / "out";
+  const int raw = std::system((command + " >'" + out.string() + "' 2>&1").c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileBytes(out)};
+}
+
+const std::string kLeagueTool = std::string(PYLONIX_BINARY_DIR) + "/pylonix-league";
+
+class LeagueToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kLeagueTool)) GTEST_SKIP() << kLeagueTool << " is not built";
+  }
+  std::string Target(const char* name = "pyldata.dat") const {
+    return std::string("'").append((folder_.path() / name).string()).append("'");
+  }
+  TempFolder folder_;
+};
+
+TEST_F(LeagueToolTest, RefusesBadArgumentsWithItsUsage) {
+  for (const char* args : {"", "play", "new --replace", "demo a.dat b.dat", "new -f"}) {
+    const RunResult result = RunCommand(kLeagueTool + " " + args);
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_NE(result.output.find("Usage: pylonix-league"), std::string::npos) << args;
+  }
+  const RunResult help = RunCommand(kLeagueTool + " --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("Usage:"), std::string::npos);
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+TEST_F(LeagueToolTest, WritesTheSameFilesAsTheLibraryEveryTime) {
+  auto db = std::make_unique<SeasonDatabase>();
+  for (const bool demo : {false, true}) {
+    if (demo)
+      BuildDemoLeague(*db);
+    else
+      BuildFreshLeague(*db);
+    const auto image = DatabaseImage(*db);
+    const std::string command = kLeagueTool + (demo ? " demo " : " new ");
+    EXPECT_EQ(RunCommand(command + Target("first.dat")).status, 0);
+    EXPECT_EQ(RunCommand("cd '" + folder_.path().string() + "' && " + command).status, 0);
+    EXPECT_EQ(ReadFileBytes(folder_.path() / "first.dat"), std::string(image.begin(), image.end()));
+    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"),
+              std::string(image.begin(), image.end()));
+    fs::remove(folder_.path() / "first.dat");
+    fs::remove(folder_.path() / "pyldata.dat");
+  }
+}
+
+TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
+  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
+  for (const char* command : {" new ", " demo "}) {
+    const RunResult result = RunCommand(kLeagueTool + command + Target());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("already exists"), std::string::npos) << result.output;
+    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
+  }
+  EXPECT_EQ(RunCommand(kLeagueTool + " new --force " + Target()).status, 0);
+  EXPECT_EQ(fs::file_size(folder_.path() / "pyldata.dat"), 164u * 216u);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pyldata.dat"});
+}
+
+// --force replaces the file a link leads to and keeps the link; a pipe or a folder, here or
+// at the end of a link, is refused with what it is.
+TEST_F(LeagueToolTest, ForceFollowsALinkAndReplacesOnlyARegularFile) {
+  const fs::path folder = folder_.path();
+  WriteFileBytes(folder / "league.dat", "mine");
+  fs::create_symlink("league.dat", folder / "pyldata.dat");
+  const RunResult linked = RunCommand(kLeagueTool + " new --force " + Target());
+  EXPECT_EQ(linked.status, 0) << linked.output;
+  EXPECT_TRUE(fs::is_symlink(folder / "pyldata.dat"));
+  EXPECT_EQ(fs::file_size(folder / "league.dat"), 164u * 216u);
+
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("pipe", folder / "to-pipe");
+  fs::create_directory(folder / "sub");
+  const std::string refused = ", not a regular file; only a regular file is replaced";
+  struct Case {
+    const char* name;
+    std::string message;
+  };
+  for (const Case& c : {Case{"pipe", "is a named pipe (FIFO)" + refused},
+                        Case{"to-pipe", "leads to " + (folder / "pipe").string() +
+                                            ", which is a named pipe (FIFO)" + refused},
+                        Case{"sub", "is a folder" + refused}}) {
+    const std::string path = (folder / c.name).string();
+    const RunResult result = RunCommand(kLeagueTool + " demo --force " + Target(c.name));
+    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_NE(result.output.find("nothing written to " + path + ": " + path + " " + c.message),
+              std::string::npos)
+        << result.output;
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+  EXPECT_TRUE(fs::is_empty(folder / "sub"));
+  EXPECT_EQ(folder_.Names(),
+            (std::vector<std::string>{"league.dat", "pipe", "pyldata.dat", "sub", "to-pipe"}));
+}
+
+TEST_F(LeagueToolTest, ReportsAnUnwritableFolderWithTheReason) {
+  const RunResult result = RunCommand(kLeagueTool + " demo " + Target("missing/pyldata.dat"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("nothing written"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("No such file or directory"), std::string::npos) << result.output;
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
+  const fs::path script =
+      fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
+  if (!fs::exists(script)) GTEST_SKIP() << script << " not found";
+  const fs::path run = folder_.path() / "run";
+  const std::string command = std::string("'")
+                                  .append(script.string())
+                                  .append("' '")
+                                  .append(PYLONIX_BINARY_DIR)
+                                  .append("' '")
+                                  .append(run.string())
+                                  .append("'");
+  ASSERT_EQ(RunCommand(command).status, 0);
+  auto db = std::make_unique<SeasonDatabase>();
+  BuildDemoLeague(*db);
+  const auto image = DatabaseImage(*db);
+  EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), std::string(image.begin(), image.end()));
+
+  WriteFileBytes(run / "pyldata.dat", "changed by the user");
+  EXPECT_EQ(RunCommand(command).status, 0);
+  EXPECT_EQ(ReadFileBytes(run / "pyldata.dat"), "changed by the user");
+}
+
+TEST_F(LeagueToolTest, TellsItsVersion) {
+  const RunResult result = RunCommand(kLeagueTool + " --version");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "pylonix-league 2.10.0\n");
+}
+
+// A season the scores file has no regular-season game of (only a playoff game) is refused,
+// and nothing is written.
+TEST_F(LeagueToolTest, RefusesASeasonWithoutRegularSeasonGames) {
+  const std::string columns =
+      "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+      "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
+      "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail\n";
+  WriteFileBytes(
+      folder_.path() / "scores.csv",
+      columns +
+          "9/7/1986,1986,1,FALSE,Chicago Bears,41,31,Cleveland Browns,CHI,-7,,,FALSE,,,,\n"
+          "1/3/1989,1988,Wildcard,TRUE,Chicago Bears,20,12,Cleveland Browns,CHI,-3,,,"
+          "FALSE,,,,\n");
+  WriteFileBytes(folder_.path() / "teams.csv",
+                 "team_name,team_name_short,team_id,team_id_pfr,team_conference,team_division,"
+                 "team_conference_pre2002,team_division_pre2002\n"
+                 "Chicago Bears,Bears,CHI,CHI,NFC,NFC North,NFC,NFC Central\n"
+                 "Cleveland Browns,Browns,CLE,CLE,AFC,AFC North,AFC,AFC Central\n");
+  const std::string import = kLeagueTool + " import " + Target("scores.csv") + " --teams " +
+                             Target("teams.csv") + " --seasons ";
+  const RunResult refused = RunCommand(import + "1986,1988 -o " + Target());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("no regular-season game of 1988"), std::string::npos)
+      << refused.output;
+  EXPECT_FALSE(fs::exists(folder_.path() / "pyldata.dat"));
+  // The same file with 1986 alone imports.
+  const RunResult imported = RunCommand(import + "1986 -o " + Target());
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_TRUE(fs::exists(folder_.path() / "pyldata.dat"));
+}
+
+// Import, update and export as a user runs them on the shared data set: a file only where the
+// import has no error, never over a file without --force, and an update in place.
+TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
+  const std::string data = PYLONIX_SHARED_DATA;
+  const std::string scores = "'" + data + "/spreadspoke-scores-extract.csv'";
+  const std::string teams = " --teams '" + data + "/nfl-teams.csv'";
+  if (!fs::exists(data + "/spreadspoke-scores-extract.csv"))
+    GTEST_SKIP() << "no shared data folder at " << data;
+  const std::string import = kLeagueTool + " import " + scores + teams;
+
+  EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);
+  RunResult result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("season 2002 has the eight divisions"), std::string::npos);
+  EXPECT_TRUE(folder_.Names().empty());
+
+  result = RunCommand("cd '" + folder_.path().string() + "' && " + import + " --seasons 1983-1986");
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("Season 1986: 16 weeks, 28 clubs, 224 games, 224 results, 224 "
+                               "spreads, 0 byes, 0 moved, 9 playoff games skipped"),
+            std::string::npos)
+      << result.output;
+  const std::string imported = ReadFileBytes(folder_.path() / "pyldata.dat");
+  EXPECT_EQ(imported.size(), 164u * 216u);
+  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
+  result = RunCommand(import + " --seasons 1983-1986 -o " + Target());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("already exists"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
+  EXPECT_EQ(RunCommand(import + " --seasons 1983-1986 --force -o " + Target()).status, 0);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), imported);
+
+  result = RunCommand(kLeagueTool + " update " + Target() + " " + scores + teams);
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("nothing to fill in"), std::string::npos) << result.output;
+
+  result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("already exists"), std::string::npos);
+  EXPECT_EQ(RunCommand(kLeagueTool + " import " + Target("games.csv") + teams +
+                       " --seasons 1983-1986 -o " + Target("again.dat"))
+                .status,
+            0);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "again.dat"), imported);
+  const RunResult printed = RunCommand(kLeagueTool + " export " + Target());
+  EXPECT_EQ(printed.output, ReadFileBytes(folder_.path() / "games.csv"));
+}
+
+}  // namespace
+}  // namespace pylonix
