@@ -57,7 +57,7 @@ void OfferRecoveryFile(Context& ctx) {
     if (answer == 0) {
       ctx.db = *recovered;
       ctx.flags.ScheduleChanged = ctx.flags.ResultsChanged = ctx.flags.SpreadsChanged = true;
-      SetAside(ctx, 16, "Taken up. The file itself is set aside as ");
+      SetAside(ctx, 16, "Taken up; the file is set aside as ");
     } else {
       SetAside(ctx, 16, "Set aside as ");
     }

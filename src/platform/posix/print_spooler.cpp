@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,29 @@ std::string AskDefaultDestination(const std::string& lpstat) {
   return complete && ok ? output : std::string();
 }
 
+// A descriptor that becomes readable when process `pid` ends (-1 where the kernel has none).
+int ProcessDescriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
+// Whether `pid` has ended; its status (0 while it runs) in `status`.
+bool Ended(pid_t pid, int& status) {
+  for (;;) {
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == pid) return true;
+    if (got < 0 && errno == EINTR) continue;
+    return got < 0;  // no such child: nothing to wait for
+  }
+}
+
+// Where the kernel gives no process descriptor, the end is looked for this often.
+constexpr int kEndPollMilliseconds = 100;
+
 }  // namespace
 
 PrintSpooler::~PrintSpooler() {
@@ -184,21 +208,50 @@ bool PrintSpooler::StartJob() {
   pending_carriage_return_ = false;
   job_failed_ = true;  // until lp runs; the job then fails until EndPrintJob
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  lp_reaped_ = false;
   job_pid_ = Spawn({commands_.lp, "-s"}, fds[0], -1, nullptr);
   close(fds[0]);
   if (job_pid_ < 0) {
     close(fds[1]);
     return false;
   }
+  // Written without blocking: an lp that stops reading must not stop the program with it.
+  fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
   job_fd_ = fds[1];
   job_failed_ = false;
   return true;
 }
 
+SpoolerWait::Outcome PrintSpooler::Wait(int fd, short events, int milliseconds) {
+  if (wait_ != nullptr) return wait_->WaitFor(fd, events, milliseconds);
+  pollfd p{fd, events, 0};
+  for (;;) {
+    const int ready = poll(&p, fd >= 0 ? 1 : 0, milliseconds);
+    if (ready < 0 && errno == EINTR) continue;
+    return ready > 0 ? SpoolerWait::kReady : SpoolerWait::kTimedOut;
+  }
+}
+
+void PrintSpooler::KillJob() {
+  if (lp_reaped_) return;
+  kill(job_pid_, SIGKILL);
+  int status = 0;
+  while (waitpid(job_pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  lp_reaped_ = true;
+}
+
+// A job that takes nothing for the time limit, or is cancelled meanwhile, fails: lp is ended
+// and nothing more is sent.
 bool PrintSpooler::Send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(job_fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      if (Wait(job_fd_, POLLOUT, commands_.time_limit_milliseconds) == SpoolerWait::kReady)
+        continue;
+      KillJob();
+    }
     if (n <= 0) {
       job_failed_ = true;
       return false;
@@ -239,7 +292,34 @@ bool PrintSpooler::EndPrintJob() {
   }
   if (pending_carriage_return_ && !job_failed_) Send("\r");
   close(job_fd_);
-  const bool ok = ExitedCleanly(job_pid_) && !job_failed_;
+  // From the last byte on, lp has the time limit to end; past it, or on F9, it is ended and
+  // the report counts as not printed.
+  bool ok = false;
+  int status = 0;
+  const int ended_fd = lp_reaped_ ? -1 : ProcessDescriptor(job_pid_);
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(commands_.time_limit_milliseconds);
+  for (;;) {
+    if (lp_reaped_ || Ended(job_pid_, status)) {
+      ok = !lp_reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !job_failed_;
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) {
+      KillJob();
+      break;
+    }
+    // Without a process descriptor the end is looked for now and then.
+    const int slice =
+        static_cast<int>(ended_fd >= 0 ? left : std::min<long long>(left, kEndPollMilliseconds));
+    if (Wait(ended_fd, POLLIN, slice) == SpoolerWait::kCancelled) {
+      KillJob();
+      break;
+    }
+  }
+  if (ended_fd >= 0) close(ended_fd);
   job_fd_ = -1;
   job_pid_ = -1;
   job_failed_ = false;
@@ -248,10 +328,10 @@ bool PrintSpooler::EndPrintJob() {
 
 void PrintSpooler::AbandonJob() {
   if (job_pid_ < 0) return;
-  // lp submits what it has read only at end of input; killed first, it submits nothing.
-  kill(job_pid_, SIGTERM);
+  // lp submits what it has read only at end of input; killed first, it submits nothing. Killed
+  // outright: an lp that ignored SIGTERM would keep the program from ending.
+  KillJob();
   close(job_fd_);
-  ExitedCleanly(job_pid_);
   job_fd_ = -1;
   job_pid_ = -1;
   job_failed_ = false;

@@ -13,16 +13,32 @@
 namespace pylonix {
 
 // The two spooler commands, by name (looked up in PATH) or by path. The defaults are the
-// system's; tests put stand-ins in a folder of their own.
+// system's; tests put stand-ins in a folder of their own. `lp` gets `time_limit_milliseconds`
+// to take what it is handed and to end after the job's last byte, 30 seconds.
 struct SpoolerCommands {
   std::string lp = "lp";
   std::string lpstat = "lpstat";
+  int time_limit_milliseconds = 30000;
+};
+
+// How the spooler waits on its `lp`: until `fd` is ready for `events` (POLLOUT: the job takes
+// more; POLLIN on a process descriptor: lp has ended; fd -1: only the time passes), at most
+// `milliseconds`. The terminal's waiter watches the keyboard meanwhile, where F9 cancels the
+// job, and ends the program on SIGTERM or a hang-up as anywhere else; without a waiter the
+// spooler waits on `fd` alone.
+class SpoolerWait {
+ public:
+  enum Outcome { kReady, kTimedOut, kCancelled };
+  virtual ~SpoolerWait() = default;
+  virtual Outcome WaitFor(int fd, short events, int milliseconds) = 0;
 };
 
 class PrintSpooler {
  public:
   PrintSpooler() = default;
-  explicit PrintSpooler(SpoolerCommands commands) : commands_(std::move(commands)) {}
+  explicit PrintSpooler(SpoolerCommands commands, SpoolerWait* wait = nullptr)
+      : commands_(std::move(commands)), wait_(wait) {}
+  void SetWait(SpoolerWait* wait) { wait_ = wait; }
   ~PrintSpooler();  // an open job is ended, so what was printed is not lost
   PrintSpooler(const PrintSpooler&) = delete;
   PrintSpooler& operator=(const PrintSpooler&) = delete;
@@ -32,8 +48,9 @@ class PrintSpooler {
   // Starts the job on first use. False when the character could not be handed on (the spooler
   // is gone or never started), which the program treats as a printer time-out.
   bool PrintCharacter(std::uint8_t character);
-  // Ends the job; true when `lp` took every character and exited with status 0, or when
-  // nothing was printed (there is no job); false when `lp` could not be started.
+  // Ends the job; true when `lp` took every character and exited with status 0 within the time
+  // limit, or when nothing was printed (there is no job); false when `lp` could not be
+  // started, failed, outlived the time limit (it is ended then) or F9 cancelled the job.
   bool EndPrintJob();
   // Throws the job away unprinted (the program is being ended by a signal).
   void AbandonJob();
@@ -41,11 +58,16 @@ class PrintSpooler {
  private:
   bool StartJob();
   bool Send(std::string_view bytes);
+  SpoolerWait::Outcome Wait(int fd, short events, int milliseconds);
+  // Ends lp at once and collects it; the job is gone.
+  void KillJob();
 
   SpoolerCommands commands_;
+  SpoolerWait* wait_ = nullptr;
   pid_t job_pid_ = -1;
   int job_fd_ = -1;
   bool job_failed_ = false;
+  bool lp_reaped_ = false;  // lp was ended and collected before the job's end
   bool pending_carriage_return_ = false;
 };
 

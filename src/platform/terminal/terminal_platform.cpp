@@ -66,15 +66,29 @@ std::tm LocalNow() {
   return local;
 }
 
+// F9, as the keyboard gives it: while a report goes to the printer, it cancels the job.
+constexpr std::uint8_t kCancelScan = 67;
+
 }  // namespace
 
 struct TerminalPlatform::State {
-  explicit State(TerminalPlatform& platform) : owner(platform) {}
+  explicit State(TerminalPlatform& platform) : owner(platform), print_wait(*this) {
+    spooler.SetWait(&print_wait);
+  }
   TerminalPlatform& owner;
   terminal::Display display;
   terminal::Keyboard keyboard;
   PrintSpooler spooler;
   bool open = false;
+
+  // The spooler's waits on lp, with the keyboard and the signals watched as in every wait.
+  struct PrintWait : SpoolerWait {
+    explicit PrintWait(State& s) : state(s) {}
+    Outcome WaitFor(int fd, short events, int milliseconds) override {
+      return state.WaitForPrinter(fd, events, milliseconds);
+    }
+    State& state;
+  } print_wait;
 
   void Restore() {
     if (!open) return;
@@ -149,14 +163,57 @@ struct TerminalPlatform::State {
         End(SIGHUP);  // the terminal can no longer be read
       }
       if (fds[0].revents != 0) terminal::DrainSignalWake();
-      if (keys && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(SIGHUP);
-      if (keys && (fds[1].revents & POLLIN) != 0) {
-        int waiting = 0;
-        // Readable with nothing to read is the end of input: the terminal has gone, or the
-        // input was never one that could be counted. Either way no key will come.
-        const bool counted = ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
-        if ((!counted || waiting == 0) && !keyboard.decoder().HasKey() && !KeyReady()) End(SIGHUP);
+      if (keys) EndWhenInputGone(fds[1].revents);
+    }
+  }
+
+  // The terminal gone (a hang-up, an error) or the input at its end ends the program as a
+  // hang-up does.
+  void EndWhenInputGone(short revents) {
+    if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) End(SIGHUP);
+    if ((revents & POLLIN) != 0) {
+      int waiting = 0;
+      // Readable with nothing to read is the end of input: the terminal has gone, or the
+      // input was never one that could be counted. Either way no key will come.
+      const bool counted = ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
+      if ((!counted || waiting == 0) && !keyboard.decoder().HasKey() && !KeyReady()) End(SIGHUP);
+    }
+  }
+
+  // While a report is printed the keys typed are taken in and dropped, F9 among them
+  // cancelling the job.
+  bool TakeCancelKey() {
+    KeyReady();
+    KeyDecoder& decoder = keyboard.decoder();
+    while (decoder.HasKey()) {
+      const KeyPress press = decoder.PopKey();
+      if (press.character == 0 && press.scan == kCancelScan) return true;
+    }
+    return false;
+  }
+
+  // Blocks until `fd` is ready for `events`, F9 is typed or the time passes; an ending signal
+  // ends the program meanwhile.
+  SpoolerWait::Outcome WaitForPrinter(int fd, short events, int milliseconds) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+      CheckSignals();
+      if (TakeCancelKey()) return SpoolerWait::kCancelled;
+      const auto left = deadline - Clock::now();
+      if (left <= Clock::duration::zero()) return SpoolerWait::kTimedOut;
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+      const timespec timeout{static_cast<time_t>(ns / 1000000000),
+                             static_cast<long>(ns % 1000000000)};
+      pollfd fds[3] = {
+          {terminal::SignalWakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}, {fd, events, 0}};
+      const int ready = ppoll(fds, fd >= 0 ? 3 : 2, &timeout, nullptr);
+      if (ready < 0) {
+        if (errno == EINTR) continue;
+        End(SIGHUP);
       }
+      if (fds[0].revents != 0) terminal::DrainSignalWake();
+      EndWhenInputGone(fds[1].revents);
+      if (fd >= 0 && fds[2].revents != 0) return SpoolerWait::kReady;
     }
   }
 };

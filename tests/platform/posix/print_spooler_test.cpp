@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,52 @@ TEST_F(PrintSpoolerTest, AnAbandonedJobIsNotHandedOn) {
   spooler.AbandonJob();
   EXPECT_FALSE(fs::exists(Path("job")));
   EXPECT_TRUE(spooler.EndPrintJob());
+}
+
+// A wait that says F9 was typed the first time it is asked.
+struct CancelAtOnce : SpoolerWait {
+  int asked = 0;
+  Outcome WaitFor(int, short, int) override {
+    ++asked;
+    return kCancelled;
+  }
+};
+
+// An lp that never ends (whether it reads the job first or never reads it) is given the time
+// limit and then ended: the job counts as not printed, and the program goes on. F9 ends it at
+// once, whatever the limit.
+TEST_F(PrintSpoolerTest, AnLpThatNeverEndsIsEndedAfterTheTimeLimitOrOnF9) {
+  const struct {
+    const char* name;
+    std::string lp;
+    int characters;
+  } cases[] = {
+      {"reads, then waits", "cat > '" + Path("job") + "'\nexec sleep 600\n", 100},
+      {"never reads", "exec sleep 600\n", 300000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteScript("lp", c.lp);
+    SpoolerCommands commands = Commands();
+    commands.time_limit_milliseconds = 300;
+    PrintSpooler spooler(commands);
+    const auto start = std::chrono::steady_clock::now();
+    bool handed_on = true;
+    for (int i = 0; i < c.characters && handed_on; ++i) handed_on = spooler.PrintCharacter('x');
+    EXPECT_FALSE(spooler.EndPrintJob());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(10));
+  }
+
+  WriteScript("lp", "exec sleep 600\n");
+  CancelAtOnce f9;
+  PrintSpooler spooler(Commands(), &f9);  // the limit of 30 seconds
+  EXPECT_TRUE(spooler.PrintCharacter('x'));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(spooler.EndPrintJob());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_GE(f9.asked, 1);
+  EXPECT_TRUE(spooler.EndPrintJob()) << "the cancelled job is over";
 }
 
 }  // namespace
