@@ -27,7 +27,7 @@ constexpr int kDayStart = 25;
 // stands above it, and whether the run has been cut short.
 class ReportRun {
  public:
-  ReportRun(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int mode)
+  ReportRun(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int mode)
       : con_(con), db_(db), layout_(layout), printed_(mode == kPrintedReport), printer_(con) {}
 
   bool Run(const AnalysisQuery& query) {
@@ -111,7 +111,7 @@ class ReportRun {
 
   Console& con_;
   const SeasonDatabase& db_;
-  GameLineLayout& layout_;
+  const GameLineLayout& layout_;
   const bool printed_;
   ReportPrinter printer_;
   int row_ = kReportTop;
@@ -166,15 +166,12 @@ void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int 
   con.WriteName(dashes);
 }
 
-void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+void WriteGameLine(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
                    const MatchedGame& game, int row) {
   const WeekEntry& entry = db.Entry(game.season, game.slot, game.week);
-  {
-    MovedDateFields moved(layout, kWeekdayStart, kMonthStart, kDayStart);
-    std::array<int, 31> weekdays{};
-    ShowGameDate(con, db, layout, game.season, game.slot, game.week, row - GameLineLayout::kBaseRow,
-                 1, weekdays);
-  }
+  std::array<int, 31> weekdays{};
+  ShowGameDate(con, db, MovedDateFields(layout, kWeekdayStart, kMonthStart, kDayStart), game.season,
+               game.slot, game.week, row - GameLineLayout::kBaseRow, 1, weekdays);
   con.MoveTo(row, 30);
   if (entry.Away())
     con.WriteBlanks2();
@@ -204,7 +201,7 @@ void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layou
   }
 }
 
-bool RunAnalysis(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+bool RunAnalysis(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
                  const AnalysisQuery& query, int mode) {
   ReportRun run(con, db, layout, mode);
   return run.Run(query);

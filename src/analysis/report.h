@@ -24,7 +24,7 @@ void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int 
 
 // The game as its listed team saw it: date, venue, both names, score and result, spread and the
 // result against it. The layout's date fields are moved for the call and put back.
-void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+void WriteGameLine(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
                    const MatchedGame& game, int row);
 
 }  // namespace pylonix

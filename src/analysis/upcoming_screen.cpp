@@ -35,11 +35,11 @@ constexpr std::array<int, kSeasons> kYearColumns = {6, 19, 32, 45};
 
 // The date of a team's game in the given week, weekday, month and day starting at `column`
 // (month at column + 4, day at column + 8).
-void ShowDate(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season, int team,
-              int week, int row, int column) {
-  MovedDateFields moved(layout, column - 2, column + 2, column + 6);
+void ShowDate(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int season,
+              int team, int week, int row, int column) {
   std::array<int, 31> weekdays{};
-  ShowGameDate(con, db, layout, season, team, week, LineOfRow(row), 1, weekdays);
+  ShowGameDate(con, db, MovedDateFields(layout, column - 2, column + 2, column + 6), season, team,
+               week, LineOfRow(row), 1, weekdays);
 }
 
 // A result from its team's side: the letter, a blank and the score, seven cells; nothing while
@@ -83,8 +83,8 @@ void ShowTeamForm(Console& con, const SeasonDatabase& db, int season, int weeks,
   WriteWonLostTied(con, form.against_spread);
 }
 
-void ShowRecentMatchups(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
-                        int week, int away, int home) {
+void ShowRecentMatchups(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                        int season, int week, int away, int home) {
   con.MoveTo(kMatchupsTitleRow, kTitleColumn);
   con.WriteText("RECENT MATCHUPS");
   const RecentMatchups found = FindRecentMatchups(db, season, week, away, home);
@@ -142,8 +142,8 @@ void ShowCommonOpponents(Console& con, const SeasonDatabase& db, int season, int
   }
 }
 
-int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
-                     int week, int& game) {
+int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                     int season, int week, int& game) {
   con.ClearScreen();
   WriteYearWeekHeader(con, db.Year(season), week, true);
   WriteSeasonKeyLine(con, db, 1, "      F5 : NEXT  F6 : PREV  F9 : EXIT", kYearColumns);
