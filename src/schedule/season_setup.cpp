@@ -2,7 +2,6 @@
 // Sunday, asked in the right half of the screen; then every week's Sunday is written for every
 // team.
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -149,9 +148,7 @@ bool AskAlignment(Console& con) {
   con.ClearRightHalf();
   WriteAt(con, 5, "Align the teams in the eight");
   WriteAt(con, 6, kQuestion);
-  std::uint8_t answer = 1;
-  con.AskYesNo(6, kColumn + static_cast<int>(kQuestion.size()) - 1, answer);
-  return answer == 0;
+  return con.AskYesNo(6, kColumn + static_cast<int>(kQuestion.size()) - 1);
 }
 
 }  // namespace
