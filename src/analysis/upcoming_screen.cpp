@@ -5,10 +5,12 @@
 
 #include "analysis/analysis_screens.h"
 #include "analysis/evaluation.h"
+#include "platform/cp437.h"
 #include "widgets/calendar.h"
 #include "widgets/key_table.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
+#include "widgets/spread_cells.h"
 #include "widgets/team_names.h"
 #include "widgets/week_field.h"
 
@@ -25,6 +27,8 @@ constexpr int kCommonTitleRow = 12;
 constexpr int kFirstCommonRow = 14;
 constexpr int kTitleColumn = 35;
 constexpr int kShownCommonOpponents = 11;
+constexpr int kSpreadCellColumn = 23;
+constexpr int kTotalColumn = 48;
 
 // ShowGameDate writes on row 3 + line, each field from two columns behind its start.
 constexpr int LineOfRow(int row) {
@@ -62,6 +66,20 @@ void WriteResult(Console& con, const WeekEntry& entry) {
   con.WriteNum2(entry.PointsFor);
   con.WriteChar('-');
   con.WriteNum2(entry.PointsAgainst);
+}
+
+// Row 2 of a game with a closing total: the visitor's spread cell as the spreads grid shows it
+// (when the game has a spread) and "O/U " with the total, whole points and the half sign.
+void ShowSpreadAndTotal(Console& con, const WeekEntry& visitor, int total_code) {
+  if (visitor.SpreadPoints() != kSpreadUnset) {
+    con.MoveTo(kDateRow, kSpreadCellColumn);
+    DrawSpreadCell(con, visitor.Spread);
+  }
+  con.MoveTo(kDateRow, kTotalColumn);
+  con.WriteText("O/U ");
+  const int half_points = TotalHalfPoints(total_code);
+  con.WriteNum2(half_points / 2);
+  con.WriteChar(half_points % 2 != 0 ? cp437::kHalfSign : ' ');
 }
 
 // A team's name from the cursor, then the cursor no further right than `limit`, so that long
@@ -162,6 +180,8 @@ int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayou
   const int home = db.Entry(season, away, week).Opponent();
   if (home == 0) return games.count;
   ShowDate(con, db, layout, season, away, week, kDateRow, 36);
+  if (const int total = GameTotal(db, season, away, week); total != kTotalNone)
+    ShowSpreadAndTotal(con, db.Entry(season, away, week), total);
   ShowTeamForm(con, db, season, week - 1, away, GameSide::kAway);
   ShowTeamForm(con, db, season, week - 1, home, GameSide::kHome);
   ShowRecentMatchups(con, db, layout, season, week, away, home);

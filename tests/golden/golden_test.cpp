@@ -23,7 +23,7 @@ enum class Kind {
   kFile,     // the fixture's bytes, as a hex dump
   kExport,   // the league tool's export of the fixture
   kSession,  // the program run on the fixture with the script
-  kUpdate,   // the league tool's update of a 1991-1994 file (the fixture names it)
+  kUpdate,   // the league tool's update of the 1991-1994 import; the script "overwrite" or empty
 };
 
 struct Case {
@@ -184,8 +184,12 @@ std::vector<Case> Cases() {
   }
   cases.push_back(
       {"editor-divisions-1998", Kind::kSession, "import-1998", editor_1998 + " F9 'Y' F9 F9"});
-  cases.push_back({"update-1991", Kind::kUpdate, "keep", ""});
-  cases.push_back({"update-1991-overwrite", Kind::kUpdate, "overwrite", ""});
+  // A team added to 1986 (its division byte 1, reserved slots in the older seasons), saved by
+  // the addition itself; its standings and the division picker's report afterwards.
+  cases.push_back({"add-team-demo", Kind::kSession, "demo",
+                   "F5 F3 F3 'Phoenix' Enter 'Firebirds' Enter @added F9 F9 F1 @standings F9 F9"});
+  cases.push_back({"update-1991", Kind::kUpdate, "import-1991", ""});
+  cases.push_back({"update-1991-overwrite", Kind::kUpdate, "import-1991", "overwrite"});
   cases.push_back({"editor-checker-demo", Kind::kSession, "demo",
                    "F5 F2 F4 '5' Enter Left '0' Enter F1 F9 F4 F4 @checker F9 F9 F9"});
   cases.push_back({"checker-1998", Kind::kSession, "import-1998",
@@ -195,37 +199,32 @@ std::vector<Case> Cases() {
 
 class Golden : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Golden, MatchesToday) {
-  const Case& c = GetParam();
-  std::string text;
+// The text a case's golden holds, or why it cannot be made here (the shared data is absent).
+std::string GoldenText(const Case& c, std::string& missing) {
   if (c.kind == Kind::kUpdate) {
-    const UpdateRun run = RunUpdate(c.fixture == "overwrite");
-    if (!run.missing.empty()) GTEST_SKIP() << run.missing;
-    ExpectGolden(c.name + ".txt",
-                 "the bytes the update changed\n" + ByteChanges(run.before, run.after));
-    return;
+    const UpdateRun run = RunUpdate(c.script == "overwrite");
+    missing = run.missing;
+    return "the bytes the update changed\n" + ByteChanges(run.before, run.after);
   }
   const FixtureImage& fixture = Fixture(c.fixture);
-  if (!fixture.missing.empty()) GTEST_SKIP() << fixture.missing;
-  switch (c.kind) {
-    case Kind::kFile:
-      text = HexDump(fixture.bytes);
-      break;
-    case Kind::kExport: {
-      testing::TempFolder folder("pylonix-golden");
-      testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
-      auto db = std::make_unique<SeasonDatabase>();
-      ASSERT_TRUE(StatisticsFile(folder.path()).Load(*db));
-      text = league::ExportLeague(*db);
-      break;
-    }
-    case Kind::kUpdate:
-      break;
-    case Kind::kSession:
-      text = "fixture " + c.fixture + "\nkeys " + c.script + "\n" +
-             RunSession(fixture.bytes, c.script);
-      break;
-  }
+  missing = fixture.missing;
+  if (!missing.empty()) return "";
+  if (c.kind == Kind::kFile) return HexDump(fixture.bytes);
+  if (c.kind == Kind::kSession)
+    return "fixture " + c.fixture + "\nkeys " + c.script + "\n" +
+           RunSession(fixture.bytes, c.script);
+  testing::TempFolder folder("pylonix-golden");
+  testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
+  auto db = std::make_unique<SeasonDatabase>();
+  if (!StatisticsFile(folder.path()).Load(*db)) return "the fixture does not load\n";
+  return league::ExportLeague(*db);
+}
+
+TEST_P(Golden, MatchesToday) {
+  const Case& c = GetParam();
+  std::string missing;
+  const std::string text = GoldenText(c, missing);
+  if (!missing.empty()) GTEST_SKIP() << missing;
   ExpectGolden(c.name + ".txt", text);
 }
 
