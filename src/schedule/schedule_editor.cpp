@@ -10,8 +10,10 @@
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
 #include "schedule/week_row.h"
+#include "season/divisions.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
@@ -27,9 +29,20 @@ constexpr int kMonthField = 2;
 constexpr int kDayField = 3;
 constexpr int kAwayField = 4;
 constexpr int kOpponentField = 5;
-// F6 marks a week without opponent as a bye, or takes the mark off again. Its key name stands
-// on the team's division row, between the division's name and the number box.
-constexpr int kByeKey = 6;
+
+// The editor's keys: F1, F5 and F9 on the key line; F6 marks a week without opponent as a bye,
+// or takes the mark off again, and its name stands on the team's division row, between the
+// division's name and the number box.
+enum class EditorAction { kSave, kDivision, kBye, kExit };
+constexpr KeyTable<EditorAction, 4> kEditorKeys{
+    .keys = {{
+        {1, EditorAction::kSave, 0, "SAVE"},
+        {5, EditorAction::kDivision, 2, "DIVISION"},
+        {9, EditorAction::kExit, 2, "EXIT"},
+        {6, EditorAction::kBye, -1, "BYE"},
+    }},
+    .separator = " ",
+};
 constexpr int kByeKeyRow = 2;
 constexpr int kByeKeyColumn = 63;
 
@@ -105,7 +118,7 @@ void TeamEditor::Draw() {
   con_.WriteName(team.Nickname.View());
   DrawDivision();
   con_.MoveTo(kByeKeyRow, kByeKeyColumn);
-  con_.WriteText("F6 BYE");
+  con_.WriteText(kEditorKeys.LabelOf(EditorAction::kBye));
   con_.DrawFrame(1, 72, 3, 77);
   con_.MoveTo(NextRow() + GameLineLayout::kBaseRow, kDialogueColumn);
   con_.WriteText("Next schedule : ");
@@ -117,12 +130,13 @@ void TeamEditor::Draw() {
   }
 }
 
+// The division of the team's season's era; a code of the other era shows as none.
 void TeamEditor::DrawDivision() {
-  const int division = db_.Team(season_, team_).Division();
+  const int division = db_.EffectiveDivision(season_, team_);
   con_.MoveTo(2, 50);
-  if (division >= 1 && division <= 6)
+  if (division != 0)
     con_.WriteText(kDivisionNames[division]);
-  else if (division == kDivisionReserved)
+  else if (db_.Team(season_, team_).Division() == kDivisionReserved)
     con_.WriteText("reserved   ");
   else
     con_.WriteBlanks(11);
@@ -218,10 +232,10 @@ void TeamEditor::ToggleBye() {
   line_ = AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
 }
 
+// Within the season's era: its cycle never leads out of it, so the era stays as it is.
 void TeamEditor::CycleDivision() {
-  TeamRecord& team = db_.Team(season_, team_);
-  const int division = team.Division();
-  team.SetDivision(static_cast<std::uint8_t>(division >= 1 && division <= 5 ? division + 1 : 1));
+  const int division = db_.Team(season_, team_).Division();
+  db_.SetDivision(season_, team_, NextDivision(division, db_.Era(season_)));
   DrawDivision();
   ctx_.flags.ScheduleChanged = true;
 }
@@ -246,6 +260,24 @@ std::optional<int> TeamEditor::Run() {
     const FieldCode key =
         con_.ReadNumber(kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank,
                         bounds.minimum, bounds.maximum);
+    if (const std::optional<EditorAction> action = kEditorKeys.ActionFor(key)) {
+      switch (*action) {
+        case EditorAction::kSave:
+          if (ctx_.SaveDatabase()) ctx_.flags.ScheduleChanged = false;
+          break;
+        case EditorAction::kDivision:
+          CycleDivision();
+          break;
+        case EditorAction::kBye:
+          ToggleBye();
+          break;
+        case EditorAction::kExit:
+          // After a failed save the same team is edited again.
+          if (Leave()) return std::nullopt;
+          return team_;
+      }
+      continue;
+    }
     switch (key.kind) {
       case FieldCode::kValue:
         if (OnNextRow()) {
@@ -274,19 +306,9 @@ std::optional<int> TeamEditor::Run() {
         else
           field_ = field_ == 5 ? 1 : field_ + 1;
         break;
-      case FieldCode::kFunction:
-        if (key.function == 1) {
-          if (ctx_.SaveDatabase()) ctx_.flags.ScheduleChanged = false;
-        } else if (key.function == 5) {
-          CycleDivision();
-        } else if (key.function == kByeKey) {
-          ToggleBye();
-        }
-        break;
+      case FieldCode::kFunction:  // F1 .. F8 and F9 as the key table says
       case FieldCode::kExit:
-        // After a failed save the same team is edited again.
-        if (Leave()) return std::nullopt;
-        return team_;
+        break;
     }
   }
 }
@@ -302,7 +324,7 @@ void ModifySchedule(Context& ctx, int season, int team) {
   MonthPicker(con, 17, 1);
   WeekdayPicker(con, 17, 30);
   con.MoveTo(25, 1);
-  con.WriteText("F1 SAVE  F5 DIVISION  F9 EXIT");
+  con.WriteText(kEditorKeys.KeyLine());
   ShowTeamList(con, ctx.db, season, 1, 1);
   std::optional<int> next = team;
   while (next) next = EditTeamSchedule(ctx, season, *next);

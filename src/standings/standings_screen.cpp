@@ -1,8 +1,10 @@
 #include "standings/standings_screen.h"
 
+#include "season/divisions.h"
 #include "season/tables.h"
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
+#include "widgets/key_table.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
 #include "widgets/team_names.h"
@@ -26,16 +28,22 @@ bool ViewShows(StandingsView view, int division) {
     case StandingsView::kCompact:
       return true;
     case StandingsView::kFirstConference:
-      return division <= 3;
+      return ConferenceOf(division) == 1;
     case StandingsView::kSecondConference:
-      return division >= 4;
+      return ConferenceOf(division) == 2;
   }
   return false;
 }
 
+enum class StandingsAction { kExpand, kExit };
+constexpr KeyTable<StandingsAction, 2> kStandingsKeys{{{
+    {5, StandingsAction::kExpand, 8, "EXPAND"},
+    {9, StandingsAction::kExit, 3, "EXIT"},
+}}};
+
 void WriteHeaderAndKeys(Console& con, const SeasonDatabase& db, int season, int week) {
   WriteYearWeekHeader(con, db.Year(season), week, true);
-  WriteSeasonKeyLine(con, db, 3, "        F5 : EXPAND   F9 : EXIT", kSeasonYearColumns);
+  WriteSeasonKeyLine(con, db, 3, kStandingsKeys.KeyLine(), kSeasonYearColumns);
 }
 
 void WriteTriple(Console& con, const WinLossTie& record) {
@@ -122,11 +130,12 @@ void ShowStandings(Console& con, const SeasonDatabase& db, int season, int week,
   const SeasonStandings standings = ComputeStandings(db, season, week);
   const bool expanded = view != StandingsView::kCompact;
   int row = 3;
-  for (int division = 1; division <= kDivisions; ++division) {
+  // Each conference from row 3: four divisions of four fill rows 3..23 exactly.
+  for (const int division : DivisionCodes(db.Era(season))) {
     if (!ViewShows(view, division)) continue;
-    const bool conference_start = division == 1 || division == 4;
+    const bool conference_start = StartsConference(division);
     if (conference_start) row = 3;
-    const int column = !expanded && division >= 4 ? 42 : 2;
+    const int column = !expanded && ConferenceOf(division) == 2 ? 42 : 2;
 
     con.MoveTo(row, column + 16);
     MarkCells(con, 13);
@@ -154,13 +163,18 @@ void StandingsScreen(Context& ctx) {
   ShowStandings(con, db, shown.season, shown.week, view);
 
   for (;;) {
-    FieldCode key;
-    if (!ReadWeekField(con, db, shown, key)) {
-      if (key.kind == FieldCode::kExit) return;
-      if (key.kind != FieldCode::kFunction || key.function != 5) continue;  // arrows, F6..F8
-      view = view == StandingsView::kSecondConference
-                 ? StandingsView::kCompact
-                 : static_cast<StandingsView>(static_cast<int>(view) + 1);
+    if (const std::optional<FieldCode> key = ReadWeekField(con, db, shown)) {
+      const std::optional<StandingsAction> action = kStandingsKeys.ActionFor(*key);
+      if (!action) continue;  // arrows, F6..F8
+      switch (*action) {
+        case StandingsAction::kExit:
+          return;
+        case StandingsAction::kExpand:
+          view = view == StandingsView::kSecondConference
+                     ? StandingsView::kCompact
+                     : static_cast<StandingsView>(static_cast<int>(view) + 1);
+          break;
+      }
     }
     ShowStandings(con, db, shown.season, shown.week, view);
   }
