@@ -5,8 +5,8 @@
 #include <string>
 
 #include "schedule/team_schedule_fixture.h"
-#include "season/demo_league.h"
 #include "schedule/team_slots.h"
+#include "season/demo_league.h"
 
 namespace pylonix {
 namespace {
