@@ -176,7 +176,7 @@ class RealEightDivisionSeasons : public ::testing::Test {
     };
     std::map<std::string, std::pair<std::string, std::string>> divisions;  // id: 2002-, pre-2002
     for (const auto& row : teams->rows) {
-      const auto& f = row.fields;
+      const std::vector<std::string> f(row.fields.begin(), row.fields.end());
       id_of_[f[column(*teams, "team_name")]] = f[column(*teams, "team_id")];
       if (!f[column(*teams, "team_division")].empty())
         divisions[f[column(*teams, "team_id")]].first = f[column(*teams, "team_division")];
@@ -184,7 +184,7 @@ class RealEightDivisionSeasons : public ::testing::Test {
         divisions[f[column(*teams, "team_id")]].second = f[column(*teams, "team_division_pre2002")];
     }
     for (const auto& row : scores->rows) {
-      const auto& f = row.fields;
+      const std::vector<std::string> f(row.fields.begin(), row.fields.end());
       const int year = std::stoi(f[column(*scores, "schedule_season")]);
       if ((year != 2001 && year != 2002) || f[column(*scores, "schedule_playoff")] != "FALSE")
         continue;
