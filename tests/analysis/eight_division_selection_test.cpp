@@ -176,23 +176,27 @@ class RealEightDivisionSeasons : public ::testing::Test {
     };
     std::map<std::string, std::pair<std::string, std::string>> divisions;  // id: 2002-, pre-2002
     for (const auto& row : teams->rows) {
-      const std::vector<std::string> f(row.fields.begin(), row.fields.end());
-      id_of_[f[column(*teams, "team_name")]] = f[column(*teams, "team_id")];
-      if (!f[column(*teams, "team_division")].empty())
-        divisions[f[column(*teams, "team_id")]].first = f[column(*teams, "team_division")];
-      if (!f[column(*teams, "team_division_pre2002")].empty())
-        divisions[f[column(*teams, "team_id")]].second = f[column(*teams, "team_division_pre2002")];
+      const auto& f = row.fields;
+      id_of_[std::string(f[column(*teams, "team_name")])] =
+          std::string(f[column(*teams, "team_id")]);
+      if (!std::string(f[column(*teams, "team_division")]).empty())
+        divisions[std::string(f[column(*teams, "team_id")])].first =
+            std::string(f[column(*teams, "team_division")]);
+      if (!std::string(f[column(*teams, "team_division_pre2002")]).empty())
+        divisions[std::string(f[column(*teams, "team_id")])].second =
+            std::string(f[column(*teams, "team_division_pre2002")]);
     }
     for (const auto& row : scores->rows) {
-      const std::vector<std::string> f(row.fields.begin(), row.fields.end());
-      const int year = std::stoi(f[column(*scores, "schedule_season")]);
-      if ((year != 2001 && year != 2002) || f[column(*scores, "schedule_playoff")] != "FALSE")
+      const auto& f = row.fields;
+      const int year = std::stoi(std::string(f[column(*scores, "schedule_season")]));
+      if ((year != 2001 && year != 2002) ||
+          std::string(f[column(*scores, "schedule_playoff")]) != "FALSE")
         continue;
-      games_.push_back({year, std::stoi(f[column(*scores, "schedule_week")]),
-                        id_of_.at(f[column(*scores, "team_home")]),
-                        id_of_.at(f[column(*scores, "team_away")]),
-                        std::stoi(f[column(*scores, "score_home")]),
-                        std::stoi(f[column(*scores, "score_away")])});
+      games_.push_back({year, std::stoi(std::string(f[column(*scores, "schedule_week")])),
+                        id_of_.at(std::string(f[column(*scores, "team_home")])),
+                        id_of_.at(std::string(f[column(*scores, "team_away")])),
+                        std::stoi(std::string(f[column(*scores, "score_home")])),
+                        std::stoi(std::string(f[column(*scores, "score_away")]))});
     }
     for (const Game& game : games_)
       for (const std::string& id : {game.home, game.away})
