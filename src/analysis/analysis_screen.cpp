@@ -6,6 +6,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/analysis_screens.h"
 #include "analysis/block_description.h"
+#include "analysis/division_picker.h"
 #include "app/menu_table.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
@@ -15,12 +16,11 @@ namespace pylonix {
 
 namespace {
 
-// MenuTable records 9..15 are the option lists (9..11 those of the TEAM block), 16 the division
-// and conference picker.
+// MenuTable records 9..15 are the option lists (9..11 those of the TEAM block); the division
+// and conference picker is division_picker's.
 constexpr int kTeamOptions = 9;
 constexpr int kLastTeamOption = 11;
 constexpr int kLastOption = 15;
-constexpr int kDivisionPicker = 16;
 // The OPPONENT block repeats the TEAM block's lists this many rows lower.
 constexpr int kOpponentListShift = 5;
 
@@ -284,16 +284,24 @@ void AnalysisSelection::AskTeam(int block) {
   RestoreRight(con_, right_save_);
 }
 
+// The division prompt takes the numbers its box shows: a number of the box's range that it does
+// not show reopens the field empty.
 void AnalysisSelection::AskFromPicker(int block, int item) {
   SaveRight(con_, right_save_);
-  DrawOptionList(con_, kDivisionPicker);
-  const MenuRecord& picker = MenuTableRecord(kDivisionPicker);
-  con_.DrawFrame(picker.Top, picker.Left, picker.Bottom(), picker.Right());
+  const DivisionPicker picker = MakeDivisionPicker(db_);
+  const MenuRecord& box = picker.box;
+  DrawMenuLines(con_, box, box.Top + 1, box.Left + 1);
+  con_.DrawFrame(box.Top, box.Left, box.Bottom(), box.Right());
   for (int i = kTeamNo; i <= kAllTeams; ++i) query_(block, i) = 0;
-  const bool division = item == kDivisionNo;
-  query_(block, item) = static_cast<std::int16_t>(
-      Prompt(PromptRow(block), division ? "Division # ?   " : "Conference # ?   ", false, 1,
-             division ? 6 : 2));
+  int value = 0;
+  if (item == kDivisionNo) {
+    do {
+      value = Prompt(PromptRow(block), "Division # ?   ", false, 1, picker.highest);
+    } while (!picker.Shows(value));
+  } else {
+    value = Prompt(PromptRow(block), "Conference # ?   ", false, 1, 2);
+  }
+  query_(block, item) = static_cast<std::int16_t>(value);
   RestoreRight(con_, right_save_);
 }
 
