@@ -1,5 +1,6 @@
 #include "analysis/analysis_screen.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "app/menu_table.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
@@ -61,6 +63,19 @@ void StepVenue(std::int16_t& venue, std::int16_t& other) {
     venue = 1;
 }
 
+// The selection screen's keys: F1..F4 choose a block, F5 shows the report, F6 prints it, F9
+// leaves.
+enum class SelectionAction { kTeam, kOpponent, kTime, kEvent, kStart, kPrint, kExit };
+constexpr KeyTable<SelectionAction, 7> kSelectionKeys{{{
+    {1, SelectionAction::kTeam, 0, "TEAM"},
+    {2, SelectionAction::kOpponent, 2, "OPPONENT"},
+    {3, SelectionAction::kTime, 2, "TIME"},
+    {4, SelectionAction::kEvent, 2, "EVENT"},
+    {5, SelectionAction::kStart, 2, "START"},
+    {6, SelectionAction::kPrint, 1, "PRINT"},
+    {9, SelectionAction::kExit, 1, "EXIT"},
+}}};
+
 }  // namespace
 
 int ReadSelectionKey(Console& con) {
@@ -73,7 +88,7 @@ int ReadSelectionKey(Console& con) {
       continue;
     }
     const int function_key = event.FunctionKey();
-    if ((function_key >= 1 && function_key <= 6) || function_key == 9)
+    if (kSelectionKeys.ActionForFunction(function_key))
       return selection_key::Function(function_key);
     if (event.code == key::kUp) return selection_key::kUp;
     if (event.code == key::kDown) return selection_key::kDown;
@@ -116,23 +131,38 @@ void AnalysisSelection::Run() {
       DescribeBlock(con_, db_, query_, current_block_);
       continue;
     }
-    switch (key) {
-      case selection_key::kUp:
+    if (key == selection_key::kUp || key == selection_key::kDown) {
+      if (key == selection_key::kUp)
         current_block_ = current_block_ == kTeamBlock ? kEventBlock : current_block_ - 1;
-        break;
-      case selection_key::kDown:
+      else
         current_block_ = current_block_ == kEventBlock ? kTeamBlock : current_block_ + 1;
-        break;
-      case selection_key::Function(5):
+      HighlightBlock(con_, current_block_);
+      continue;
+    }
+    const std::optional<SelectionAction> action =
+        kSelectionKeys.ActionForFunction(key - selection_key::Function(0));
+    if (!action) continue;
+    switch (*action) {
+      case SelectionAction::kStart:
         Report(kScreenReport);
         continue;
-      case selection_key::Function(6):
+      case SelectionAction::kPrint:
         Report(kPrintedReport);
         continue;
-      case selection_key::kF9:
+      case SelectionAction::kExit:
         return;
-      default:  // F1..F4
-        current_block_ = key - selection_key::Function(0);
+      case SelectionAction::kTeam:
+        current_block_ = kTeamBlock;
+        break;
+      case SelectionAction::kOpponent:
+        current_block_ = kOpponentBlock;
+        break;
+      case SelectionAction::kTime:
+        current_block_ = kTimeBlock;
+        break;
+      case SelectionAction::kEvent:
+        current_block_ = kEventBlock;
+        break;
     }
     HighlightBlock(con_, current_block_);
   }
@@ -160,8 +190,7 @@ void AnalysisSelection::DrawScreen() {
     con_.WriteText(kTitles[block]);
   }
   con_.MoveTo(25, 1);
-  con_.WriteText("F1 : TEAM  F2 : OPPONENT  F3 : TIME  F4 : EVENT");
-  con_.WriteText("  F5 : START F6 : PRINT F9 : EXIT");
+  con_.WriteName(kSelectionKeys.KeyLine());  // longer than TextLine holds
 }
 
 void AnalysisSelection::Report(int mode) {
