@@ -33,7 +33,7 @@ void Measure(benchmark::State& state, const SeasonDatabase& db, const AnalysisQu
     AnalysisRecords records;
     int matches = 0;
     ForEachMatch(query, db, [&](const MatchedGame& game) {
-      records.Count(db.Entry(game.season, game.slot, game.week));
+      records.Count(db, game);
       ++matches;
       return true;
     });

@@ -15,7 +15,7 @@ inline constexpr int kPrintedReport = 2;
 bool RunAnalysis(Context& ctx, const AnalysisQuery& query, int mode);
 // The same run on what it uses: the console, the store and the layout whose date fields the
 // game lines borrow.
-bool RunAnalysis(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+bool RunAnalysis(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
                  const AnalysisQuery& query, int mode);
 
 // Blanks the characters of the report area (rows 3..23, columns 19..80).

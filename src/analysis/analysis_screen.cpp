@@ -263,7 +263,7 @@ int AnalysisSelection::Prompt(int row, std::string_view text, bool wide, int min
   con_.WriteText(text);
   const int column = static_cast<int>(text.size()) - 1;
   for (;;) {
-    const FieldCode key = con_.ReadNumberField(row, column, field::kBlank, minimum, maximum);
+    const FieldCode key = con_.ReadNumber(row, column, field::kBlank, minimum, maximum);
     if (key.kind == FieldCode::kValue && key.value >= minimum && key.value <= maximum)
       return key.value;
     const bool f7_or_f8 = key.kind == FieldCode::kFunction && key.function >= 7;

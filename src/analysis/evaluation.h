@@ -268,18 +268,30 @@ inline GameResult AgainstSpreadResult(const WeekEntry& entry) {
 // 'W', 'L' or 'T'; a blank for kNone.
 char ResultLetter(GameResult result);
 
-// The two records a report closes with.
+// The records a report closes with: straight up, against the spread, and over/under (won an
+// over, lost an under, tied a push) for the games with a total.
 struct AnalysisRecords {
   WinLossTie straight_up;
   WinLossTie against_spread;
+  WinLossTie over_under;
 
-  // The same outcomes as StraightUpResult and AgainstSpreadResult, each decided once.
-  void Count(const WeekEntry& entry) {
+  // The same outcomes as StraightUpResult and AgainstSpreadResult, each decided once; with a
+  // total code 1..126 (GameTotal's), twice the points scored against the total in half points.
+  void Count(const WeekEntry& entry, int total_code) {
     if (!entry.HasResult()) return;
     Tally(straight_up, MarginTenths(entry));
+    if (total_code != kTotalNone)
+      Tally(over_under, 2 * (entry.PointsFor + entry.PointsAgainst) - TotalHalfPoints(total_code));
     if (entry.SpreadPoints() == kSpreadUnset) return;
     Tally(against_spread, CoveredMarginTenths(entry));
   }
+  // A game as the walk found it, from its listed team's entry.
+  void Count(const SeasonDatabase& db, const MatchedGame& game) {
+    Count(db.Entry(game.season, game.slot, game.week),
+          GameTotal(db, game.season, game.slot, game.week));
+  }
+  // At least one game with a total and both scores: the report then shows the over/under line.
+  bool AnyOverUnder() const { return over_under.won + over_under.lost + over_under.tied > 0; }
 
  private:
   static void Tally(WinLossTie& record, int margin) {

@@ -15,6 +15,7 @@ namespace pylonix {
 namespace {
 
 constexpr int kMessageColumn = 25;
+constexpr int kOverUnderColumn = 52;
 constexpr int kOffLinePause = 3000;
 
 // The report's date columns: weekday 19..21, month 23..25, day 27..28. ShowGameDate writes a
@@ -27,7 +28,7 @@ constexpr int kDayStart = 25;
 // stands above it, and whether the run has been cut short.
 class ReportRun {
  public:
-  ReportRun(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int mode)
+  ReportRun(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int mode)
       : con_(con), db_(db), layout_(layout), printed_(mode == kPrintedReport), printer_(con) {}
 
   bool Run(const AnalysisQuery& query) {
@@ -54,7 +55,7 @@ class ReportRun {
       if (cut_short_) return;
     }
     WriteGameLine(con_, db_, layout_, game, row_);
-    records_.Count(db_.Entry(game.season, game.slot, game.week));
+    records_.Count(db_, game);
     LineStep(false);
   }
 
@@ -85,18 +86,30 @@ class ReportRun {
       if (printed_) printer_.PrintLine("  NO MATCHES FOUND");
       return;
     }
+    // The over/under line follows the record line only when some reported game has a total
+    // and both scores. A record line that would then stand on the prompt's row goes to a fresh
+    // page, so that both closing lines are seen.
+    const bool over_under = records_.AnyOverUnder();
+    if (!printed_ && over_under && row_ == kReportLastLine) {
+      PageBreak();
+      if (cut_short_) return;
+    }
     if (!printed_ && row_ < kReportBottom) ++row_;
     con_.MoveTo(row_, kReportLeft);
     con_.WriteText("record : ");
-    const WinLossTie& su = records_.straight_up;
-    WriteRecord(con_, su.won, su.lost, su.tied);
+    WriteRecord(con_, records_.straight_up);
     con_.WriteText("    against spread : ");
-    const WinLossTie& ats = records_.against_spread;
-    WriteRecord(con_, ats.won, ats.lost, ats.tied);
+    WriteRecord(con_, records_.against_spread);
     if (printed_) {
       printer_.PrintNewLine();
       printer_.PrintReportRow();
     }
+    if (!over_under) return;
+    // Its colon under the one of "against spread :", its record under that record.
+    con_.MoveTo(printed_ ? kReportTop : row_ + 1, kOverUnderColumn);
+    con_.WriteText("over/under : ");
+    WriteRecord(con_, records_.over_under);
+    if (printed_) printer_.PrintReportRow();
   }
 
   // A printed run hands its job over; any printer failure is shown before the run returns.
@@ -111,7 +124,7 @@ class ReportRun {
 
   Console& con_;
   const SeasonDatabase& db_;
-  GameLineLayout& layout_;
+  const GameLineLayout& layout_;
   const bool printed_;
   ReportPrinter printer_;
   int row_ = kReportTop;
@@ -156,6 +169,10 @@ void WriteRecord(Console& con, int won, int lost, int tied) {
   WritePct(con, WinningPct(WinLossTie{won, lost, tied}));
 }
 
+void WriteRecord(Console& con, const WinLossTie& record) {
+  WriteRecord(con, record.won, record.lost, record.tied);
+}
+
 void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row) {
   const std::string_view dashes = "----------------------------";
   con.MoveTo(row, kReportLeft);
@@ -166,15 +183,12 @@ void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int 
   con.WriteName(dashes);
 }
 
-void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+void WriteGameLine(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
                    const MatchedGame& game, int row) {
   const WeekEntry& entry = db.Entry(game.season, game.slot, game.week);
-  {
-    MovedDateFields moved(layout, kWeekdayStart, kMonthStart, kDayStart);
-    std::array<int, 31> weekdays{};
-    ShowGameDate(con, db, layout, game.season, game.slot, game.week, row - GameLineLayout::kBaseRow,
-                 1, weekdays);
-  }
+  std::array<int, 31> weekdays{};
+  ShowGameDate(con, db, MovedDateFields(layout, kWeekdayStart, kMonthStart, kDayStart), game.season,
+               game.slot, game.week, row - GameLineLayout::kBaseRow, 1, weekdays);
   con.MoveTo(row, 30);
   if (entry.Away())
     con.WriteBlanks2();
@@ -204,7 +218,7 @@ void WriteGameLine(Console& con, const SeasonDatabase& db, GameLineLayout& layou
   }
 }
 
-bool RunAnalysis(Console& con, const SeasonDatabase& db, GameLineLayout& layout,
+bool RunAnalysis(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
                  const AnalysisQuery& query, int mode) {
   ReportRun run(con, db, layout, mode);
   return run.Run(query);

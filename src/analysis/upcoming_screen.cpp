@@ -5,9 +5,11 @@
 
 #include "analysis/analysis_screens.h"
 #include "analysis/evaluation.h"
+#include "platform/cp437.h"
 #include "widgets/calendar.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
+#include "widgets/spread_cells.h"
 #include "widgets/team_names.h"
 #include "widgets/week_field.h"
 
@@ -24,6 +26,8 @@ constexpr int kCommonTitleRow = 12;
 constexpr int kFirstCommonRow = 14;
 constexpr int kTitleColumn = 35;
 constexpr int kShownCommonOpponents = 11;
+constexpr int kSpreadCellColumn = 23;
+constexpr int kTotalColumn = 48;
 
 // ShowGameDate writes on row 3 + line, each field from two columns behind its start.
 constexpr int LineOfRow(int row) {
@@ -35,11 +39,11 @@ constexpr std::array<int, kSeasons> kYearColumns = {6, 19, 32, 45};
 
 // The date of a team's game in the given week, weekday, month and day starting at `column`
 // (month at column + 4, day at column + 8).
-void ShowDate(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season, int team,
-              int week, int row, int column) {
-  MovedDateFields moved(layout, column - 2, column + 2, column + 6);
+void ShowDate(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int season,
+              int team, int week, int row, int column) {
   std::array<int, 31> weekdays{};
-  ShowGameDate(con, db, layout, season, team, week, LineOfRow(row), 1, weekdays);
+  ShowGameDate(con, db, MovedDateFields(layout, column - 2, column + 2, column + 6), season, team,
+               week, LineOfRow(row), 1, weekdays);
 }
 
 // A result from its team's side: the letter, a blank and the score, seven cells; nothing while
@@ -54,6 +58,20 @@ void WriteResult(Console& con, const WeekEntry& entry) {
   con.WriteNum2(entry.PointsFor);
   con.WriteChar('-');
   con.WriteNum2(entry.PointsAgainst);
+}
+
+// Row 2 of a game with a closing total: the visitor's spread cell as the spreads grid shows it
+// (when the game has a spread) and "O/U " with the total, whole points and the half sign.
+void ShowSpreadAndTotal(Console& con, const WeekEntry& visitor, int total_code) {
+  if (visitor.SpreadPoints() != kSpreadUnset) {
+    con.MoveTo(kDateRow, kSpreadCellColumn);
+    DrawSpreadCell(con, visitor.Spread);
+  }
+  con.MoveTo(kDateRow, kTotalColumn);
+  con.WriteText("O/U ");
+  const int half_points = TotalHalfPoints(total_code);
+  con.WriteNum2(half_points / 2);
+  con.WriteChar(half_points % 2 != 0 ? cp437::kHalfSign : ' ');
 }
 
 // A team's name from the cursor, then the cursor no further right than `limit`, so that long
@@ -83,8 +101,8 @@ void ShowTeamForm(Console& con, const SeasonDatabase& db, int season, int weeks,
   WriteWonLostTied(con, form.against_spread);
 }
 
-void ShowRecentMatchups(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
-                        int week, int away, int home) {
+void ShowRecentMatchups(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                        int season, int week, int away, int home) {
   con.MoveTo(kMatchupsTitleRow, kTitleColumn);
   con.WriteText("RECENT MATCHUPS");
   const RecentMatchups found = FindRecentMatchups(db, season, week, away, home);
@@ -142,8 +160,8 @@ void ShowCommonOpponents(Console& con, const SeasonDatabase& db, int season, int
   }
 }
 
-int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
-                     int week, int& game) {
+int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                     int season, int week, int& game) {
   con.ClearScreen();
   WriteYearWeekHeader(con, db.Year(season), week, true);
   WriteSeasonKeyLine(con, db, 1, "      F5 : NEXT  F6 : PREV  F9 : EXIT", kYearColumns);
@@ -154,6 +172,8 @@ int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, GameLineLayout& lay
   const int home = db.Entry(season, away, week).Opponent();
   if (home == 0) return games.count;
   ShowDate(con, db, layout, season, away, week, kDateRow, 36);
+  if (const int total = GameTotal(db, season, away, week); total != kTotalNone)
+    ShowSpreadAndTotal(con, db.Entry(season, away, week), total);
   ShowTeamForm(con, db, season, week - 1, away, GameSide::kAway);
   ShowTeamForm(con, db, season, week - 1, home, GameSide::kHome);
   ShowRecentMatchups(con, db, layout, season, week, away, home);

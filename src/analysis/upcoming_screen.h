@@ -14,8 +14,8 @@ namespace pylonix {
 // and, when the week lists that game and its visitor has an opponent, the game. A game number
 // beyond the week's list shows the first game and is set to 1; a week the season does not hold
 // shows nothing below the header. Returns the number of games the week lists.
-int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
-                     int week, int& game);
+int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                     int season, int week, int& game);
 
 // A team's name and its form over weeks 1..weeks: the visitor in the left half, the home team
 // in the right half.
@@ -24,8 +24,8 @@ void ShowTeamForm(Console& con, const SeasonDatabase& db, int season, int weeks,
 
 // The last four played meetings of away team a and home team h before week `week`, newest at
 // the left.
-void ShowRecentMatchups(Console& con, const SeasonDatabase& db, GameLineLayout& layout, int season,
-                        int week, int away, int home);
+void ShowRecentMatchups(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                        int season, int week, int away, int home);
 
 // The opponents both teams met before week `week`, newest season first, the first 11 shown.
 void ShowCommonOpponents(Console& con, const SeasonDatabase& db, int season, int week, int away,

@@ -1,7 +1,5 @@
 #include "app/save_on_leaving.h"
 
-#include <cstdint>
-
 namespace pylonix {
 
 bool AskSaveOnLeaving(Context& ctx, const SaveOnLeaving& question) {
@@ -9,9 +7,7 @@ bool AskSaveOnLeaving(Context& ctx, const SaveOnLeaving& question) {
   const int last_column = question.column + static_cast<int>(kSaveQuestion.size()) - 1;
   con.MoveTo(question.row, question.column);
   con.WriteText(kSaveQuestion);
-  std::uint8_t answer = 1;
-  con.AskYesNo(question.row, last_column, answer);
-  if (answer == 0) {
+  if (con.AskYesNo(question.row, last_column)) {
     if (ctx.SaveDatabase()) return true;
     // The save showed why it failed; the screen goes on with the typed data.
     con.MoveTo(question.row, question.column);

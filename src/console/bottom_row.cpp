@@ -29,9 +29,7 @@ BottomRowMessage::~BottomRowMessage() {
 
 bool AskOnBottomRow(Console& con, std::string_view question) {
   const BottomRowMessage shown(con, question);
-  std::uint8_t answer = 1;
-  con.AskYesNo(kScreenRows, static_cast<int>(question.size()), answer);
-  return answer == 0;
+  return con.AskYesNo(kScreenRows, static_cast<int>(question.size()));
 }
 
 }  // namespace pylonix

@@ -246,7 +246,7 @@ bool Console::TakeHidingKey(const KeyEvent& event) {
   return true;
 }
 
-void Console::AskYesNo(int row, int column, std::uint8_t& answer) {
+bool Console::AskYesNo(int row, int column) {
   MoveTo(row, column + 1);
   PutChar(kBlank);
   MoveCursorColumn(-1);
@@ -255,23 +255,21 @@ void Console::AskYesNo(int row, int column, std::uint8_t& answer) {
     const KeyEvent event = ReadKeyEvent();
     if (TakeHidingKey(event)) continue;
     if (event.IsOrdinary('Y') || event.IsOrdinary('y')) {
-      answer = 0;
       PutChar('Y');
-      return;
+      return true;
     }
     if (event.IsOrdinary('N') || event.IsOrdinary('n')) {
-      answer = 1;
       PutChar('N');
-      return;
+      return false;
     }
   }
 }
 
-void Console::ReadText(int row, int column, std::string& text) {
+std::string Console::ReadText(int row, int column) {
   constexpr std::size_t kCapacity = 16;
   MoveTo(row, column + 1);
   SetHardwareCursor(column + 1, row);
-  text.clear();
+  std::string text;
   for (;;) {
     const KeyEvent event = ReadKeyEvent();
     if (TakeHidingKey(event)) continue;
@@ -286,7 +284,7 @@ void Console::ReadText(int row, int column, std::string& text) {
       else
         text[kCapacity - 1] = static_cast<char>(event.code);
     } else if (event.code == key::kEnter) {
-      return;
+      return text;
     } else {
       continue;
     }
@@ -296,13 +294,13 @@ void Console::ReadText(int row, int column, std::string& text) {
   }
 }
 
-void Console::ReadNumber(int row, int column, int initial, int minimum, int maximum, int& code) {
+FieldCode Console::ReadNumber(int row, int column, int initial, int minimum, int maximum) {
   int tens = 0;
   int units = 0;
   bool fresh = false;
   MoveTo(row, column);
-  // The field holds what it shows: a value outside 0..99 shows as 0, and a function key must
-  // not carry it into the code (150 would turn F1 into F2 with 50).
+  // The field holds what it shows: a value outside 0..99 shows as 0, and a function key carries
+  // that 0.
   if (initial != field::kBlank && (initial < 0 || initial > 99)) initial = 0;
   if (initial != field::kBlank) {
     WriteNum2(initial);
@@ -312,33 +310,26 @@ void Console::ReadNumber(int row, int column, int initial, int minimum, int maxi
   } else {
     WriteBlanks2();
   }
-  code = 10 * tens + units;
   SetHardwareCursor(column + 1, row);
   for (;;) {
     const KeyEvent event = ReadKeyEvent();
     if (TakeHidingKey(event)) continue;
+    const int value = 10 * tens + units;
     if (event.Extended) {
       switch (event.code) {
         case key::kLeft:
-          code = field::kLeft;
-          return;
+          return {FieldCode::kLeft};
         case key::kRight:
-          code = field::kRight;
-          return;
+          return {FieldCode::kRight};
         case key::kUp:
-          code = field::kUp;
-          return;
+          return {FieldCode::kUp};
         case key::kDown:
-          code = field::kDown;
-          return;
+          return {FieldCode::kDown};
         case key::kF9:
-          code = field::kF9;
-          return;
+          return {FieldCode::kExit};
         default:
-          if (event.code >= key::F(1) && event.code <= key::F(8)) {
-            code = 100 * event.code - 800 + code;
-            return;
-          }
+          if (event.code >= key::F(1) && event.code <= key::F(8))
+            return {FieldCode::kFunction, value, event.code - key::F(1) + 1};
       }
       continue;
     }
@@ -349,33 +340,17 @@ void Console::ReadNumber(int row, int column, int initial, int minimum, int maxi
       }
       tens = units;
       units = event.code - '0';
-      code = 10 * tens + units;
       MoveTo(row, column);
-      WriteNum2(code);
-    } else if (event.code == key::kEnter) {
-      code = 10 * tens + units;
-      if (code >= minimum && code <= maximum) {
-        MoveTo(row, column);
-        WriteNum2(code);
-        return;
-      }
+      WriteNum2(10 * tens + units);
+    } else if (event.code == key::kEnter && value >= minimum && value <= maximum) {
+      MoveTo(row, column);
+      WriteNum2(value);
+      return {FieldCode::kValue, value};
     }
   }
 }
 
-FieldCode Console::ReadNumberField(int row, int column, int initial, int minimum, int maximum) {
-  int code = 0;
-  ReadNumber(row, column, initial, minimum, maximum, code);
-  return DecodeField(code);
-}
-
-FieldCode Console::ReadYearField(int row, int column, int initial) {
-  int code = 0;
-  ReadYear(row, column, initial, code);
-  return DecodeYearField(code);
-}
-
-void Console::ReadYear(int row, int column, int initial, int& code) {
+FieldCode Console::ReadYear(int row, int column, int initial) {
   MoveTo(row, column);
   WriteNum4(initial);
   SetHardwareCursor(column + 3, row);
@@ -387,18 +362,9 @@ void Console::ReadYear(int row, int column, int initial, int& code) {
     const KeyEvent event = ReadKeyEvent();
     if (TakeHidingKey(event)) continue;
     if (event.Extended) {
-      if (event.code == key::kLeft) {
-        code = year_field::kLeft;
-        return;
-      }
-      if (event.code == key::kRight) {
-        code = year_field::kRight;
-        return;
-      }
-      if (event.code == key::kF9) {
-        code = year_field::kF9;
-        return;
-      }
+      if (event.code == key::kLeft) return {FieldCode::kLeft};
+      if (event.code == key::kRight) return {FieldCode::kRight};
+      if (event.code == key::kF9) return {FieldCode::kExit};
       continue;
     }
     if (event.code >= '0' && event.code <= '9') {
@@ -410,12 +376,10 @@ void Console::ReadYear(int row, int column, int initial, int& code) {
       digits[1] = digits[2];
       digits[2] = digits[3];
       digits[3] = event.code - '0';
-      code = value();
       MoveTo(row, column);
-      WriteNum4(code);
-    } else if (event.code == key::kEnter) {
-      code = value();
-      if (code >= 1980 && code <= 2099) return;
+      WriteNum4(value());
+    } else if (event.code == key::kEnter && value() >= 1980 && value() <= 2099) {
+      return {FieldCode::kValue, value()};
     }
   }
 }

@@ -101,14 +101,15 @@ class Console {
   // F10 handling shared by every input loop: hides or restores the screen. Returns true when
   // the key was taken by it (F10 itself, or any key while the screen is hidden).
   bool TakeHidingKey(const KeyEvent& event);
-  void AskYesNo(int row, int column, std::uint8_t& answer);
-  void ReadText(int row, int column, std::string& text);
-  // The field inputs with their raw result codes (field:: and year_field::), and the same
-  // inputs with the code decoded: screens use the decoded forms.
-  void ReadNumber(int row, int column, int initial, int minimum, int maximum, int& code);
-  void ReadYear(int row, int column, int initial, int& code);
-  FieldCode ReadNumberField(int row, int column, int initial, int minimum, int maximum);
-  FieldCode ReadYearField(int row, int column, int initial);
+  // Y or N in the cell after `column`: true for Y.
+  bool AskYesNo(int row, int column);
+  // A name of up to 16 characters typed in the cells after `column`, taken with Enter.
+  std::string ReadText(int row, int column);
+  // The two-digit number field: a value minimum..maximum taken with Enter, an arrow, F1..F8
+  // with the value shown, or F9. `initial` field::kBlank starts it blank.
+  FieldCode ReadNumber(int row, int column, int initial, int minimum, int maximum);
+  // The four-digit year field: a year 1980..2099 taken with Enter, Left, Right or F9.
+  FieldCode ReadYear(int row, int column, int initial);
 
  private:
   void PutChar(std::uint8_t character);

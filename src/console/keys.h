@@ -33,51 +33,17 @@ inline constexpr std::uint8_t F(int n) {
 }
 }  // namespace key
 
-// The result codes of the number field (ReadNumber): a value 0..99, or a navigation code.
+// The initial value that starts a number field (ReadNumber) blank.
 namespace field {
-inline constexpr int kBlank = 100;  // as the initial value: the field starts blank
-inline constexpr int kUp = 1000;
-inline constexpr int kDown = 2000;
-inline constexpr int kLeft = 3000;
-inline constexpr int kRight = 4000;
-inline constexpr int kFunctionBase = 5000;  // + 100 x n + value, n = 1..8
-inline constexpr int kF9 = 6000;
+inline constexpr int kBlank = 100;
 }  // namespace field
 
-// The result codes of the year field (ReadYear): a year 1980..2099, or one of these. They
-// overlap the number field's codes (6000 is Left here, F9 there), so each field's code is read
-// only through its own decoder below.
-namespace year_field {
-inline constexpr int kLeft = 6000;
-inline constexpr int kRight = 7000;
-inline constexpr int kF9 = 8000;
-}  // namespace year_field
-
-// What a field's result code means, for the screens' key tables.
+// What ended a field input: a value typed and taken with Enter, an arrow key, a function key
+// F1..F8 (carrying the number the field held), or F9 (kExit).
 struct FieldCode {
   enum Kind { kValue, kUp, kDown, kLeft, kRight, kFunction, kExit } kind;
   int value = 0;     // kValue and kFunction: the number in the field
   int function = 0;  // kFunction: 1..8
 };
-
-// Decodes a ReadNumber result; F9 (and any code above the function keys) is kExit.
-inline FieldCode DecodeField(int code) {
-  if (code >= 0 && code < field::kUp) return {FieldCode::kValue, code};
-  if (code == field::kUp) return {FieldCode::kUp};
-  if (code == field::kDown) return {FieldCode::kDown};
-  if (code == field::kLeft) return {FieldCode::kLeft};
-  if (code == field::kRight) return {FieldCode::kRight};
-  if (code >= field::kFunctionBase + 100 && code < field::kF9)
-    return {FieldCode::kFunction, code % 100, (code - field::kFunctionBase) / 100};
-  return {FieldCode::kExit};
-}
-
-// Decodes a ReadYear result: a year, Left, Right, or kExit for F9 (and any other code).
-inline FieldCode DecodeYearField(int code) {
-  if (code >= 0 && code < year_field::kLeft) return {FieldCode::kValue, code};
-  if (code == year_field::kLeft) return {FieldCode::kLeft};
-  if (code == year_field::kRight) return {FieldCode::kRight};
-  return {FieldCode::kExit};
-}
 
 }  // namespace pylonix

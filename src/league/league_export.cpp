@@ -5,6 +5,7 @@
 
 #include "league/csv_table.h"
 #include "league/football_week.h"
+#include "league/game_totals.h"
 
 namespace pylonix::league {
 
@@ -55,7 +56,7 @@ std::string Line(int points, bool half) {
 }
 
 void WriteGame(std::string& out, const SeasonDatabase& db, int season, int week, int visitor,
-               int home, const WeekEntry& v) {
+               int home, const WeekEntry& v, int total_code) {
   const int year = db.Year(season);
   const TeamRecord& away_team = db.Team(season, visitor);
   const TeamRecord& home_team = db.Team(season, home);
@@ -71,7 +72,7 @@ void WriteGame(std::string& out, const SeasonDatabase& db, int season, int week,
   out += FormatDate(EntryDate(year, v)) + "," + std::to_string(year) + "," + std::to_string(week) +
          ",FALSE," + CsvField(home_name) + "," + (result ? Score(v.PointsAgainst) : "") + "," +
          (result ? Score(v.PointsFor) : "") + "," + CsvField(away_name) + "," +
-         CsvField(favourite) + "," + line + ",,,,,,,\n";
+         CsvField(favourite) + "," + line + "," + FormatTotal(total_code) + ",,,,,,\n";
 }
 
 }  // namespace
@@ -94,8 +95,9 @@ std::string ExportLeague(const SeasonDatabase& db) {
         const WeekEntry& e = db.Entry(s, t, w);
         const int o = e.Opponent();
         if (o == 0 || o > teams) continue;
+        const int total = GameTotal(db, s, t, w);
         if (e.Away()) {
-          WriteGame(out, db, s, w, t, o, e);
+          WriteGame(out, db, s, w, t, o, e, total);
           continue;
         }
         // A home entry whose visitor's entry does not name it: the game seen from the visitor.
@@ -106,7 +108,7 @@ std::string ExportLeague(const SeasonDatabase& db) {
         v.PointsAgainst = e.PointsFor;
         if (e.SpreadPoints() != kSpreadPointsMask)
           v.Spread = static_cast<std::uint8_t>(e.Spread ^ kSpreadFavouriteBit);
-        WriteGame(out, db, s, w, o, t, v);
+        WriteGame(out, db, s, w, o, t, v, total);
       }
   }
   return out;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "league/football_week.h"
+#include "league/game_totals.h"
 #include "season/demo_league.h"
 #include "season/display_name.h"
 
@@ -232,9 +233,14 @@ class Importer {
           entry.PointsAgainst = static_cast<std::uint8_t>(*side.points_against);
         }
       }
+      WriteGameTotal(db.Entry(slot_season, away, game.week), db.Entry(slot_season, home, game.week),
+                     row.total_code);
+      if (!row.total_problem.empty())
+        result_.totals_left_out.push_back({row.line, row.matchup + ": " + row.total_problem});
       ++sum.games;
       sum.results += row.HasResult();
       sum.spreads += row.HasSpread();
+      sum.totals += row.total_code != kTotalNone;
       sum.moved += game.week != row.week;
     }
     for (int slot = 1; slot <= static_cast<int>(slot_ids_.size()); ++slot)
@@ -294,12 +300,14 @@ std::string FormatImportReport(const ImportResult& result) {
     out += "Season " + std::to_string(s.year) + ": " + std::to_string(s.weeks) + " weeks, " +
            std::to_string(s.clubs) + " clubs, " + std::to_string(s.games) + " games, " +
            std::to_string(s.results) + " results, " + std::to_string(s.spreads) + " spreads, " +
-           std::to_string(s.byes) + " byes, " + std::to_string(s.moved) + " moved, " +
-           std::to_string(s.playoffs) + " playoff games skipped\n";
+           std::to_string(s.totals) + " totals, " + std::to_string(s.byes) + " byes, " +
+           std::to_string(s.moved) + " moved, " + std::to_string(s.playoffs) +
+           " playoff games skipped\n";
   if (result.other_seasons > 0)
     out += std::to_string(result.other_seasons) + " lines of other seasons not read\n";
   AppendNotes(out, "Moved games", result.moved);
   AppendNotes(out, "Skipped lines", result.skipped);
+  AppendNotes(out, "Totals left out", result.totals_left_out);
   AppendNotes(out, "Errors", result.errors);
   return out;
 }

@@ -25,18 +25,20 @@ struct SeasonSummary {
   int games = 0;
   int results = 0;
   int spreads = 0;
-  int byes = 0;  // club-weeks without a game
+  int totals = 0;  // games with a closing total
+  int byes = 0;    // club-weeks without a game
   int moved = 0;
   int playoffs = 0;  // playoff games skipped
 };
 
 struct ImportResult {
-  std::unique_ptr<SeasonDatabase> db;  // complete only when `errors` is empty
-  std::vector<SeasonSummary> seasons;  // oldest first
-  std::vector<LineNote> moved;         // games placed in another week than labelled
-  std::vector<LineNote> skipped;       // playoff games
-  std::vector<LineNote> errors;        // line 0: about the whole import
-  int other_seasons = 0;               // rows of seasons not asked for
+  std::unique_ptr<SeasonDatabase> db;     // complete only when `errors` is empty
+  std::vector<SeasonSummary> seasons;     // oldest first
+  std::vector<LineNote> moved;            // games placed in another week than labelled
+  std::vector<LineNote> skipped;          // playoff games
+  std::vector<LineNote> totals_left_out;  // games come in without a total they cannot keep
+  std::vector<LineNote> errors;           // line 0: about the whole import
+  int other_seasons = 0;                  // rows of seasons not asked for
 
   bool Ok() const { return errors.empty(); }
 };

@@ -1,6 +1,7 @@
 #include "league/league_update.h"
 
 #include "league/football_week.h"
+#include "league/game_totals.h"
 #include "season/display_name.h"
 
 namespace pylonix::league {
@@ -51,6 +52,30 @@ std::string SpreadText(std::uint8_t visitor_spread, const ScoreRow& row) {
   return favourite + " by " + std::to_string(points) + (half ? ".5" : "");
 }
 
+// A total in the scores file fills a game without one (a code GameTotal does not accept, such
+// as one on one side only, counts as none); a different one is a conflict, replaced only with
+// `overwrite`. An empty field never clears a total.
+void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const ScoreRow& row,
+                 const std::string& game, bool overwrite, UpdateResult& result) {
+  if (!row.total_problem.empty())
+    result.totals_left_out.push_back({row.line, game + ": " + row.total_problem});
+  if (row.total_code == kTotalNone) return;
+  const int stored = GameTotal(db, season, visitor, week);
+  const bool differs = stored != kTotalNone && stored != row.total_code;
+  if (differs)
+    result.conflicts.push_back({row.line, game + ": total " + FormatTotal(stored) +
+                                              " in the file, " + FormatTotal(row.total_code) +
+                                              " in the scores file" +
+                                              (overwrite ? ": replaced" : ": kept")});
+  if (stored != kTotalNone && !(differs && overwrite)) return;
+  WeekEntry& v = db.Entry(season, visitor, week);
+  WeekEntry& h = db.Entry(season, v.Opponent(), week);
+  // Already written on both entries of a game whose home entry does not name the visitor back.
+  if (v.TotalCode() == row.total_code && h.TotalCode() == row.total_code) return;
+  ++(differs ? result.totals_replaced : result.totals_filled);
+  WriteGameTotal(v, h, row.total_code);
+}
+
 }  // namespace
 
 UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
@@ -63,6 +88,7 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
       result.errors);
   result.playoffs = static_cast<int>(scores.playoffs.size());
   result.other_seasons = scores.other_seasons;
+  result.totals = scores.totals;
   if (!result.Ok()) return result;
 
   for (const ScoreRow& row : scores.games) {
@@ -108,16 +134,25 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
         h.Spread = static_cast<std::uint8_t>(spread ^ kSpreadFavouriteBit);
       }
     }
+    UpdateTotal(db, season, week, visitor, row, game, overwrite, result);
   }
   return result;
 }
 
 std::string FormatUpdateReport(const UpdateResult& result, bool overwrite) {
-  std::string out = std::to_string(result.results_filled) + " results and " +
-                    std::to_string(result.spreads_filled) + " spreads filled in";
+  // The totals are named only when the scores file has them: without the column the report
+  // reads as it always has.
+  const auto counts = [&](int results, int spreads, int totals) {
+    if (!result.totals)
+      return std::to_string(results) + " results and " + std::to_string(spreads) + " spreads";
+    return std::to_string(results) + " results, " + std::to_string(spreads) + " spreads and " +
+           std::to_string(totals) + " totals";
+  };
+  std::string out =
+      counts(result.results_filled, result.spreads_filled, result.totals_filled) + " filled in";
   if (overwrite)
-    out += ", " + std::to_string(result.results_replaced) + " results and " +
-           std::to_string(result.spreads_replaced) + " spreads replaced";
+    out += ", " + counts(result.results_replaced, result.spreads_replaced, result.totals_replaced) +
+           " replaced";
   out += "; " + std::to_string(result.conflicts.size()) + " conflicts, " +
          std::to_string(result.missing.size()) + " games not in the file, " +
          std::to_string(result.playoffs) + " playoff games skipped, " +
@@ -125,6 +160,7 @@ std::string FormatUpdateReport(const UpdateResult& result, bool overwrite) {
   AppendNotes(out, overwrite ? "Conflicts (replaced)" : "Conflicts (kept; --overwrite replaces)",
               result.conflicts);
   AppendNotes(out, "Games the file's schedule lacks", result.missing);
+  AppendNotes(out, "Totals left out", result.totals_left_out);
   AppendNotes(out, "Errors", result.errors);
   return out;
 }

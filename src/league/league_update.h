@@ -15,6 +15,12 @@ struct UpdateResult {
   int spreads_filled = 0;
   int results_replaced = 0;  // conflicts settled by the scores file (overwrite)
   int spreads_replaced = 0;
+  // Totals, when the scores file has them: filled where GameTotal finds none, replaced like
+  // spreads; the values that cannot be kept are listed and leave the file's total as it is.
+  bool totals = false;
+  int totals_filled = 0;
+  int totals_replaced = 0;
+  std::vector<LineNote> totals_left_out;
   std::vector<LineNote> conflicts;  // a value that differs from the scores file's
   std::vector<LineNote> missing;    // games of the scores file the file's schedule lacks
   std::vector<LineNote> errors;     // bad rows: then nothing is changed
@@ -23,13 +29,16 @@ struct UpdateResult {
 
   bool Ok() const { return errors.empty(); }
   bool Changed() const {
-    return results_filled + spreads_filled + results_replaced + spreads_replaced > 0;
+    return results_filled + spreads_filled + results_replaced + spreads_replaced + totals_filled +
+               totals_replaced >
+           0;
   }
 };
 
 // Each regular-season game of a season `db` holds is found by the season's year, its week
 // (the labelled one, else the week whose entry has the game's date) and its two clubs by their
-// display names; its result and spread are written to both entries where the file has none.
+// display names; its result, spread and total are written to both entries where the file has
+// none.
 // A value that differs is listed as a conflict and replaced only with `overwrite`. On a bad
 // row nothing is changed.
 UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores, const CsvTable& teams,

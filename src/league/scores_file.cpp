@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "league/game_totals.h"
 #include "season/display_name.h"
 #include "season/season_database.h"
 
@@ -218,6 +219,8 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
   }
   const auto [date, season, week, playoff, home, home_score, away_score, away, favourite, line] =
       *columns;
+  const auto total = table.Column("over_under_line");
+  scores.totals = total.has_value();
   for (const CsvRow& row : table.rows) {
     if (!WholeRow(table, row, errors)) continue;
     const auto& f = row.fields;
@@ -294,6 +297,11 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
         fail("favourite \"" + f[favourite] + "\" is neither " + f[home] + " nor " + f[away]);
         continue;
       }
+    }
+    if (total) {
+      TotalField field = ParseTotal(f[*total]);
+      game.total_code = field.code;
+      game.total_problem = std::move(field.problem);
     }
     scores.games.push_back(std::move(game));
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/csv_table.h"
+#include "season/season_database.h"
 
 namespace pylonix::league {
 
@@ -68,6 +69,10 @@ struct ScoreRow {
   std::optional<int> home_score, away_score;  // both or neither
   Favoured favoured = Favoured::kNoSpread;
   int half_points = 0;  // the line in half points, 0..101
+  // The closing total (over_under_line, optional) as its code, and why a value that is there
+  // was left out (the game comes in without a total).
+  int total_code = kTotalNone;
+  std::string total_problem;
 
   bool HasResult() const { return home_score.has_value(); }
   bool HasSpread() const { return favoured != Favoured::kNoSpread; }
@@ -80,11 +85,13 @@ struct ScoreRow {
 // The regular-season games and playoff games of the seasons `wanted` accepts; rows of other
 // seasons are only counted, playoff rows read no further than their week. Every other row is
 // checked (date, known teams, scores 0..99, a spread the Spread byte holds: 0..50 and a half,
-// its favourite one of the two teams); a bad row is an error and is not returned.
+// its favourite one of the two teams); a bad row is an error and is not returned. A total that
+// cannot be kept is never an error: the row comes without it, saying why.
 struct ScoresFile {
   std::vector<ScoreRow> games;     // regular season
   std::vector<ScoreRow> playoffs;  // counted and skipped
   int other_seasons = 0;           // rows of seasons not asked for
+  bool totals = false;             // the file has the over_under_line column
 };
 ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
                       const std::function<bool(int)>& wanted, std::vector<LineNote>& errors);

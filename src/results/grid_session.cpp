@@ -35,10 +35,10 @@ void WeekGridSession::Mark(bool highlighted) {
 
 FieldCode WeekGridSession::ReadField(int game_column, int game_initial, int game_maximum) {
   if (row_ != 0)
-    return ctx_.con.ReadNumberField(week_grid::GameRow(row_), game_column, game_initial, 0,
-                                    game_maximum);
-  const FieldCode key = ctx_.con.ReadNumberField(week_grid::kWeekRow, week_grid::kWeekColumn,
-                                                 at_.week, 1, ctx_.db.WeekCount(at_.season));
+    return ctx_.con.ReadNumber(week_grid::GameRow(row_), game_column, game_initial, 0,
+                               game_maximum);
+  const FieldCode key = ctx_.con.ReadNumber(week_grid::kWeekRow, week_grid::kWeekColumn, at_.week,
+                                            1, ctx_.db.WeekCount(at_.season));
   if (key.kind != FieldCode::kValue) {
     // Digits typed without Enter are not the week shown.
     ctx_.con.MoveTo(week_grid::kWeekRow, week_grid::kWeekColumn);

@@ -102,27 +102,6 @@ void DrawGridTeam(Console& con, const SeasonDatabase& db, int season, int week, 
   }
 }
 
-void DrawSpreadCell(Console& con, std::uint8_t spread) {
-  WeekEntry entry;
-  entry.Spread = spread;
-  if (entry.Favourite())
-    con.WriteText("<=");
-  else
-    con.WriteBlanks2();
-  con.WriteBlanks2();
-  if (entry.SpreadPoints() == kSpreadUnset) {
-    con.WriteBlanks2();
-    con.WriteChar(entry.SpreadHalf() ? cp437::kHalfSign : ' ');
-  } else {
-    WriteHalfPoints(con, entry.Spread);
-  }
-  con.WriteBlanks2();
-  if (entry.Favourite())
-    con.WriteBlanks2();
-  else
-    con.WriteText("=>");
-}
-
 void MarkGridCell(Console& con, GridMode mode, int row, GridSide side, bool highlighted) {
   const auto attribute =
       static_cast<std::uint8_t>(highlighted ? con.colours.Highlight : con.colours.Normal);

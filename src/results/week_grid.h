@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "season/season_database.h"
 #include "season/week_games.h"
+#include "widgets/spread_cells.h"
 
 namespace pylonix {
 
@@ -31,10 +32,6 @@ void DrawGridTeam(Console& con, const SeasonDatabase& db, int season, int week, 
 
 // A score cell at the cursor: two digits, or two blanks while no result is entered.
 void WriteScore(Console& con, int points);
-
-// The 11-column spread cell of a visitor's Spread byte at the cursor: the arrow points at the
-// favourite, "<=" the visitor and "=>" the home team.
-void DrawSpreadCell(Console& con, std::uint8_t spread);
 
 // Paints one cursor cell: row 0 is the week number in the header, rows 1..count the games; the
 // results layout has a cell per side, the spreads layout one cell per game.

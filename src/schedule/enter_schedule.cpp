@@ -24,7 +24,7 @@ void WriteAt(Console& con, int row, std::string_view text) {
 int AskYear(Context& ctx) {
   WriteAt(ctx.con, 3, "Schedule for what year ?");
   for (;;) {
-    const FieldCode key = ctx.con.ReadYearField(3, 70, ctx.tables.TodayYear);
+    const FieldCode key = ctx.con.ReadYear(3, 70, ctx.tables.TodayYear);
     if (key.kind == FieldCode::kExit) return 0;
     if (key.kind == FieldCode::kValue) return key.value;
   }
@@ -65,8 +65,7 @@ void ExistingSchedule(Context& ctx, int season, int year) {
   WriteAt(con, 9, "  2) Erase it & re-enter");
   WriteAt(con, 11, "What is your choice ? ");
   FieldCode choice{FieldCode::kExit};
-  while (choice.kind != FieldCode::kValue)
-    choice = con.ReadNumberField(11, 65, field::kBlank, 1, 2);
+  while (choice.kind != FieldCode::kValue) choice = con.ReadNumber(11, 65, field::kBlank, 1, 2);
   if (choice.value == 1) {
     ModifySchedule(ctx, season, 1);
     return;
@@ -81,7 +80,7 @@ void ExistingSchedule(Context& ctx, int season, int year) {
   con.MoveTo(3, kColumn);
   con.WriteText("New schedule : ");
   con.WriteNum4(year);
-  while (SetUpSeason(ctx, season, year, false)) {
+  while (SetUpSeason(ctx, season, year, false) == SetUpOutcome::kAbandoned) {
   }
 }
 
@@ -112,7 +111,7 @@ void EnterSchedule(Context& ctx) {
     }
     // Slot 1 is overwritten in place; a newer slot first moves the seasons below it down.
     // Left with Up, the year is asked again over the questions as they stand.
-    if (SetUpSeason(ctx, slot, year, slot > 1)) continue;
+    if (SetUpSeason(ctx, slot, year, slot > 1) == SetUpOutcome::kAbandoned) continue;
     ModifySchedule(ctx, slot, 1);
     return;
   }

@@ -84,7 +84,7 @@ void ReviewByTeam(Context& ctx) {
   for (;;) {
     PanelSide& at = sides[active];
     const FieldCode key =
-        con.ReadNumberField(1, active == kLeft ? 25 : 65, at.team, 1, ctx.db.TeamCount(at.season));
+        con.ReadNumber(1, active == kLeft ? 25 : 65, at.team, 1, ctx.db.TeamCount(at.season));
     switch (key.kind) {
       case FieldCode::kLeft:
       case FieldCode::kRight:

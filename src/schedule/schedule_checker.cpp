@@ -104,7 +104,7 @@ void CheckSchedule(Context& ctx, int season) {
   con.WriteText("Press F9 to EXIT ");
   // A field that accepts no number: only F9 leaves.
   const int field_column = con.CursorColumn();
-  while (con.ReadNumberField(25, field_column, field::kBlank, 1, 0).kind != FieldCode::kExit) {
+  while (con.ReadNumber(25, field_column, field::kBlank, 1, 0).kind != FieldCode::kExit) {
   }
 }
 

@@ -4,6 +4,7 @@
 // The editor writes only the edited team's entries.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/save_on_leaving.h"
 #include "schedule/season_dates.h"
@@ -44,7 +45,8 @@ class TeamEditor {
         next_team_(ProposedNextTeam()),
         line_(weeks_ >= 1 ? 1 : NextRow()) {}
 
-  void Run(int& next_team, bool& done);
+  // The team to edit next, or nothing once the editor ends (F9).
+  std::optional<int> Run();
 
  private:
   int NextRow() const { return weeks_ + 2; }
@@ -213,7 +215,7 @@ void TeamEditor::ToggleBye() {
   DrawAway(line_);
   DrawOpponent(line_);
   ctx_.flags.ScheduleChanged = true;
-  AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
+  line_ = AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
 }
 
 void TeamEditor::CycleDivision() {
@@ -236,36 +238,32 @@ bool TeamEditor::Leave() {
   return true;
 }
 
-void TeamEditor::Run(int& next_team, bool& done) {
-  done = false;
-  next_team = team_;
+std::optional<int> TeamEditor::Run() {
   Draw();
   for (;;) {
     HighlightGridCell(con_, Layout(), line_, field_);
-    int minimum = 0;
-    int maximum = 0;
-    FieldBounds(db_, line_, field_, season_, team_, minimum, maximum);
-    const FieldCode key = con_.ReadNumberField(
-        kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank, minimum, maximum);
+    const FieldRange bounds = FieldBounds(db_, line_, field_, season_, team_);
+    const FieldCode key =
+        con_.ReadNumber(kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank,
+                        bounds.minimum, bounds.maximum);
     switch (key.kind) {
       case FieldCode::kValue:
         if (OnNextRow()) {
           if (!Playing(key.value)) break;
           next_team_ = key.value;
           DrawNextTeam();
-          next_team = next_team_;
-          return;
+          return next_team_;
         }
         if (Store(key.value)) {
           ctx_.flags.ScheduleChanged = true;
-          AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
+          line_ = AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
         }
         break;
       case FieldCode::kUp:
         MoveUp();
         break;
       case FieldCode::kDown:
-        AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
+        line_ = AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
         break;
       case FieldCode::kLeft:
       case FieldCode::kRight:
@@ -286,16 +284,17 @@ void TeamEditor::Run(int& next_team, bool& done) {
         }
         break;
       case FieldCode::kExit:
-        done = Leave();
-        return;
+        // After a failed save the same team is edited again.
+        if (Leave()) return std::nullopt;
+        return team_;
     }
   }
 }
 
 }  // namespace
 
-void EditTeamSchedule(Context& ctx, int season, int team, int& next_team, bool& done) {
-  TeamEditor(ctx, season, team).Run(next_team, done);
+std::optional<int> EditTeamSchedule(Context& ctx, int season, int team) {
+  return TeamEditor(ctx, season, team).Run();
 }
 
 void ModifySchedule(Context& ctx, int season, int team) {
@@ -305,8 +304,8 @@ void ModifySchedule(Context& ctx, int season, int team) {
   con.MoveTo(25, 1);
   con.WriteText("F1 SAVE  F5 DIVISION  F9 EXIT");
   ShowTeamList(con, ctx.db, season, 1, 1);
-  bool done = false;
-  while (!done) EditTeamSchedule(ctx, season, team, team, done);
+  std::optional<int> next = team;
+  while (next) next = EditTeamSchedule(ctx, season, *next);
 }
 
 }  // namespace pylonix

@@ -54,6 +54,7 @@ void ApplySeasonSetUp(SeasonDatabase& db, int slot, int year, const SeasonSetUp&
       entry.PointsFor = kScoreUnset;
       entry.PointsAgainst = kScoreUnset;
       entry.SetBye(false);
+      entry.SetTotalCode(kTotalNone);
     }
   }
 }

@@ -41,7 +41,7 @@ struct Answer {
 
 Answer Ask(Console& con, int row, int column, int initial, int maximum) {
   for (;;) {
-    const FieldCode key = con.ReadNumberField(row, column, initial, 1, maximum);
+    const FieldCode key = con.ReadNumber(row, column, initial, 1, maximum);
     if (key.kind == FieldCode::kValue) return {false, key.value};
     if (key.kind == FieldCode::kUp) return {true, 0};
   }
@@ -143,10 +143,10 @@ bool ConfirmDroppedSeason(Context& ctx, int slot, int year) {
 
 }  // namespace
 
-bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
+SetUpOutcome SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   Console& con = ctx.con;
   SeasonSetUp setup;
-  if (!AskSetUp(con, year, setup)) return true;
+  if (!AskSetUp(con, year, setup)) return SetUpOutcome::kAbandoned;
   con.MoveTo(23, kColumn);
   con.WriteBlanks(kMessageWidth);
   WriteAt(con, 24, "Thank You.                     ");
@@ -155,14 +155,14 @@ bool SetUpSeason(Context& ctx, int slot, int year, bool shift) {
   // N: nothing has changed, and the year is asked again.
   if (!ConfirmDroppedSeason(ctx, slot, year)) {
     con.ClearRightHalf();
-    return true;
+    return SetUpOutcome::kAbandoned;
   }
   // The seasons move only now that every answer is in: leaving the questions loses nothing.
   if (shift) ShiftSeasons(ctx.db, slot);
   ApplySeasonSetUp(ctx.db, slot, year, setup);
   // The new season is in memory only: leaving the editor asks whether to save it.
   ctx.flags.ScheduleChanged = true;
-  return false;
+  return SetUpOutcome::kSetUp;
 }
 
 }  // namespace pylonix

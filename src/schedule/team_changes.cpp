@@ -42,7 +42,7 @@ int ReadTeamNumber(Context& ctx, std::string_view prompt, bool f9_leaves) {
   const int column = kTextColumn + static_cast<int>(prompt.size());
   for (;;) {
     const FieldCode key =
-        ctx.con.ReadNumberField(7, column, field::kBlank, 1, ctx.db.TeamCount(kCurrentSeason));
+        ctx.con.ReadNumber(7, column, field::kBlank, 1, ctx.db.TeamCount(kCurrentSeason));
     if (key.kind == FieldCode::kValue) return key.value;
     if (key.kind == FieldCode::kExit && f9_leaves) return 0;
   }
@@ -55,9 +55,8 @@ std::string ReadName(Console& con, std::string_view prompt, bool is_location) {
   con.WriteText(prompt);
   const int row = con.CursorRow();
   const int field = con.CursorColumn() - 1;
-  std::string text;
   for (;;) {
-    con.ReadText(row, field, text);
+    std::string text = con.ReadText(row, field);
     if (!is_location || text != kNoTeam) return text;
     con.MoveTo(row, field + 1);
     con.WriteBlanks(16);

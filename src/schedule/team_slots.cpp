@@ -22,13 +22,14 @@ void RenumberOpponents(SeasonDatabase& db, Renumber renumber) {
 }
 
 // A week with no game in it: what an emptied slot and a new team's weeks start with. No bye
-// either: the mark belongs to a club's schedule, not to its slot.
+// and no total either: they belong to a club's schedule, not to its slot.
 void ClearWeek(WeekEntry& entry, std::uint16_t game_word) {
   entry.SetGameWord(game_word);
   entry.Spread = kSpreadUnset;
   entry.PointsFor = kScoreUnset;
   entry.PointsAgainst = kScoreUnset;
   entry.SetBye(false);
+  entry.SetTotalCode(kTotalNone);
 }
 
 }  // namespace

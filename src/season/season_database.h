@@ -47,6 +47,21 @@ inline constexpr std::uint16_t kGameWordErased = 0xF000;
 inline constexpr std::uint8_t kByeMark = 0x01;  // bit 0 of a week entry's spare byte
 inline constexpr std::string_view kNoTeam = "NO_TEAM";
 
+// A game's closing total (over/under line) as its code c in the spare byte: 0 none, 1..126 a
+// total of (c + 39) / 2 points (20 to 82 and a half), 127 never written and read as none.
+inline constexpr int kTotalCodeMask = 0x7F;
+inline constexpr int kTotalNone = 0;
+inline constexpr int kFirstTotalCode = 1;
+inline constexpr int kLastTotalCode = 126;
+// The total in half points, and back: 41 points are 82 half points, code 43.
+inline constexpr int TotalHalfPoints(int code) {
+  return code + 39;
+}
+inline constexpr int TotalCodeOf(int half_points) {
+  return half_points - 39;
+}
+static_assert(TotalHalfPoints(kFirstTotalCode) == 40 && TotalHalfPoints(kLastTotalCode) == 165);
+
 // A spread-coded value in tenths of a point: whole points and the half point; the favourite
 // bit (or the zero bound 128) does not change the size.
 inline constexpr int Tenths(int x) {
@@ -125,6 +140,14 @@ struct WeekEntry {
   // A game the won-lost-tied records count: both scores below 100 (a damaged score above 99
   // counts as none) on a week that is no bye.
   bool Played() const { return !IsBye() && PointsFor < kScoreUnset && PointsAgainst < kScoreUnset; }
+
+  // Bits 1..7 of the spare byte: the game's closing total as a code 0..127, bit 0 left to the
+  // bye mark. Whether the game has a total is GameTotal's to say: the code is only a claim
+  // until the opponent's entry holds the same one.
+  int TotalCode() const { return spare >> 1; }
+  void SetTotalCode(int code) {
+    spare = static_cast<std::uint8_t>((spare & kByeMark) | ((code & kTotalCodeMask) << 1));
+  }
 
  private:
   void SetBits(int shift, int mask, int value) {
@@ -263,5 +286,20 @@ class SeasonDatabase {
   mutable SeasonBlock scratch_{};
   TeamRecord scratch_team_{};
 };
+
+// The closing total of the game of (season, slot, week) as its code 1..126, or kTotalNone: the
+// entry has an opponent, the opponent's entry of that week names the slot back, and both hold
+// the same code in 1..126. A spare byte the program did not write (the file format leaves it
+// free) thus shows a total in about one game in 128 at most, and never on a bye or a
+// half-typed game.
+inline int GameTotal(const SeasonDatabase& db, int season, int slot, int week) {
+  const WeekEntry& entry = db.Entry(season, slot, week);
+  const int opponent = entry.Opponent();
+  if (opponent < 1) return kTotalNone;
+  const WeekEntry& other = db.Entry(season, opponent, week);
+  const int code = entry.TotalCode();
+  if (other.Opponent() != slot || other.TotalCode() != code) return kTotalNone;
+  return code >= kFirstTotalCode && code <= kLastTotalCode ? code : kTotalNone;
+}
 
 }  // namespace pylonix

@@ -46,33 +46,16 @@ struct GameLineLayout {
   int Width(int field) const { return field >= 1 && field <= 5 ? kWidths[field] : 0; }
 };
 
-// Moves the date fields 1..3 of a layout for one drawing (a report line, a game panel) and puts
-// the standard columns back when it goes out of scope, whichever way the drawing ends:
-//
-//   {
-//     MovedDateFields moved(ctx.tables.Layout, 16, 20, 24);
-//     ShowGameDate(...);
-//   }  // the schedule grid's columns are back here
-//
-// The arguments are the fields' start columns; ShowGameDate writes from start + 2.
-class MovedDateFields {
- public:
-  MovedDateFields(GameLineLayout& layout, int weekday_start, int month_start, int day_start)
-      : layout_(layout) {
-    layout_.column[1] = weekday_start;
-    layout_.column[2] = month_start;
-    layout_.column[3] = day_start;
-  }
-  ~MovedDateFields() {
-    for (int field = 1; field <= 3; ++field)
-      layout_.column[field] = GameLineLayout::kStandardColumns[field];
-  }
-  MovedDateFields(const MovedDateFields&) = delete;
-  MovedDateFields& operator=(const MovedDateFields&) = delete;
-
- private:
-  GameLineLayout& layout_;
-};
+// The layout with its date fields 1..3 moved to start at the given columns, for one drawing (a
+// report line, a game panel); ShowGameDate writes from start + 2. The layout given is a copy,
+// so the schedule grid's columns stay as they are.
+constexpr GameLineLayout MovedDateFields(GameLineLayout layout, int weekday_start, int month_start,
+                                         int day_start) {
+  layout.column[1] = weekday_start;
+  layout.column[2] = month_start;
+  layout.column[3] = day_start;
+  return layout;
+}
 
 struct StartupTables {
   int TodayMonth = 1;

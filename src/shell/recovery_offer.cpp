@@ -1,6 +1,5 @@
 #include "shell/recovery_offer.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,9 +51,7 @@ void OfferRecoveryFile(Context& ctx) {
     WriteAt(con, 12, "N  keeps " + statistics + " as it is and sets them aside.");
     const std::string question = "Take up the unsaved changes (Y/N) ? ";
     WriteAt(con, 14, question);
-    std::uint8_t answer = 1;
-    con.AskYesNo(14, kColumn + static_cast<int>(question.size()) - 1, answer);
-    if (answer == 0) {
+    if (con.AskYesNo(14, kColumn + static_cast<int>(question.size()) - 1)) {
       ctx.db = *recovered;
       ctx.flags.ScheduleChanged = ctx.flags.ResultsChanged = ctx.flags.SpreadsChanged = true;
       SetAside(ctx, 16, "Taken up; the file is set aside as ");

@@ -48,47 +48,32 @@ void UnhighlightGridCell(Console& con, const GameLineLayout& layout, int line, i
   PaintGridCell(con, layout, line, field, con.colours.Normal);
 }
 
-void FieldBounds(const SeasonDatabase& db, int week, int field, int season, int slot, int& minimum,
-                 int& maximum) {
-  minimum = 1;
+FieldRange FieldBounds(const SeasonDatabase& db, int week, int field, int season, int slot) {
   switch (field) {
     case 1:
-      maximum = 7;
-      break;
+      return {1, 7};
     case 2:
-      maximum = 12;
-      break;
+      return {1, 12};
     case 3:
-      maximum = DaysInMonth(db.Entry(season, slot, week).Month(), db.Year(season));
-      break;
+      return {1, DaysInMonth(db.Entry(season, slot, week).Month(), db.Year(season))};
     case 4:
-      minimum = 0;
-      maximum = 99;
-      break;
+      return {0, 99};
     case 5:
-      maximum = db.TeamCount(season);
-      break;
+      return {1, db.TeamCount(season)};
     default:  // no such field: nothing is accepted
-      maximum = 0;
-      break;
+      return {1, 0};
   }
 }
 
-void AdvanceGridCursor(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                       int& line, int field, int season) {
+int AdvanceGridCursor(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                      int line, int field, int season) {
   UnhighlightGridCell(con, layout, line, field);
   const int weeks = db.WeekCount(season);
   if (field == 5) {
-    if (line == weeks + 2) {
-      line = 1;
-    } else {
-      line += 1;
-      if (line > weeks) line = weeks + 2;
-    }
-  } else {
-    line += 1;
-    if (line > weeks) line = 1;
+    if (line == weeks + 2) return 1;
+    return line + 1 > weeks ? weeks + 2 : line + 1;
   }
+  return line + 1 > weeks ? 1 : line + 1;
 }
 
 void MonthPicker(Console& con, int top, int left) {

@@ -20,12 +20,15 @@ void HighlightGridCell(Console& con, const GameLineLayout& layout, int line, int
 void UnhighlightGridCell(Console& con, const GameLineLayout& layout, int line, int field);
 
 // The range ReadNumber is to accept for a field of a week's schedule line.
-void FieldBounds(const SeasonDatabase& db, int week, int field, int season, int slot, int& minimum,
-                 int& maximum);
+struct FieldRange {
+  int minimum = 1;
+  int maximum = 0;
+};
+FieldRange FieldBounds(const SeasonDatabase& db, int week, int field, int season, int slot);
 
-// Moves the schedule editor's cursor to the next line after an entry.
-void AdvanceGridCursor(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                       int& line, int field, int season);
+// The schedule editor's cursor line after an entry on `line`, whose cell loses its highlight.
+int AdvanceGridCursor(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                      int line, int field, int season);
 
 void MonthPicker(Console& con, int top, int left);
 void WeekdayPicker(Console& con, int top, int left);

@@ -3,7 +3,7 @@
 namespace pylonix {
 
 bool ReadWeekField(Console& con, const SeasonDatabase& db, SeasonWeek& shown, FieldCode& other) {
-  const FieldCode key = con.ReadNumberField(1, 49, shown.week, 1, db.WeekCount(shown.season));
+  const FieldCode key = con.ReadNumber(1, 49, shown.week, 1, db.WeekCount(shown.season));
   if (key.kind == FieldCode::kValue) {
     shown.week = key.value;
     return true;

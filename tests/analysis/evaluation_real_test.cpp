@@ -46,7 +46,7 @@ class EvaluationReal : public testing::RealSeasonsTest {
     AnalysisRecords records;
     for (const MatchedGame& game : EvaluateQuery(query, seasons.db)) {
       ++tally.games;
-      records.Count(seasons.db.Entry(game.season, game.slot, game.week));
+      records.Count(seasons.db, game);
     }
     const WinLossTie& su = records.straight_up;
     const WinLossTie& ats = records.against_spread;

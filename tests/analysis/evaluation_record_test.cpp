@@ -2,6 +2,8 @@
 // winning percentage.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "analysis/evaluation.h"
 #include "analysis/evaluation_fixture.h"
 #include "analysis/report.h"
@@ -62,9 +64,48 @@ TEST(EvaluationRecord, GamesCountStraightUpAndAgainstTheSpreadFromTheTeamsOwnEnt
   }
 
   AnalysisRecords records;
-  for (const ResultCase& c : cases) records.Count(EntryOf(c));
+  for (const ResultCase& c : cases) records.Count(EntryOf(c), kTotalNone);
   EXPECT_EQ(records.straight_up, (WinLossTie{7, 5, 5}));
   EXPECT_EQ(records.against_spread, (WinLossTie{6, 5, 4}));
+}
+
+TEST(EvaluationRecord, AGameWithATotalCountsOverUnderOrPushOnTwiceItsPoints) {
+  struct TotalCase {
+    int points_for, points_against, code;
+    const char* counted;  // "over", "under", "push" or "" (not counted)
+  };
+  const TotalCase cases[] = {
+      {24, 17, TotalCodeOf(82), "push"},   // 41 points on a total of 41
+      {24, 17, TotalCodeOf(83), "under"},  // 41 on 41 and a half
+      {21, 21, TotalCodeOf(83), "over"},
+      {10, 10, kFirstTotalCode, "push"},  // 20 on the lowest total, 20
+      {9, 10, kFirstTotalCode, "under"},
+      {99, 99, kLastTotalCode, "over"},  // 198 on the highest, 82 and a half
+      {41, 41, kLastTotalCode, "under"},
+      {0, 0, TotalCodeOf(82), "under"},
+      {24, 17, kTotalNone, ""},
+      {100, 100, TotalCodeOf(82), ""},  // not played
+      {24, 100, TotalCodeOf(82), ""},
+  };
+  WinLossTie expected;
+  AnalysisRecords records;
+  for (const TotalCase& c : cases) {
+    const std::string counted = c.counted;
+    expected.won += counted == "over";
+    expected.lost += counted == "under";
+    expected.tied += counted == "push";
+    WeekEntry entry;
+    entry.PointsFor = static_cast<std::uint8_t>(c.points_for);
+    entry.PointsAgainst = static_cast<std::uint8_t>(c.points_against);
+    AnalysisRecords one;
+    one.Count(entry, c.code);
+    EXPECT_EQ(one.AnyOverUnder(), !counted.empty()) << c.points_for << "-" << c.points_against;
+    records.Count(entry, c.code);
+  }
+  EXPECT_EQ(records.over_under, (WinLossTie{2, 4, 2}));
+  EXPECT_EQ(records.over_under, expected);
+  EXPECT_EQ(records.against_spread, (WinLossTie{})) << "no spread in these games";
+  EXPECT_EQ(records.straight_up, (WinLossTie{3, 1, 5}));
 }
 
 struct RecordCase {

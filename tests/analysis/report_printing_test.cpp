@@ -116,6 +116,20 @@ TEST(ReportPrinting, APrintedReportIsTheHeaderAndEightyCharacterLinesInOneJob) {
   EXPECT_EQ(run.layout.column, GameLineLayout::kStandardColumns);
 }
 
+TEST(ReportPrinting, TheOverUnderLineIsPrintedAfterTheRecordLine) {
+  testing::League league = MiamiSoFar();
+  league.Total(4, 1, 1, 82);  // 34 points on 41: under
+  league.Total(4, 2, 1, 86);  // 43 on 43: a push
+  league.Total(4, 3, 1, 80);  // not played
+  PrintedRun run;
+  run.Run(league, MiamiQuery());
+  EXPECT_FALSE(run.cut_short);
+  EXPECT_EQ(run.platform.printed,
+            kHeader + kMiamiLines + Padded(std::string(33, ' ') + "over/under :   0-  1- 1  .250"));
+  EXPECT_EQ(run.platform.jobs_ended, 1);
+  EXPECT_EQ(run.ReportRow(3), kBlankReportRow);
+}
+
 TEST(ReportPrinting, AHeaderLineOfEmptyCellsIsPrintedAsBlanks) {
   PrintedRun run;
   DrawSelectionColumn(run.con);

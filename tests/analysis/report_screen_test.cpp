@@ -218,6 +218,115 @@ TEST(ReportScreen, GameLinesShowWhatTheEntryHoldsAndLaterFieldsOverwriteLongName
             "record :   3-  3- 2  .500    against spread :   1-  1- 4  .500");
 }
 
+// Totals on Miami's games: 29 and a half in odd weeks (its 30 points at home go over), 37 in
+// even weeks (the 37 points at Buffalo are a push).
+void TotalsOnMiamisGames(testing::League& league, int s, int weeks) {
+  for (int w = 1; w <= weeks; ++w) league.Total(s, w, 1, w % 2 == 1 ? 59 : 74);
+}
+
+const std::string kOverUnderIndent(33, ' ');  // "over/under : " from column 52
+
+TEST(ReportScreen, GamesWithATotalAddTheOverUnderLineUnderTheRecordLine) {
+  testing::League league;
+  MiamiAgainstBuffalo(league, 4, 1986, 4);
+  TotalsOnMiamisGames(league, 4, 2);
+  league.Total(4, 3, 1, 62);  // 30 points on 31: under
+  league.Game(4, 4, 2, 1, 100, 100, Fav(3));
+  league.Total(4, 4, 1, 80);  // not played yet: not counted
+  Report report;
+  report.Run(league, MiamiQuery());
+  ASSERT_FALSE(report.ran_out);
+  EXPECT_EQ(ReportRow(report.con, 4), kWeek1) << "game lines do not change";
+  EXPECT_EQ(ReportRow(report.con, 8), kBlankReportRow);
+  EXPECT_EQ(ReportRow(report.con, 9),
+            "record :   2-  1- 0  .667    against spread :   2-  0- 1  .833");
+  EXPECT_EQ(ReportRow(report.con, 10), kOverUnderIndent + "over/under :   1-  1- 1  .500");
+  EXPECT_EQ(ReportRow(report.con, 11), kBlankReportRow);
+}
+
+TEST(ReportScreen, TotalsWithoutAPlayedGameOrOnOneSideOnlyAddNoLine) {
+  testing::League league;
+  MiamiAgainstBuffalo(league, 4, 1986, 2);
+  league.db.Entry(4, 1, 1).SetTotalCode(TotalCodeOf(74));  // Miami's side only
+  league.Game(4, 2, 2, 1, 100, 100, Fav(3));
+  league.Total(4, 2, 1, 74);
+  Report report;
+  report.Run(league, MiamiQuery());
+  EXPECT_EQ(ReportRow(report.con, 7),
+            "record :   1-  0- 0 1.000    against spread :   1-  0- 0 1.000");
+  for (int row = 8; row <= 23; ++row) EXPECT_EQ(ReportRow(report.con, row), kBlankReportRow) << row;
+}
+
+TEST(ReportScreen, EighteenGamesWithTotalsPutTheClosingLinesOnAFreshPage) {
+  testing::League league;
+  MiamiAgainstBuffalo(league, 4, 1986, 18);
+  const std::string record = "record :   9-  9- 0  .500    against spread :   9-  0- 9  .750";
+
+  // Without a total the record line stands on row 23 of the first page, as ever.
+  Report plain;
+  plain.Run(league, MiamiQuery());
+  ASSERT_FALSE(plain.ran_out);
+  EXPECT_EQ(ReportRow(plain.con, 22), kBlankReportRow);
+  EXPECT_EQ(ReportRow(plain.con, 23), record);
+
+  TotalsOnMiamisGames(league, 4, 18);
+  Report first;
+  first.Run(league, MiamiQuery());
+  ASSERT_TRUE(first.ran_out) << "the page breaks before the closing lines";
+  EXPECT_EQ(ReportRow(first.con, 21),
+            "Sun Jan  4    Miami          at Buffalo        17-20 L Dg 3  T");
+  EXPECT_EQ(ReportRow(first.con, 22), kBlankReportRow);
+  EXPECT_EQ(first.con.RowText(23).substr(18),
+            "      Press spacebar for next page                            ");
+
+  Report second;
+  second.platform.Type(" ");
+  second.Run(league, MiamiQuery());
+  ASSERT_FALSE(second.ran_out);
+  EXPECT_FALSE(second.cut_short);
+  EXPECT_EQ(ReportRow(second.con, 3), kBlankReportRow);
+  EXPECT_EQ(ReportRow(second.con, 4), record);
+  EXPECT_EQ(ReportRow(second.con, 5), kOverUnderIndent + "over/under :   9-  0- 9  .750");
+  for (int row = 6; row <= 23; ++row) EXPECT_EQ(ReportRow(second.con, row), kBlankReportRow) << row;
+
+  Report stopped;
+  stopped.platform.F(9).Type(" ");
+  stopped.Run(league, MiamiQuery());
+  ASSERT_FALSE(stopped.ran_out);
+  EXPECT_TRUE(stopped.cut_short);
+  EXPECT_EQ(stopped.platform.KeysLeft(), 1u);
+  for (int row = 3; row <= 23; ++row)
+    EXPECT_EQ(ReportRow(stopped.con, row), kBlankReportRow) << "no closing lines: row " << row;
+}
+
+TEST(ReportScreen, NineteenGamesWithTotalsCloseOnRowsFourAndFiveOfTheNextPage) {
+  testing::League league;
+  MiamiAgainstBuffalo(league, 4, 1986, 19);
+  TotalsOnMiamisGames(league, 4, 19);
+  Report report;
+  report.platform.Type(" ");
+  report.Run(league, MiamiQuery());
+  ASSERT_FALSE(report.ran_out);
+  EXPECT_EQ(report.platform.KeysLeft(), 0u) << "one page break only";
+  EXPECT_EQ(ReportRow(report.con, 3), kBlankReportRow);
+  EXPECT_EQ(ReportRow(report.con, 4),
+            "record :  10-  9- 0  .526    against spread :  10-  0- 9  .763");
+  EXPECT_EQ(ReportRow(report.con, 5), kOverUnderIndent + "over/under :  10-  0- 9  .763");
+}
+
+TEST(ReportScreen, NoMatchingGameStaysAloneWithTotalsInTheStore) {
+  testing::League league;
+  MiamiAgainstBuffalo(league, 4, 1986, 3);
+  TotalsOnMiamisGames(league, 4, 3);
+  AnalysisQuery query = MiamiQuery();
+  query(kTimeBlock, kSeasonChosen3) = 1;
+  Report report;
+  report.Run(league, query);
+  EXPECT_EQ(ReportRow(report.con, 3),
+            "      NO MATCHES FOUND                                        ");
+  for (int row = 4; row <= 23; ++row) EXPECT_EQ(ReportRow(report.con, row), kBlankReportRow) << row;
+}
+
 struct WaitCase {
   int mode;
   const char* keys;  // s space, e Enter, 9 F9, 0 F10, x the letter x

@@ -2,7 +2,8 @@
 // Colts move from Baltimore after the first season) and 1998-2001 (bye weeks, 17 weeks, the
 // Browns back after a season away, the Oilers renamed, Thursday, Saturday and Monday games,
 // games in January). Every game of several weeks, the first and the last of a season among them,
-// is compared row by row with a screen worked out here from the file's rows alone. The store is
+// is compared row by row with a screen worked out here from the file's rows alone, the spread and
+// total beside the date included. The store is
 // filled here too, from the same rows, as the results and spreads screens would have filled it,
 // and once more by the league tool's import.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -39,7 +41,17 @@ struct ScoreRow {
   std::string favourite;  // a club id, "PICK", or empty without a line
   double line = 0;        // the favourite's, 0 or negative
   bool played = true;     // false: its scores are not entered yet
+  int total_halves = 0;   // the closing total in half points, 0 without one the store keeps
 };
+
+// The over_under_line field in half points when it is whole or half points from 20 to 82.5.
+int TotalHalves(const std::string& field) {
+  char* end = nullptr;
+  const double value = std::strtod(field.c_str(), &end);
+  if (field.empty() || *end != '\0' || 2 * value != std::floor(2 * value)) return 0;
+  const int halves = static_cast<int>(2 * value);
+  return halves >= 40 && halves <= 165 ? halves : 0;
+}
 
 struct Club {
   std::string name, nickname, id, division;
@@ -93,6 +105,7 @@ class ScoresFileSpan {
       row.away_points = std::stoi(f[6]);
       row.favourite = f[8] == "LVR" ? "OAK" : f[8];
       row.line = f[9].empty() ? 0 : std::stod(f[9]);
+      row.total_halves = f.size() > 10 ? TotalHalves(f[10]) : 0;
       if (!ClubOf(row.home) || !ClubOf(row.away)) {
         why = "unknown club in " + f[0];
         return false;
@@ -185,6 +198,10 @@ class ScoresFileSpan {
     screen_.fill(std::string(80, ' '));
     Put(1, 29, "Year : " + std::to_string(game.season) + "  Week : " + Two(game.week));
     Put(2, 36, DateText(game));
+    if (game.total_halves != 0) {
+      Put(2, 23, SpreadCell(game));
+      Put(2, 48, "O/U " + Two(game.total_halves / 2) + (game.total_halves % 2 ? "\xAB" : " "));
+    }
     PutForm(game, false);
     PutForm(game, true);
     PutMeetings(game);
@@ -258,6 +275,7 @@ class ScoresFileSpan {
       entry.Spread = testing::Fav(halves / 2, halves % 2 != 0);
     else
       entry.Spread = testing::Dog(halves / 2, halves % 2 != 0);
+    entry.SetTotalCode(row.total_halves == 0 ? 0 : row.total_halves - 39);
   }
 
   bool Fill(std::string& why) {
@@ -295,9 +313,18 @@ class ScoresFileSpan {
   }
 
   static std::string Two(int n) {
-    char text[8];
+    char text[12];  // room for any int
     std::snprintf(text, sizeof text, "%2d", n);
     return text;
+  }
+  // The visitor's spread cell of the spreads grid: the arrow at the favourite's side, the
+  // points between; nothing without a line.
+  std::string SpreadCell(const ScoreRow& game) const {
+    if (game.favourite.empty()) return "";
+    const int halves = static_cast<int>(std::lround(-2 * game.line));
+    const bool visitor = game.favourite == IdOf(game.away);
+    const std::string points = (halves == 1 ? "  " : Two(halves / 2)) + (halves % 2 ? "\xAB" : " ");
+    return std::string(visitor ? "<=" : "  ") + "  " + points + "  " + (visitor ? "  " : "=>");
   }
   static std::string Record(int won, int lost, int tied) {
     return "(" + Two(won) + "-" + Two(lost) + "-" + Two(tied) + ")";

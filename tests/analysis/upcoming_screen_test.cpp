@@ -18,6 +18,7 @@ namespace pylonix {
 namespace {
 
 using testing::Dog;
+using testing::Fav;
 using testing::ScriptExhausted;
 
 // An 80-column row with each text placed at its column, later texts over earlier ones.
@@ -172,6 +173,39 @@ TEST_F(UpcomingScreen, ShowsAGameWithFormMeetingsAndCommonOpponents) {
   }
   EXPECT_EQ(platform.CursorRow(), 1);  // waiting in the week field
   EXPECT_EQ(platform.CursorColumn(), 50);
+}
+
+// A game with a total shows the visitor's spread cell and the total on the date's row; without
+// a total (or with one on one side only) the row holds the date alone, spread or not.
+TEST_F(UpcomingScreen, AGameWithATotalShowsItsSpreadAndTotalBesideTheDate) {
+  const std::string half(1, static_cast<char>(171));
+  const struct {
+    const char* what;
+    std::uint8_t visitor_spread;
+    int visitor_code, home_code;
+    std::string row;
+  } cases[] = {
+      {"the visitor favoured by 3 and a half, 41 and a half", Fav(3, true), 44, 44,
+       Row({{23, "<=   3" + half}, {36, "Mon Sep 29"}, {48, "O/U 41" + half}})},
+      {"the home team favoured by 10, 38", Dog(10), 37, 37,
+       Row({{23, "    10   =>"}, {36, "Mon Sep 29"}, {48, "O/U 38 "}})},
+      {"a pick'em, 82 and a half", Dog(0), kLastTotalCode, kLastTotalCode,
+       Row({{23, "     0   =>"}, {36, "Mon Sep 29"}, {48, "O/U 82" + half}})},
+      {"no spread, 20", kSpreadUnset, kFirstTotalCode, kFirstTotalCode,
+       Row({{36, "Mon Sep 29"}, {48, "O/U 20 "}})},
+      {"a total on one side only", Fav(3, true), 44, kTotalNone, Row({{36, "Mon Sep 29"}})},
+      {"two totals that differ", Fav(3, true), 44, 45, Row({{36, "Mon Sep 29"}})},
+  };
+  for (const auto& c : cases) {
+    league.Game(4, 4, 9, 29, 1, 2, kScoreUnset, kScoreUnset, c.visitor_spread);
+    league.db.Entry(4, 1, 4).SetTotalCode(c.visitor_code);
+    league.db.Entry(4, 2, 4).SetTotalCode(c.home_code);
+    platform.F(6);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(con.RowText(2), c.row) << c.what;
+    EXPECT_EQ(con.RowText(1), Row({{29, "Year : 1986  Week :  4"}})) << c.what;
+    EXPECT_EQ(con.RowText(3).substr(0, 19), Row({{5, "North Carolina "}}).substr(0, 19));
+  }
 }
 
 TEST_F(UpcomingScreen, KeysStepThroughGamesSeasonsAndWeeks) {

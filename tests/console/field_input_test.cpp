@@ -8,6 +8,21 @@ namespace {
 
 using testing::ScriptedPlatform;
 
+using Field = FieldCode;
+constexpr FieldCode Value(int value) {
+  return {FieldCode::kValue, value};
+}
+// Fn, carrying the value the field held.
+constexpr FieldCode Function(int n, int value) {
+  return {FieldCode::kFunction, value, n};
+}
+
+void ExpectField(const FieldCode& got, const FieldCode& expected, const char* name) {
+  EXPECT_EQ(got.kind, expected.kind) << name;
+  EXPECT_EQ(got.value, expected.value) << name;
+  EXPECT_EQ(got.function, expected.function) << name;
+}
+
 struct NumberCase {
   const char* name;
   int initial;
@@ -15,7 +30,7 @@ struct NumberCase {
   int maximum;
   Script keys;
   bool ends;
-  int code;            // when it ends
+  FieldCode code;      // when it ends
   const char* screen;  // row 5 afterwards
 };
 
@@ -23,60 +38,64 @@ struct NumberCase {
 // field writes its start (the initial value or two blanks) over them.
 TEST_F(ConsoleTest, ReadNumberCodesBoundsAndFreshField) {
   const NumberCase cases[] = {
-      {"first digit discards the shown value", 7, 0, 99, [](auto& p) { p.Type("4\r"); }, true, 4,
-       "Score ?  4"},
-      {"keeps the last two digits", 100, 0, 99, [](auto& p) { p.Type("123\r"); }, true, 23,
+      {"first digit discards the shown value", 7, 0, 99, [](auto& p) { p.Type("4\r"); }, true,
+       Value(4), "Score ?  4"},
+      {"keeps the last two digits", 100, 0, 99, [](auto& p) { p.Type("123\r"); }, true, Value(23),
        "Score ? 23"},
-      {"initial shown, Enter keeps it", 7, 0, 99, [](auto& p) { p.Enter(); }, true, 7,
+      {"initial shown, Enter keeps it", 7, 0, 99, [](auto& p) { p.Enter(); }, true, Value(7),
        "Score ?  7"},
-      {"fresh field then a second digit", 42, 0, 99, [](auto& p) { p.Type("56\r"); }, true, 56,
-       "Score ? 56"},
-      {"blank field and Enter gives 0", 100, 0, 99, [](auto& p) { p.Enter(); }, true, 0,
+      {"fresh field then a second digit", 42, 0, 99, [](auto& p) { p.Type("56\r"); }, true,
+       Value(56), "Score ? 56"},
+      {"blank field and Enter gives 0", 100, 0, 99, [](auto& p) { p.Enter(); }, true, Value(0),
        "Score ?  0"},
-      {"blank field and Enter, negative minimum", 100, -5, 99, [](auto& p) { p.Enter(); }, true, 0,
-       "Score ?  0"},
+      {"blank field and Enter, negative minimum", 100, -5, 99, [](auto& p) { p.Enter(); }, true,
+       Value(0), "Score ?  0"},
       {"blank field and Enter below the minimum waits", 100, 1, 99, [](auto& p) { p.Enter(); },
-       false, 0, "Score ?"},
-      {"value above the maximum waits", 100, 0, 20, [](auto& p) { p.Type("25\r"); }, false, 0,
+       false, Field{}, "Score ?"},
+      {"value above the maximum waits", 100, 0, 20, [](auto& p) { p.Type("25\r"); }, false, Field{},
        "Score ? 25"},
-      {"refused value, then corrected", 100, 0, 20, [](auto& p) { p.Type("25\r10\r"); }, true, 10,
-       "Score ? 10"},
-      {"F3 carries the held value", 12, 0, 99, [](auto& p) { p.F(3); }, true, 5312, "Score ? 12"},
-      {"F1 on a blank field", 100, 0, 99, [](auto& p) { p.F(1); }, true, 5100, "Score ?"},
-      {"F8 after typing", 100, 0, 99, [](auto& p) { p.Type("45").F(8); }, true, 5845, "Score ? 45"},
-      {"F9", 12, 0, 99, [](auto& p) { p.F(9); }, true, 6000, "Score ? 12"},
-      {"Up", 12, 0, 99, [](auto& p) { p.Press(key::kUp); }, true, 1000, "Score ? 12"},
-      {"Down", 12, 0, 99, [](auto& p) { p.Press(key::kDown); }, true, 2000, "Score ? 12"},
-      {"Left", 12, 0, 99, [](auto& p) { p.Press(key::kLeft); }, true, 3000, "Score ? 12"},
-      {"Right", 12, 0, 99, [](auto& p) { p.Press(key::kRight); }, true, 4000, "Score ? 12"},
+      {"refused value, then corrected", 100, 0, 20, [](auto& p) { p.Type("25\r10\r"); }, true,
+       Value(10), "Score ? 10"},
+      {"F3 carries the held value", 12, 0, 99, [](auto& p) { p.F(3); }, true, Function(3, 12),
+       "Score ? 12"},
+      {"F1 on a blank field", 100, 0, 99, [](auto& p) { p.F(1); }, true, Function(1, 0), "Score ?"},
+      {"F8 after typing", 100, 0, 99, [](auto& p) { p.Type("45").F(8); }, true, Function(8, 45),
+       "Score ? 45"},
+      {"F9", 12, 0, 99, [](auto& p) { p.F(9); }, true, Field{FieldCode::kExit}, "Score ? 12"},
+      {"Up", 12, 0, 99, [](auto& p) { p.Press(key::kUp); }, true, Field{FieldCode::kUp},
+       "Score ? 12"},
+      {"Down", 12, 0, 99, [](auto& p) { p.Press(key::kDown); }, true, Field{FieldCode::kDown},
+       "Score ? 12"},
+      {"Left", 12, 0, 99, [](auto& p) { p.Press(key::kLeft); }, true, Field{FieldCode::kLeft},
+       "Score ? 12"},
+      {"Right", 12, 0, 99, [](auto& p) { p.Press(key::kRight); }, true, Field{FieldCode::kRight},
+       "Score ? 12"},
       {"Backspace, letters and other keys are ignored", 7, 0, 99,
-       [](auto& p) { p.Type("\bx ").Press(71).Press(27).Enter(); }, true, 7, "Score ?  7"},
+       [](auto& p) { p.Type("\bx ").Press(71).Press(27).Enter(); }, true, Value(7), "Score ?  7"},
       {"keys carrying their scan codes as a keyboard gives them", 100, 0, 99,
        [](auto& p) {
          p.Key({'3', 4}).Key({'8', 9}).Key({13, 28});
        },
-       true, 38, "Score ? 38"},
+       true, Value(38), "Score ? 38"},
       {"F10 held by a key with a character is no F10", 12, 0, 99,
        [](auto& p) {
          p.Key({'D', 68}).Key({0, 61});
        },
-       true, 5312, "Score ? 12"},
+       true, Function(3, 12), "Score ? 12"},
       {"a shown value out of range is held as the 0 it shows", 150, 0, 99, [](auto& p) { p.F(1); },
-       true, 5100, "Score ?  0"},
+       true, Function(1, 0), "Score ?  0"},
   };
   for (const auto& c : cases) {
     ScriptedPlatform fresh_platform;
     Console console(fresh_platform);
     console.MoveTo(5, 1);
     console.WriteText("Score ? xx");
-    int code = -1;
+    FieldCode key{FieldCode::kValue, -1};
     const bool ended = RunScript(fresh_platform, c.keys, [&] {
-      console.ReadNumber(5, 9, c.initial, c.minimum, c.maximum, code);
+      key = console.ReadNumber(5, 9, c.initial, c.minimum, c.maximum);
     });
     EXPECT_EQ(ended, c.ends) << c.name;
-    if (c.ends) {
-      EXPECT_EQ(code, c.code) << c.name;
-    }
+    if (c.ends) ExpectField(key, c.code, c.name);
     EXPECT_EQ(console.RowText(5), Row(c.screen)) << c.name;
     EXPECT_EQ(console.HardwareCursorColumn(), 10) << c.name;
     EXPECT_EQ(console.HardwareCursorRow(), 5) << c.name;
@@ -88,41 +107,42 @@ struct YearCase {
   int initial;
   Script keys;
   bool ends;
-  int code;
+  FieldCode code;      // when it ends
   const char* screen;  // row 3 afterwards
 };
 
 TEST_F(ConsoleTest, ReadYearCodesAndRefusedYears) {
   const YearCase cases[] = {
-      {"Enter keeps the initial year", 1986, [](auto& p) { p.Enter(); }, true, 1986,
+      {"Enter keeps the initial year", 1986, [](auto& p) { p.Enter(); }, true, Value(1986),
        "Schedule for what year ? 1986"},
-      {"four digits replace it", 1986, [](auto& p) { p.Type("2000\r"); }, true, 2000,
+      {"four digits replace it", 1986, [](auto& p) { p.Type("2000\r"); }, true, Value(2000),
        "Schedule for what year ? 2000"},
-      {"1979 is refused", 1986, [](auto& p) { p.Type("1979\r"); }, false, 0,
+      {"1979 is refused", 1986, [](auto& p) { p.Type("1979\r"); }, false, Field{},
        "Schedule for what year ? 1979"},
-      {"then 9798 is refused too", 1986, [](auto& p) { p.Type("1979\r8\r"); }, false, 0,
+      {"then 9798 is refused too", 1986, [](auto& p) { p.Type("1979\r8\r"); }, false, Field{},
        "Schedule for what year ? 9798"},
-      {"then a good year ends it", 1986, [](auto& p) { p.Type("1979\r1987\r"); }, true, 1987,
+      {"then a good year ends it", 1986, [](auto& p) { p.Type("1979\r1987\r"); }, true, Value(1987),
        "Schedule for what year ? 1987"},
-      {"two digits only is too long ago", 1986, [](auto& p) { p.Type("85\r"); }, false, 0,
+      {"two digits only is too long ago", 1986, [](auto& p) { p.Type("85\r"); }, false, Field{},
        "Schedule for what year ?   85"},
-      {"2099 is the last year", 1986, [](auto& p) { p.Type("2099\r"); }, true, 2099,
+      {"2099 is the last year", 1986, [](auto& p) { p.Type("2099\r"); }, true, Value(2099),
        "Schedule for what year ? 2099"},
-      {"2100 is refused", 1986, [](auto& p) { p.Type("2100\r"); }, false, 0,
+      {"2100 is refused", 1986, [](auto& p) { p.Type("2100\r"); }, false, Field{},
        "Schedule for what year ? 2100"},
-      {"Left", 1986, [](auto& p) { p.Press(key::kLeft); }, true, 6000,
+      {"Left", 1986, [](auto& p) { p.Press(key::kLeft); }, true, Field{FieldCode::kLeft},
        "Schedule for what year ? 1986"},
-      {"Right", 1986, [](auto& p) { p.Press(key::kRight); }, true, 7000,
+      {"Right", 1986, [](auto& p) { p.Press(key::kRight); }, true, Field{FieldCode::kRight},
        "Schedule for what year ? 1986"},
-      {"F9", 1986, [](auto& p) { p.F(9); }, true, 8000, "Schedule for what year ? 1986"},
+      {"F9", 1986, [](auto& p) { p.F(9); }, true, Field{FieldCode::kExit},
+       "Schedule for what year ? 1986"},
       {"Up, Down, F1..F8 and Backspace are ignored", 1986,
        [](auto& p) {
          p.Press(key::kUp).Press(key::kDown).Type("\b");
          for (int n = 1; n <= 8; ++n) p.F(n);
          p.Enter();
        },
-       true, 1986, "Schedule for what year ? 1986"},
-      {"a year of 0 shows as 0", 0, [](auto& p) { p.Type("1"); }, false, 0,
+       true, Value(1986), "Schedule for what year ? 1986"},
+      {"a year of 0 shows as 0", 0, [](auto& p) { p.Type("1"); }, false, Field{},
        "Schedule for what year ?    1"},
   };
   for (const auto& c : cases) {
@@ -130,13 +150,11 @@ TEST_F(ConsoleTest, ReadYearCodesAndRefusedYears) {
     Console console(fresh_platform);
     console.MoveTo(3, 1);
     console.WriteText("Schedule for what year ?");
-    int code = -1;
+    FieldCode key{FieldCode::kValue, -1};
     const bool ended =
-        RunScript(fresh_platform, c.keys, [&] { console.ReadYear(3, 26, c.initial, code); });
+        RunScript(fresh_platform, c.keys, [&] { key = console.ReadYear(3, 26, c.initial); });
     EXPECT_EQ(ended, c.ends) << c.name;
-    if (c.ends) {
-      EXPECT_EQ(code, c.code) << c.name;
-    }
+    if (c.ends) ExpectField(key, c.code, c.name);
     EXPECT_EQ(console.RowText(3), Row(c.screen)) << c.name;
     EXPECT_EQ(console.HardwareCursorColumn(), 29) << c.name;
     EXPECT_EQ(console.HardwareCursorRow(), 3) << c.name;
@@ -185,7 +203,7 @@ TEST_F(ConsoleTest, ReadTextEditing) {
     console.MoveTo(10, 1);
     console.WriteText("Team name:xxxxxxxxxxxxxxxx....");
     std::string text = "old";
-    const bool ended = RunScript(fresh_platform, c.keys, [&] { console.ReadText(10, 10, text); });
+    const bool ended = RunScript(fresh_platform, c.keys, [&] { text = console.ReadText(10, 10); });
     EXPECT_EQ(ended, c.ends) << c.name;
     if (c.ends) {
       EXPECT_EQ(text, c.text) << c.name;
@@ -216,22 +234,20 @@ TEST_F(ConsoleTest, ReadKeyEventTellsOrdinaryFromExtendedByTheCharacter) {
 TEST_F(ConsoleTest, AskYesNoTakesOnlyYesAndNo) {
   struct Case {
     char key;
-    std::uint8_t answer;
+    bool yes;
     char echo;
   };
   for (const Case c :
-       {Case{'Y', 0, 'Y'}, Case{'y', 0, 'Y'}, Case{'N', 1, 'N'}, Case{'n', 1, 'N'}}) {
+       {Case{'Y', true, 'Y'}, Case{'y', true, 'Y'}, Case{'N', false, 'N'}, Case{'n', false, 'N'}}) {
     ScriptedPlatform fresh_platform;
     Console console(fresh_platform);
     console.MoveTo(24, 1);
     console.WriteText("Do you want to SAVE (Y/N) ? X");
-    std::uint8_t answer = 7;
     fresh_platform.Type(std::string("\r\x1b"
                                     "a1 ") +
                         c.key);
     fresh_platform.F(1).Press(key::kDown);
-    console.AskYesNo(24, 28, answer);
-    EXPECT_EQ(answer, c.answer) << c.key;
+    EXPECT_EQ(console.AskYesNo(24, 28), c.yes) << c.key;
     EXPECT_EQ(console.RowText(24), Row(std::string("Do you want to SAVE (Y/N) ? ") + c.echo));
     EXPECT_EQ(fresh_platform.KeysLeft(), 2u) << "keys after the answer stay unread";
   }
@@ -240,10 +256,8 @@ TEST_F(ConsoleTest, AskYesNoTakesOnlyYesAndNo) {
 TEST_F(ConsoleTest, AskYesNoWaitsThroughOtherKeysWithTheAnswerCellBlank) {
   con.MoveTo(24, 1);
   con.WriteText("Do you want to SAVE (Y/N) ? X");
-  std::uint8_t answer = 7;
   EXPECT_FALSE(Run([](auto& p) { p.Type("\r\x1bx5 \b").F(1).F(9).Press(key::kLeft); },
-                   [&] { con.AskYesNo(24, 28, answer); }));
-  EXPECT_EQ(answer, 7);
+                   [&] { con.AskYesNo(24, 28); }));
   EXPECT_EQ(con.RowText(24), Row("Do you want to SAVE (Y/N) ?"));
   EXPECT_EQ(con.HardwareCursorColumn(), 29);
   EXPECT_EQ(con.HardwareCursorRow(), 24);
@@ -261,32 +275,16 @@ TEST_F(ConsoleTest, HidingKeyInEveryField) {
   };
   const Case cases[] = {
       {"ReadNumber", [](auto& p) { p.Type("4").F(10).Type("5\r").F(3).F(9).F(10).Type("6\r"); },
-       [](Console& c) {
-         int code = -1;
-         c.ReadNumber(5, 9, 100, 0, 99, code);
-         EXPECT_EQ(code, 46);
-       },
+       [](Console& c) { ExpectField(c.ReadNumber(5, 9, 100, 0, 99), Value(46), "ReadNumber"); },
        [](Console& c) { EXPECT_EQ(c.RowText(5).substr(8, 2), "46"); }},
       {"ReadYear", [](auto& p) { p.F(10).Type("2000\r").F(9).F(10).Enter(); },
-       [](Console& c) {
-         int code = -1;
-         c.ReadYear(5, 9, 1986, code);
-         EXPECT_EQ(code, 1986);
-       },
+       [](Console& c) { ExpectField(c.ReadYear(5, 9, 1986), Value(1986), "ReadYear"); },
        [](Console& c) { EXPECT_EQ(c.RowText(5).substr(8, 4), "1986"); }},
       {"ReadText", [](auto& p) { p.Type("AB").F(10).Type("CD\r\b").F(10).Type("E\r"); },
-       [](Console& c) {
-         std::string text;
-         c.ReadText(5, 9, text);
-         EXPECT_EQ(text, "ABE");
-       },
+       [](Console& c) { EXPECT_EQ(c.ReadText(5, 9), "ABE"); },
        [](Console& c) { EXPECT_EQ(c.RowText(5).substr(9, 4), "ABE "); }},
       {"AskYesNo", [](auto& p) { p.F(10).Type("yYnN").F(10).Type("n"); },
-       [](Console& c) {
-         std::uint8_t answer = 7;
-         c.AskYesNo(5, 9, answer);
-         EXPECT_EQ(answer, 1);
-       },
+       [](Console& c) { EXPECT_FALSE(c.AskYesNo(5, 9)); },
        [](Console& c) { EXPECT_EQ(c.CharAt(5, 10), 'N'); }},
   };
   for (const auto& c : cases) {
@@ -303,9 +301,8 @@ TEST_F(ConsoleTest, HidingKeyInEveryField) {
 }
 
 TEST_F(ConsoleTest, HiddenFieldShowsBlackOnBlackToThePlatform) {
-  int code = -1;
-  EXPECT_FALSE(Run([](auto& p) { p.Type("7").F(10).Type("8"); },
-                   [&] { con.ReadNumber(5, 9, 100, 0, 99, code); }));
+  EXPECT_FALSE(
+      Run([](auto& p) { p.Type("7").F(10).Type("8"); }, [&] { con.ReadNumber(5, 9, 100, 0, 99); }));
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
       ASSERT_EQ(platform.Attr(row, column), 0) << row << "," << column;
@@ -314,41 +311,12 @@ TEST_F(ConsoleTest, HiddenFieldShowsBlackOnBlackToThePlatform) {
   EXPECT_EQ(platform.CursorRow(), 24);
 }
 
-// The two fields share code values with different meanings (6000 is F9 of a number field and
-// Left of a year field); each decoded form reads its own field's codes.
-TEST(FieldDecoding, EachFieldsCodesDecodeToWhatTheKeyWas) {
-  struct Case {
-    const char* what;
-    bool year;
-    int code;
-    FieldCode::Kind kind;
-    int value, function;
-  };
-  const Case cases[] = {
-      {"number value", false, 42, FieldCode::kValue, 42, 0},
-      {"number F9", false, field::kF9, FieldCode::kExit, 0, 0},
-      {"number F3 with 12", false, 5312, FieldCode::kFunction, 12, 3},
-      {"number Left", false, field::kLeft, FieldCode::kLeft, 0, 0},
-      {"year value", true, 1986, FieldCode::kValue, 1986, 0},
-      {"year Left", true, year_field::kLeft, FieldCode::kLeft, 0, 0},
-      {"year Right", true, year_field::kRight, FieldCode::kRight, 0, 0},
-      {"year F9", true, year_field::kF9, FieldCode::kExit, 0, 0},
-  };
-  for (const Case& c : cases) {
-    const FieldCode key = c.year ? DecodeYearField(c.code) : DecodeField(c.code);
-    EXPECT_EQ(key.kind, c.kind) << c.what;
-    EXPECT_EQ(key.value, c.value) << c.what;
-    EXPECT_EQ(key.function, c.function) << c.what;
-  }
-}
-
 TEST_F(ConsoleTest, TheDecodedFieldInputsReturnWhatWasTyped) {
   FieldCode key{};
-  EXPECT_TRUE(
-      Run([](auto& p) { p.Press(key::kLeft); }, [&] { key = con.ReadYearField(3, 26, 1986); }));
+  EXPECT_TRUE(Run([](auto& p) { p.Press(key::kLeft); }, [&] { key = con.ReadYear(3, 26, 1986); }));
   EXPECT_EQ(key.kind, FieldCode::kLeft);
   EXPECT_TRUE(
-      Run([](auto& p) { p.F(9); }, [&] { key = con.ReadNumberField(5, 9, field::kBlank, 0, 99); }));
+      Run([](auto& p) { p.F(9); }, [&] { key = con.ReadNumber(5, 9, field::kBlank, 0, 99); }));
   EXPECT_EQ(key.kind, FieldCode::kExit);
   EXPECT_EQ(con.RowText(5).substr(8, 2), "  ");
 }

@@ -1,5 +1,5 @@
 // A small program on the terminal platform for the end-to-end tests: a frame, a number field,
-// the code it returned, and a line of code page 437 glyphs. F9 in the field ends it.
+// what ended it as four digits, and a line of code page 437 glyphs. F9 in the field ends it.
 // With --poll it waits the way the main loop does (key polls between pauses) instead.
 #include <cstdio>
 #include <cstring>
@@ -24,6 +24,28 @@ void DrawScreen(pylonix::Console& con) {
   const std::uint8_t glyphs[] = {'3', 171, ' ', 176, 177, 178, 219, 220, 223, ' ', 1, 27, 127};
   con.MoveTo(11, 14);
   for (std::uint8_t g : glyphs) con.WriteChar(g);
+}
+
+// What ended the field, as the end-to-end script reads it: the value 0..99; 1000, 2000, 3000,
+// 4000 for Up, Down, Left, Right; 5000 + 100 x n + the value for Fn (n = 1..8); 6000 for F9.
+int ShownCode(const pylonix::FieldCode& key) {
+  switch (key.kind) {
+    case pylonix::FieldCode::kValue:
+      return key.value;
+    case pylonix::FieldCode::kUp:
+      return 1000;
+    case pylonix::FieldCode::kDown:
+      return 2000;
+    case pylonix::FieldCode::kLeft:
+      return 3000;
+    case pylonix::FieldCode::kRight:
+      return 4000;
+    case pylonix::FieldCode::kFunction:
+      return 5000 + 100 * key.function + key.value;
+    case pylonix::FieldCode::kExit:
+      break;
+  }
+  return 6000;
 }
 
 }  // namespace
@@ -51,11 +73,12 @@ int main(int argc, char** argv) {
     } else {
       int value = 100;
       for (;;) {
-        con.ReadNumber(5, 24, value, 0, 99, code);
+        const pylonix::FieldCode key = con.ReadNumber(5, 24, value, 0, 99);
+        code = ShownCode(key);
         con.MoveTo(7, 24);
         con.WriteNum4(code);
-        if (code == pylonix::field::kF9) break;
-        if (code < 100) value = code;
+        if (key.kind == pylonix::FieldCode::kExit) break;
+        if (key.kind == pylonix::FieldCode::kValue) value = key.value;
       }
     }
   }

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
 #include "league/csv_table.h"
 #include "league/league_import.h"
+#include "league/league_update.h"
 #include "season/demo_league.h"
 #include "season/statistics_file.h"
 
@@ -57,18 +59,47 @@ void FillSpareBytes(SeasonDatabase& db) {
       }
 }
 
-FixtureImage Imported(int first_year) {
-  const std::string folder = PYLONIX_SHARED_DATA;
-  std::string error;
-  const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", error);
-  const auto teams = scores ? league::ReadCsvFile(folder + "/nfl-teams.csv", error) : std::nullopt;
-  if (!scores || !teams)
-    return {"", "no scores data in " + folder + " (the shared data folder): " + error};
-  const league::ImportResult result = league::ImportLeague(
-      *scores, *teams, {first_year, first_year + 1, first_year + 2, first_year + 3});
+// Bit 0 of the spare byte (the bye mark) alone, as every import and update writes it today: the
+// goldens of imported files hold no other bit, whatever the scores file's other columns carry.
+void KeepByeMarksAlone(SeasonDatabase& db) {
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int t = 1; t <= kTeamSlots; ++t)
+      for (int w = 1; w <= kWeekSlots; ++w) db.Entry(s, t, w).spare &= 1;
+}
+
+struct SharedTables {
+  std::optional<league::CsvTable> scores, teams;
+  std::string missing;
+};
+
+const SharedTables& Tables() {
+  static const SharedTables tables = [] {
+    const std::string folder = PYLONIX_SHARED_DATA;
+    SharedTables read;
+    std::string error;
+    read.scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", error);
+    if (read.scores) read.teams = league::ReadCsvFile(folder + "/nfl-teams.csv", error);
+    if (!read.scores || !read.teams)
+      read.missing = "no scores data in " + folder + " (the shared data folder): " + error;
+    return read;
+  }();
+  return tables;
+}
+
+std::unique_ptr<SeasonDatabase> Import(int first_year) {
+  const league::ImportResult result =
+      league::ImportLeague(*Tables().scores, *Tables().teams,
+                           {first_year, first_year + 1, first_year + 2, first_year + 3});
   if (!result.Ok())
     throw std::runtime_error("the import of " + std::to_string(first_year) + " failed");
-  return {Image(*result.db), ""};
+  auto db = std::make_unique<SeasonDatabase>(*result.db);
+  KeepByeMarksAlone(*db);
+  return db;
+}
+
+FixtureImage Imported(int first_year) {
+  if (!Tables().missing.empty()) return {"", Tables().missing};
+  return {Image(*Import(first_year)), ""};
 }
 
 FixtureImage Build(std::string_view name) {
@@ -95,6 +126,31 @@ FixtureImage Build(std::string_view name) {
 }
 
 }  // namespace
+
+UpdateRun RunUpdate(bool overwrite) {
+  if (!Tables().missing.empty()) return {"", "", Tables().missing};
+  auto db = Import(1991);
+  for (int t = 1; t <= db->TeamCount(4); ++t)
+    for (int w = 9; w <= db->WeekCount(4); ++w) {
+      WeekEntry& entry = db->Entry(4, t, w);
+      entry.PointsFor = kScoreUnset;
+      entry.PointsAgainst = kScoreUnset;
+      entry.Spread = kSpreadUnset;
+    }
+  // One side of one 1993 game with another score and spread: a conflict.
+  for (int t = 1; t <= db->TeamCount(3); ++t)
+    if (db->Entry(3, t, 5).HasResult()) {
+      db->Entry(3, t, 5).PointsFor = 99;
+      db->Entry(3, t, 5).Spread = 1;
+      break;
+    }
+  UpdateRun run;
+  run.before = Image(*db);
+  league::UpdateLeague(*db, *Tables().scores, *Tables().teams, overwrite);
+  KeepByeMarksAlone(*db);
+  run.after = Image(*db);
+  return run;
+}
 
 const FixtureImage& Fixture(std::string_view name) {
   static std::map<std::string, FixtureImage, std::less<>> built;

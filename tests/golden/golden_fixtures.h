@@ -16,8 +16,17 @@ struct FixtureImage {
 // and 255 among teams that keep 1..6), "spare" (the demo league with random bits 1..7 in every
 // spare byte, bit 0 clear wherever an entry names an opponent and no game carrying the same
 // bits 1..7 on both sides), "import-1983", "import-1991", "import-1998" (four seasons each from
-// the shared scores extract). Built once per run.
+// the shared scores extract, bits 1..7 of the spare bytes cleared). Built once per run.
 const FixtureImage& Fixture(std::string_view name);
+
+// The league tool's update from the shared scores extract of the 1991-1994 import with 1994's
+// results and spreads from week 9 on removed and one side of a 1993 game changed: the file
+// before and after (bits 1..7 of the spare bytes cleared, as for the imports).
+struct UpdateRun {
+  std::string before, after;
+  std::string missing;
+};
+UpdateRun RunUpdate(bool overwrite);
 
 // The division codes the damaged fixture holds besides 1..6, and where: season 4 slot 2i + 1
 // has code i of this list, and in season s = 1..3 slot 2i + 2 has it when i mod 3 = s - 1.

@@ -211,29 +211,6 @@ class SessionPlatform : public ScriptedPlatform {
   std::string last_attributes_;
 };
 
-// The runs of bytes in which `after` differs from `before` (of equal length), one a line.
-std::string ByteChanges(std::string_view before, std::string_view after) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < before.size()) {
-    if (before[i] == after[i]) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < before.size() && before[end] != after[end]) ++end;
-    char offset[32];
-    std::snprintf(offset, sizeof offset, "%06zx:", i);
-    out += offset;
-    for (std::size_t k = i; k < end; ++k) AppendHexByte(out, before[k]);
-    out += " ->";
-    for (std::size_t k = i; k < end; ++k) AppendHexByte(out, after[k]);
-    out += "\n";
-    i = end;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string HexDump(std::string_view bytes) {
@@ -259,6 +236,28 @@ std::string HexDump(std::string_view bytes) {
   char total[32];
   std::snprintf(total, sizeof total, "%06zx\n", bytes.size());
   return out + total;
+}
+
+std::string ByteChanges(std::string_view before, std::string_view after) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < before.size()) {
+    if (before[i] == after[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < before.size() && before[end] != after[end]) ++end;
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "%06zx:", i);
+    out += offset;
+    for (std::size_t k = i; k < end; ++k) AppendHexByte(out, before[k]);
+    out += " ->";
+    for (std::size_t k = i; k < end; ++k) AppendHexByte(out, after[k]);
+    out += "\n";
+    i = end;
+  }
+  return out;
 }
 
 std::string Escaped(std::string_view bytes) {

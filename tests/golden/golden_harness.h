@@ -29,6 +29,10 @@ std::string RunSession(const std::string& image, std::string_view script);
 // is written "*" once.
 std::string HexDump(std::string_view bytes);
 
+// The runs of bytes in which `after` differs from `before` (of equal length), one a line:
+// "offset: before bytes -> after bytes".
+std::string ByteChanges(std::string_view before, std::string_view after);
+
 // The bytes as text: printable ASCII as it is, a backslash doubled, every other byte as \xHH,
 // CR as \r and LF as \n followed by a line break.
 std::string Escaped(std::string_view bytes);

@@ -23,6 +23,7 @@ enum class Kind {
   kFile,     // the fixture's bytes, as a hex dump
   kExport,   // the league tool's export of the fixture
   kSession,  // the program run on the fixture with the script
+  kUpdate,   // the league tool's update of the 1991-1994 import; the script "overwrite" or empty
 };
 
 struct Case {
@@ -36,16 +37,16 @@ void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
 }
 
-// The standings of every season: the week the screen opens on, week 1 in the compact view and
-// the season's last week `weeks` in all three views.
+// The standings of every season: the week the screen opens on, weeks 1 and 9 in the compact
+// view and the season's last week `weeks` in all three views.
 std::string EverySeasonsStandings(int weeks) {
   std::string keys = "F1 @opening";
   const std::string last = std::to_string(weeks);
   for (int s = 1; s <= 4; ++s) {
     const std::string season = std::to_string(s);
-    keys += " F" + season + " '1' Enter @season" + season + "-week1 '" + last + "' Enter @season" +
-            season + "-week" + last + " F5 @season" + season + "-week" + last +
-            "-view2 F5 @season" + season + "-week" + last + "-view3 F5";
+    keys += " F" + season + " '1' Enter @season" + season + "-week1 '9' Enter @season" + season +
+            "-week9 '" + last + "' Enter @season" + season + "-week" + last + " F5 @season" +
+            season + "-week" + last + "-view2 F5 @season" + season + "-week" + last + "-view3 F5";
   }
   return keys + " F9 F9";
 }
@@ -159,6 +160,36 @@ std::vector<Case> Cases() {
   }
   // The editor changes one team's opponent and venue and saves with F1; the checker then
   // reports the two sides that disagree on the screen and in SCHEDULE.ERR.
+  // The fresh league: every screen that opens without a season.
+  cases.push_back({"screens-fresh", Kind::kSession, "fresh",
+                   "F3 @results F9 F4 @spreads F9 F2 F1 @upcoming F9 F2 @analysis F2 'D' F1 'D' F5 "
+                   "@report Enter F6 F9 F9 F5 F2 @modify-menu F9 F4 @check-menu F9 F9 F9"});
+  cases.push_back({"standings-spare", Kind::kSession, "spare", EverySeasonsStandings(16)});
+  cases.push_back({"divisions-1983", Kind::kSession, "import-1983", DivisionQueries()});
+  cases.push_back({"divisions-1991", Kind::kSession, "import-1991", DivisionQueries()});
+  cases.push_back({"divisions-spare", Kind::kSession, "spare", DivisionQueries()});
+  cases.push_back({"report-pages-spare", Kind::kSession, "spare",
+                   "F2" + ReportQuery("games18", 2, 24, 0, 1, false) +
+                       ReportQuery("games19", 4, 28, 37, 2, false) + " F9 F9"});
+  // Every game of 1991-1994 from the home side, printed: 80-character lines and the records.
+  cases.push_back({"report-home-1991-printed", Kind::kSession, "import-1991",
+                   "F2 F2 'D' 'E' F2 'D' F3 'A' F6 @printed F9 F9 F9"});
+  // The editor of 1998 (31 clubs, Cleveland's slot 8 reserved and never offered): the division
+  // cells of the first teams through one F5 each, saved at F9.
+  std::string editor_1998 = "F5 F2 F1";
+  for (int slot : {1, 2, 3, 4, 5, 6, 7, 9, 10}) {
+    const std::string n = std::to_string(slot);
+    if (slot > 1) editor_1998 += " Up '" + n + "' Enter";
+    editor_1998 += " @slot" + n + "[2,50-60] F5 @slot" + n + "-F5[2,50-60]";
+  }
+  cases.push_back(
+      {"editor-divisions-1998", Kind::kSession, "import-1998", editor_1998 + " F9 'Y' F9 F9"});
+  // A team added to 1986 (its division byte 1, reserved slots in the older seasons), saved by
+  // the addition itself; its standings and the division picker's report afterwards.
+  cases.push_back({"add-team-demo", Kind::kSession, "demo",
+                   "F5 F3 F3 'Phoenix' Enter 'Firebirds' Enter @added F9 F9 F1 @standings F9 F9"});
+  cases.push_back({"update-1991", Kind::kUpdate, "import-1991", ""});
+  cases.push_back({"update-1991-overwrite", Kind::kUpdate, "import-1991", "overwrite"});
   cases.push_back({"editor-checker-demo", Kind::kSession, "demo",
                    "F5 F2 F4 '5' Enter Left '0' Enter F1 F9 F4 F4 @checker F9 F9 F9"});
   cases.push_back({"checker-1998", Kind::kSession, "import-1998",
@@ -168,28 +199,32 @@ std::vector<Case> Cases() {
 
 class Golden : public ::testing::TestWithParam<Case> {};
 
+// The text a case's golden holds, or why it cannot be made here (the shared data is absent).
+std::string GoldenText(const Case& c, std::string& missing) {
+  if (c.kind == Kind::kUpdate) {
+    const UpdateRun run = RunUpdate(c.script == "overwrite");
+    missing = run.missing;
+    return "the bytes the update changed\n" + ByteChanges(run.before, run.after);
+  }
+  const FixtureImage& fixture = Fixture(c.fixture);
+  missing = fixture.missing;
+  if (!missing.empty()) return "";
+  if (c.kind == Kind::kFile) return HexDump(fixture.bytes);
+  if (c.kind == Kind::kSession)
+    return "fixture " + c.fixture + "\nkeys " + c.script + "\n" +
+           RunSession(fixture.bytes, c.script);
+  testing::TempFolder folder("pylonix-golden");
+  testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
+  auto db = std::make_unique<SeasonDatabase>();
+  if (!StatisticsFile(folder.path()).Load(*db)) return "the fixture does not load\n";
+  return league::ExportLeague(*db);
+}
+
 TEST_P(Golden, MatchesToday) {
   const Case& c = GetParam();
-  const FixtureImage& fixture = Fixture(c.fixture);
-  if (!fixture.missing.empty()) GTEST_SKIP() << fixture.missing;
-  std::string text;
-  switch (c.kind) {
-    case Kind::kFile:
-      text = HexDump(fixture.bytes);
-      break;
-    case Kind::kExport: {
-      testing::TempFolder folder("pylonix-golden");
-      testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
-      auto db = std::make_unique<SeasonDatabase>();
-      ASSERT_TRUE(StatisticsFile(folder.path()).Load(*db));
-      text = league::ExportLeague(*db);
-      break;
-    }
-    case Kind::kSession:
-      text = "fixture " + c.fixture + "\nkeys " + c.script + "\n" +
-             RunSession(fixture.bytes, c.script);
-      break;
-  }
+  std::string missing;
+  const std::string text = GoldenText(c, missing);
+  if (!missing.empty()) GTEST_SKIP() << missing;
   ExpectGolden(c.name + ".txt", text);
 }
 

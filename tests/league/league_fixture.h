@@ -28,13 +28,14 @@ inline constexpr const char* kScoresHeading =
     "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
     "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail\n";
 
-// One regular-season line of the scores file; the columns after the spread stay empty.
+// One regular-season line of the scores file; the columns after the total stay empty.
 inline std::string Game(const std::string& date, int season, int week, const std::string& home,
                         const std::string& home_score, const std::string& away_score,
                         const std::string& away, const std::string& favourite = "",
-                        const std::string& line = "") {
+                        const std::string& line = "", const std::string& total = "") {
   return date + "," + std::to_string(season) + "," + std::to_string(week) + ",FALSE," + home + "," +
-         home_score + "," + away_score + "," + away + "," + favourite + "," + line + ",,,,,,,\n";
+         home_score + "," + away_score + "," + away + "," + favourite + "," + line + "," + total +
+         ",,,,,,\n";
 }
 
 inline CsvTable Parse(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "analysis/evaluation.h"
 #include "analysis/upcoming_scans.h"
 #include "league/csv_table.h"
 #include "league/league_export.h"
@@ -75,6 +76,8 @@ int SlotOfFullName(const SeasonDatabase& db, int season, const std::string& name
 
 // The shared test league of 1983-1986 is written by its own builder, from the separate games
 // file, with slots in the teams file's order: every entry agrees once the slots are mapped.
+// That builder keeps no totals: the spare bytes agree on the bye mark, and the totals are
+// checked against the CSV's own lines below.
 TEST_F(RealScoresTest, AgreesWithASecondWriterOnEveryEntry) {
   const auto data = pylonix::testing::ReadSharedRealData();
   if (!data) GTEST_SKIP() << "no 1983-1986 games file";
@@ -105,7 +108,7 @@ TEST_F(RealScoresTest, AgreesWithASecondWriterOnEveryEntry) {
         ASSERT_NE(a.Opponent(), 0);
         EXPECT_EQ(their_slot[a.Opponent()], b.Opponent()) << s << " " << t << " " << w;
         EXPECT_EQ(std::vector<int>({a.Away(), a.Day(), a.Month(), a.Spread, a.PointsFor,
-                                    a.PointsAgainst, a.spare}),
+                                    a.PointsAgainst, a.spare & 1}),
                   std::vector<int>({b.Away(), b.Day(), b.Month(), b.Spread, b.PointsFor,
                                     b.PointsAgainst, b.spare}))
             << db.Year(s) << " " << FullName(ours) << " week " << w;
@@ -290,6 +293,86 @@ TEST_F(RealScoresTest, ClubsKeepTheirSlotsThroughMovesAndRenames) {
   }
 }
 
+// Every game of 1991-1994 keeps the CSV's total on both entries, but the two 1993 lines of
+// "36.6", which come in without one; clearing bits 1..7 gives the file an import without the
+// column writes; and the analysis counts over/under exactly as the CSV's lines do.
+TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
+  const std::vector<int> years = {1991, 1992, 1993, 1994};
+  const ImportResult result = ImportYears(years);
+  const SeasonDatabase& db = *result.db;
+  ASSERT_EQ(result.totals_left_out.size(), 2u);
+  EXPECT_EQ(result.totals_left_out[0].line, 3241);
+  EXPECT_EQ(result.totals_left_out[1].line, 3343);
+  EXPECT_NE(FormatImportReport(result).find(
+                "Totals left out:\n  line 3241: Tampa Bay Buccaneers at Minnesota Vikings: total "
+                "\"36.6\" is not in whole or half points from 20 to 82.5\n"),
+            std::string::npos)
+      << FormatImportReport(result);
+
+  WinLossTie counted;  // over, under, push from the CSV, at home
+  int totals = 0;
+  for (const auto& f : Split(scores_text)) {
+    const int year = std::stoi(f[1]);
+    if (f[3] != "FALSE" || year < years.front() || year > years.back()) continue;
+    const int s = year - years.front() + 1;
+    const int home = SlotOfFullName(db, s, f[4]), away = SlotOfFullName(db, s, f[7]);
+    ASSERT_TRUE(home && away) << f[4] << " " << f[7];
+    int week = 0;
+    for (int w = 1; w <= db.WeekCount(s) && week == 0; ++w)
+      if (db.Entry(s, home, w).Opponent() == away && !db.Entry(s, home, w).Away()) week = w;
+    ASSERT_NE(week, 0) << f[7] << " at " << f[4] << " " << year;
+    const int code = GameTotal(db, s, home, week);
+    EXPECT_EQ(db.Entry(s, home, week).TotalCode(), db.Entry(s, away, week).TotalCode());
+    if (f[10] == "36.6") {
+      EXPECT_EQ(code, kTotalNone);
+      continue;
+    }
+    const double total = std::stod(f[10]);
+    ASSERT_EQ(code, TotalCodeOf(static_cast<int>(2 * total))) << f[7] << " at " << f[4];
+    ++totals;
+    const int points = std::stoi(f[5]) + std::stoi(f[6]);
+    counted.Count(CompareScores(2 * points, static_cast<int>(2 * total)));
+  }
+  int reported = 0;
+  for (const SeasonSummary& season : result.seasons) reported += season.totals;
+  EXPECT_EQ(reported, totals);
+  EXPECT_GT(totals, 4 * 220);
+
+  AnalysisQuery query;
+  query.Clear();
+  query(kTeamBlock, kAllTeams) = 1;
+  query(kTeamBlock, kHomeOnly) = 1;
+  query(kOpponentBlock, kAllTeams) = 1;
+  query(kTimeBlock, kEveryYear) = 1;
+  AnalysisRecords records;
+  ForEachMatch(query, db, [&](const MatchedGame& game) {
+    records.Count(db, game);
+    return true;
+  });
+  EXPECT_EQ(records.over_under, counted);
+  EXPECT_GT(counted.won, 100);
+  EXPECT_GT(counted.lost, 100);
+  EXPECT_GT(counted.tied, 0);
+
+  // The same seasons from the CSV without its total column: the file of an import that knew
+  // nothing of totals, equal to this one with bits 1..7 cleared.
+  CsvTable without = scores;
+  const std::size_t column = *without.Column("over_under_line");
+  without.heading.erase(without.heading.begin() + static_cast<std::ptrdiff_t>(column));
+  for (CsvRow& row : without.rows)
+    row.fields.erase(row.fields.begin() + static_cast<std::ptrdiff_t>(column));
+  const ImportResult plain = ImportLeague(without, teams, years);
+  ASSERT_TRUE(plain.Ok());
+  SeasonDatabase cleared = db;
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int t = 1; t <= kTeamSlots; ++t)
+      for (int w = 1; w <= kWeekSlots; ++w) cleared.Entry(s, t, w).SetTotalCode(kTotalNone);
+  EXPECT_TRUE(DatabaseImage(cleared) == DatabaseImage(*plain.db));
+  EXPECT_FALSE(DatabaseImage(cleared) == DatabaseImage(db));
+  for (const SeasonSummary& season : plain.seasons) EXPECT_EQ(season.totals, 0);
+  EXPECT_TRUE(plain.totals_left_out.empty());
+}
+
 // The export names every game once, and importing it gives back the same file byte for byte.
 TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
   const std::vector<int> years = {1995, 1996, 1999, 2001};
@@ -315,7 +398,7 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
   for (const auto& f : Split(scores_text)) {
     if (f[1] != "1999" || f[3] != "FALSE") continue;
     std::vector<std::string> row = f;
-    if (std::stoi(f[2]) >= 10) row[5] = row[6] = row[8] = row[9] = "";
+    if (std::stoi(f[2]) >= 10) row[5] = row[6] = row[8] = row[9] = row[10] = "";
     for (std::size_t i = 0; i < row.size(); ++i) early += (i ? "," : "") + row[i];
     early += "\n";
   }
@@ -331,6 +414,7 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
   ASSERT_TRUE(update.Ok());
   EXPECT_GT(update.results_filled, 100);
   EXPECT_EQ(update.results_filled, update.spreads_filled);
+  EXPECT_EQ(update.totals_filled, update.spreads_filled);
   EXPECT_TRUE(update.conflicts.empty());
   EXPECT_TRUE(update.missing.empty());
   EXPECT_EQ(update.playoffs, 11);

@@ -213,7 +213,7 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
   result = RunCommand("cd '" + folder_.path().string() + "' && " + import + " --seasons 1983-1986");
   ASSERT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("Season 1986: 16 weeks, 28 clubs, 224 games, 224 results, 224 "
-                               "spreads, 0 byes, 0 moved, 9 playoff games skipped"),
+                               "spreads, 224 totals, 0 byes, 0 moved, 9 playoff games skipped"),
             std::string::npos)
       << result.output;
   const std::string imported = ReadFileBytes(folder_.path() / "pyldata.dat");

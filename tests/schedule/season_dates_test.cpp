@@ -140,11 +140,15 @@ class SeasonSlots : public ::testing::Test {
 };
 
 TEST_F(SeasonSlots, ShiftingIntoSlot4DropsTheOldest) {
+  // Totals travel with their seasons.
+  db.Entry(3, 1, 1).SetTotalCode(43);
+  db.Entry(3, db.Entry(3, 1, 1).Opponent(), 1).SetTotalCode(43);
   const SeasonDatabase before = db;
   db.SetTeamCount(3, 27);
   ShiftSeasons(db, 4);
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Same(db.Season(s), before.Season(s + 1))) << s;
   EXPECT_EQ(db.TeamCount(2), 27);
+  EXPECT_EQ(GameTotal(db, 2, 1, 1), 43);
   EXPECT_TRUE(Same(db.Season(4), before.Season(4)));  // the 1986 teams, to be set up
 }
 
@@ -156,8 +160,10 @@ TEST_F(SeasonSlots, ShiftingIntoSlot2MovesOnlyTheSlotBelow) {
 }
 
 TEST_F(SeasonSlots, SetUpWritesEverySundayForEveryTeamAndNothingElse) {
-  const SeasonDatabase before = db;
   db.Entry(4, 3, 2).SetBye(true);
+  db.Entry(4, 4, 3).SetTotalCode(43);
+  db.Entry(4, 4, 21).SetTotalCode(43);  // past the new weeks: not touched
+  const SeasonDatabase before = db;
   ApplySeasonSetUp(db, 4, 1987, {20, 9, 13});
   EXPECT_EQ(db.Year(4), 1987);
   EXPECT_EQ(db.WeekCount(4), 20);
@@ -177,7 +183,7 @@ TEST_F(SeasonSlots, SetUpWritesEverySundayForEveryTeamAndNothingElse) {
       EXPECT_EQ(entry.Spread, kSpreadUnset);
       EXPECT_EQ(entry.PointsFor, kScoreUnset);
       EXPECT_EQ(entry.PointsAgainst, kScoreUnset);
-      EXPECT_FALSE(entry.IsBye());
+      EXPECT_EQ(entry.spare, 0) << "no bye and no total in a new week";
     }
   }
   EXPECT_EQ(db.Entry(4, 1, 20).GameWord(), 13 * 4096 + 24 * 128);  // 24 January 1988

@@ -27,7 +27,7 @@ class TeamSlots : public ScheduleFixture {
       EXPECT_EQ(entry.Spread, 63);
       EXPECT_EQ(entry.PointsFor, 100);
       EXPECT_EQ(entry.PointsAgainst, 100);
-      EXPECT_FALSE(entry.IsBye());
+      EXPECT_EQ(entry.spare, 0) << "neither a bye nor a total stays in an emptied slot";
     }
   }
 };
@@ -50,9 +50,12 @@ TEST_F(TeamSlots, DeletingTheLastTeamEmptiesOnlyItsCurrentSlot) {
 }
 
 TEST_F(TeamSlots, DeletingTeamFiveOf28MovesEverySeasonAndKeepsTheClubInTheHistory) {
-  // The spare byte (here the bye mark on a game, which leaves it a game) and a division travel
-  // with their club's record.
+  // The spare byte (here the bye mark on a game, which leaves it a game, and totals) and a
+  // division travel with their club's record; the deleted club's current totals go with its slot.
   db.Entry(2, 9, 4).SetBye(true);
+  db.Entry(2, 9, 5).SetTotalCode(43);
+  db.Entry(4, 5, 1).SetTotalCode(126);
+  db.Entry(4, 6, 2).spare = 0xFF;
   db.Team(3, 5).SetDivision(6);
   const SeasonDatabase before = db;
   ASSERT_TRUE(DeleteTeamSlot(db, 5));
@@ -72,6 +75,8 @@ TEST_F(TeamSlots, DeletingTeamFiveOf28MovesEverySeasonAndKeepsTheClubInTheHistor
   ExpectMovedSlots(before, db, from, to);
   ExpectNoTeam(28);
   EXPECT_EQ(db.Entry(2, 8, 4).spare, kByeMark);
+  EXPECT_EQ(db.Entry(2, 8, 5).TotalCode(), 43);
+  EXPECT_EQ(db.Entry(4, 5, 2).spare, 0xFF);
   EXPECT_EQ(db.Team(3, 28).Division(), 6);
   EXPECT_EQ(db.Team(2, 28).Location.View(), "Town 5");
   // The older seasons still agree everywhere; the current one fails exactly at the weeks of
@@ -96,6 +101,8 @@ TEST_F(TeamSlots, AnAddedTeamGetsTheNextSlotEverywhereWithTeamOnesDates) {
   db.Entry(4, 1, 2).SetDay(11);
   db.Entry(4, db.Entry(4, 1, 2).Opponent(), 2).SetDay(11);
   db.Entry(1, 29, 1).SetBye(true);
+  db.Entry(2, 29, 1).SetTotalCode(50);
+  db.Entry(3, 28, 1).SetTotalCode(50);  // moves up with its club
   const SeasonDatabase before = db;
   ASSERT_EQ(AddTeamSlot(db), 29);
 
@@ -111,7 +118,7 @@ TEST_F(TeamSlots, AnAddedTeamGetsTheNextSlotEverywhereWithTeamOnesDates) {
       EXPECT_EQ(entry.Spread, 63);
       EXPECT_EQ(entry.PointsFor, 100);
       EXPECT_EQ(entry.PointsAgainst, 100);
-      EXPECT_FALSE(entry.IsBye());
+      EXPECT_EQ(entry.spare, 0) << s << "/" << w;
     }
   }
   EXPECT_EQ(db.Entry(4, 29, 2).Day(), 11);

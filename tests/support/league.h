@@ -110,6 +110,14 @@ struct League {
                    ? kSpreadUnset
                    : static_cast<std::uint8_t>(home_spread ^ kSpreadFavouriteBit);
   }
+
+  // The closing total of `team`'s game in week w, in half points (83 for 41 and a half),
+  // written on both entries as the import writes it.
+  void Total(int s, int w, int team, int half_points) {
+    WeekEntry& entry = db.Entry(s, team, w);
+    entry.SetTotalCode(TotalCodeOf(half_points));
+    db.Entry(s, entry.Opponent(), w).SetTotalCode(TotalCodeOf(half_points));
+  }
 };
 
 }  // namespace pylonix::testing

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "console/console.h"
@@ -70,20 +69,12 @@ TEST_F(CalendarScreen, GameDatesAfterNewYear) {
   }
 }
 
-TEST_F(CalendarScreen, GameDateFollowsMovedDateFieldsAndGetsTheGridBack) {
+TEST_F(CalendarScreen, GameDateFollowsMovedDateFieldsAndTheGridKeepsItsColumns) {
   db.Entry(1, 1, 2).SetGameWord(Game(10, 12));
-  {
-    MovedDateFields moved(layout, 17, 21, 25);
-    ShowGameDate(con, db, layout, 1, 1, 2, 3, 1, weekdays);
-  }
+  const GameLineLayout moved = MovedDateFields(layout, 17, 21, 25);
+  ShowGameDate(con, db, moved, 1, 1, 2, 3, 1, weekdays);
   EXPECT_EQ(Cols(6, 19, 28), "Sun Oct 12");
-  EXPECT_EQ(layout.column, GameLineLayout::kStandardColumns);
-
-  try {
-    MovedDateFields moved(layout, 1, 2, 3);
-    throw std::runtime_error("drawing interrupted");
-  } catch (const std::runtime_error&) {
-  }
+  EXPECT_EQ(moved.column, (std::array<int, 6>{0, 17, 21, 25, 55, 59}));
   EXPECT_EQ(layout.column, GameLineLayout::kStandardColumns);
 }
 
@@ -120,11 +111,11 @@ TEST_F(CalendarScreen, FieldBoundsPerFieldAndMonth) {
   for (const Case& c : cases) {
     db.Season(1).Year = static_cast<std::int16_t>(c.year);
     db.Entry(1, 4, 3).SetGameWord(Game(c.month_code, 1));
-    int minimum = -5;
-    int maximum = -5;
-    FieldBounds(db, 3, c.field, 1, 4, minimum, maximum);
-    EXPECT_EQ(minimum, c.minimum) << c.year << " month " << c.month_code << " field " << c.field;
-    EXPECT_EQ(maximum, c.maximum) << c.year << " month " << c.month_code << " field " << c.field;
+    const FieldRange bounds = FieldBounds(db, 3, c.field, 1, 4);
+    EXPECT_EQ(bounds.minimum, c.minimum)
+        << c.year << " month " << c.month_code << " field " << c.field;
+    EXPECT_EQ(bounds.maximum, c.maximum)
+        << c.year << " month " << c.month_code << " field " << c.field;
   }
 }
 
@@ -139,12 +130,11 @@ TEST_F(CalendarScreen, AdvanceGridCursorSteps) {
   const auto highlight = static_cast<std::uint8_t>(con.colours.Highlight);
   const auto normal = static_cast<std::uint8_t>(con.colours.Normal);
   for (const Case& c : cases) {
-    int line = c.from;
-    HighlightGridCell(con, layout, line, c.field);
+    HighlightGridCell(con, layout, c.from, c.field);
     const int column = layout.Column(c.field) + 1;
     ASSERT_EQ(con.AttrAt(3 + c.from, column), highlight);
-    AdvanceGridCursor(con, db, layout, line, c.field, 1);
-    EXPECT_EQ(line, c.to) << "field " << c.field << " from " << c.from;
+    EXPECT_EQ(AdvanceGridCursor(con, db, layout, c.from, c.field, 1), c.to)
+        << "field " << c.field << " from " << c.from;
     EXPECT_EQ(con.AttrAt(3 + c.from, column), normal);
     EXPECT_EQ(con.AttrAt(3 + c.to, column), normal);  // the caller highlights the new cell
   }
