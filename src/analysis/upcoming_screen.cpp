@@ -7,6 +7,7 @@
 #include "analysis/evaluation.h"
 #include "platform/cp437.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
 #include "widgets/spread_cells.h"
@@ -36,6 +37,13 @@ constexpr int LineOfRow(int row) {
 
 // The season keys' line: the years stand two columns to the left of the other week screens'.
 constexpr std::array<int, kSeasons> kYearColumns = {6, 19, 32, 45};
+
+enum class UpcomingAction { kNext, kPrevious, kExit };
+constexpr KeyTable<UpcomingAction, 3> kUpcomingKeys{{{
+    {5, UpcomingAction::kNext, 6, "NEXT"},
+    {6, UpcomingAction::kPrevious, 2, "PREV"},
+    {9, UpcomingAction::kExit, 2, "EXIT"},
+}}};
 
 // The date of a team's game in the given week, weekday, month and day starting at `column`
 // (month at column + 4, day at column + 8).
@@ -164,7 +172,7 @@ int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayou
                      int season, int week, int& game) {
   con.ClearScreen();
   WriteYearWeekHeader(con, db.Year(season), week, true);
-  WriteSeasonKeyLine(con, db, 1, "      F5 : NEXT  F6 : PREV  F9 : EXIT", kYearColumns);
+  WriteSeasonKeyLine(con, db, 1, kUpcomingKeys.KeyLine(), kYearColumns);
   const WeekGames games = UpcomingGameList(db, season, week);
   if (games.count == 0) return 0;
   if (game < 1 || game > games.count) game = 1;
@@ -188,16 +196,19 @@ void UpcomingGames(Context& ctx) {
   int game = 1;
   int count = DrawUpcomingWeek(con, db, ctx.tables.Layout, shown.season, shown.week, game);
   for (;;) {
-    FieldCode key;
-    if (!ReadWeekField(con, db, shown, key)) {
-      if (key.kind == FieldCode::kExit) return;
-      if (key.kind != FieldCode::kFunction) continue;  // arrows
-      if (key.function == 5)
-        game = game >= count ? 1 : game + 1;
-      else if (key.function == 6)
-        game = game <= 1 ? std::max(count, 1) : game - 1;
-      else
-        continue;  // F7 and F8
+    if (const std::optional<FieldCode> key = ReadWeekField(con, db, shown)) {
+      const std::optional<UpcomingAction> action = kUpcomingKeys.ActionFor(*key);
+      if (!action) continue;  // arrows, F7 and F8
+      switch (*action) {
+        case UpcomingAction::kExit:
+          return;
+        case UpcomingAction::kNext:
+          game = game >= count ? 1 : game + 1;
+          break;
+        case UpcomingAction::kPrevious:
+          game = game <= 1 ? std::max(count, 1) : game - 1;
+          break;
+      }
     }
     count = DrawUpcomingWeek(con, db, ctx.tables.Layout, shown.season, shown.week, game);
   }

@@ -48,6 +48,17 @@ FieldCode WeekGridSession::ReadField(int game_column, int game_initial, int game
 }
 
 bool WeekGridSession::TakeSharedKey(const FieldCode& key) {
+  if (const std::optional<GridAction> action = GridKeyAction(mode_, key)) {
+    switch (*action) {
+      case GridAction::kSave:
+        Save();
+        break;
+      case GridAction::kExit:
+        leaving_ = Finish();
+        break;
+    }
+    return true;
+  }
   switch (key.kind) {
     case FieldCode::kValue:
       if (row_ != 0) return false;
@@ -66,14 +77,8 @@ bool WeekGridSession::TakeSharedKey(const FieldCode& key) {
         }
         return true;
       }
-      if (key.function == 5) {
-        Save();
-        return true;
-      }
       return false;
-    case FieldCode::kExit:
-      leaving_ = Finish();
-      return true;
+    case FieldCode::kExit:  // in every mode's key table
     case FieldCode::kLeft:
     case FieldCode::kRight:
       return false;

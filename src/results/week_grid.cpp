@@ -22,8 +22,7 @@ void WriteRecordSoFar(Console& con, const SeasonDatabase& db, int season, int we
 
 void WriteFooter(Console& con, const SeasonDatabase& db, GridMode mode) {
   WriteSeasonKeyLine(
-      con, db, 3,
-      mode == GridMode::kReview ? "        F9 : EXIT" : "        F5 : SAVE    F9 : EXIT",
+      con, db, 3, mode == GridMode::kReview ? kReviewGridKeys.KeyLine() : kEntryGridKeys.KeyLine(),
       kSeasonYearColumns);
 }
 

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "console/console.h"
 #include "season/season_database.h"
 #include "season/week_games.h"
+#include "widgets/key_table.h"
 #include "widgets/spread_cells.h"
 
 namespace pylonix {
@@ -20,6 +22,22 @@ enum class GridMode {
 };
 
 enum class GridSide { kVisitor, kHome };
+
+// The grid's keys beside the season keys F1..F4: the entry screens save with F5, every mode
+// leaves with F9.
+enum class GridAction { kSave, kExit };
+inline constexpr KeyTable<GridAction, 2> kEntryGridKeys{{{
+    {5, GridAction::kSave, 8, "SAVE"},
+    {9, GridAction::kExit, 4, "EXIT"},
+}}};
+inline constexpr KeyTable<GridAction, 1> kReviewGridKeys{{{
+    {9, GridAction::kExit, 8, "EXIT"},
+}}};
+
+// The action of `key` in `mode`'s table, or nothing.
+constexpr std::optional<GridAction> GridKeyAction(GridMode mode, const FieldCode& key) {
+  return mode == GridMode::kReview ? kReviewGridKeys.ActionFor(key) : kEntryGridKeys.ActionFor(key);
+}
 
 // Clears the screen and draws the header, the footer and the week's game lines.
 WeekGames BuildWeekGrid(Console& con, const SeasonDatabase& db, int season, int week,

@@ -2,10 +2,12 @@
 // season and team, their dates, home or away, opponents, final scores and record. Nothing is
 // changed here.
 #include <array>
+#include <optional>
 
 #include "schedule/team_schedule.h"
 #include "schedule/week_row.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
 #include "widgets/team_names.h"
@@ -21,6 +23,12 @@ struct PanelSide {
   int season = kSeasons;
   int team = 1;
 };
+
+enum class ReviewAction { kListTeams, kExit };
+constexpr KeyTable<ReviewAction, 2> kReviewKeys{{{
+    {5, ReviewAction::kListTeams, 8, "LIST TEAMS"},
+    {9, ReviewAction::kExit, 2, "EXIT"},
+}}};
 
 }  // namespace
 
@@ -66,7 +74,7 @@ void DrawTeamPanel(Context& ctx, int season, int team, int side) {
   con.MoveTo(2, record_column);
   con.WriteChar(' ');
   WriteWonLostTied(con, RecordThroughWeek(db, season, team, db.WeekCount(season)));
-  WriteSeasonKeyLine(con, db, 3, "        F5 : LIST TEAMS  F9 : EXIT", kSeasonYearColumns);
+  WriteSeasonKeyLine(con, db, 3, kReviewKeys.KeyLine(), kSeasonYearColumns);
 }
 
 void ReviewByTeam(Context& ctx) {
@@ -85,6 +93,22 @@ void ReviewByTeam(Context& ctx) {
     PanelSide& at = sides[active];
     const FieldCode key =
         con.ReadNumber(1, active == kLeft ? 25 : 65, at.team, 1, ctx.db.TeamCount(at.season));
+    if (const std::optional<ReviewAction> action = kReviewKeys.ActionFor(key)) {
+      switch (*action) {
+        case ReviewAction::kExit:
+          return;
+        case ReviewAction::kListTeams:
+          if (list_shown) {
+            redraw(kLeft);
+          } else {
+            ShowTeamList(con, ctx.db, at.season, 1, 1);
+            list_shown = true;
+          }
+          break;
+      }
+      con.PaintPanelTabs(active);
+      continue;
+    }
     switch (key.kind) {
       case FieldCode::kLeft:
       case FieldCode::kRight:
@@ -95,17 +119,10 @@ void ReviewByTeam(Context& ctx) {
         if (key.function <= kSeasons) {
           if (ctx.db.Year(key.function) != 0) at.season = key.function;
           redraw(active);
-        } else if (key.function == 5) {
-          if (list_shown) {
-            redraw(kLeft);
-          } else {
-            ShowTeamList(con, ctx.db, at.season, 1, 1);
-            list_shown = true;
-          }
         }
         break;
-      case FieldCode::kExit:
-        return;
+      case FieldCode::kExit:  // F9 is in the key table
+        break;
       case FieldCode::kValue:
         if (ctx.db.Team(at.season, key.value).Reserved()) break;
         at.team = key.value;

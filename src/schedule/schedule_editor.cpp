@@ -12,6 +12,7 @@
 #include "schedule/week_row.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
@@ -27,9 +28,20 @@ constexpr int kMonthField = 2;
 constexpr int kDayField = 3;
 constexpr int kAwayField = 4;
 constexpr int kOpponentField = 5;
-// F6 marks a week without opponent as a bye, or takes the mark off again. Its key name stands
-// on the team's division row, between the division's name and the number box.
-constexpr int kByeKey = 6;
+
+// The editor's keys: F1, F5 and F9 on the key line; F6 marks a week without opponent as a bye,
+// or takes the mark off again, and its name stands on the team's division row, between the
+// division's name and the number box.
+enum class EditorAction { kSave, kDivision, kBye, kExit };
+constexpr KeyTable<EditorAction, 4> kEditorKeys{
+    .keys = {{
+        {1, EditorAction::kSave, 0, "SAVE"},
+        {5, EditorAction::kDivision, 2, "DIVISION"},
+        {9, EditorAction::kExit, 2, "EXIT"},
+        {6, EditorAction::kBye, -1, "BYE"},
+    }},
+    .separator = " ",
+};
 constexpr int kByeKeyRow = 2;
 constexpr int kByeKeyColumn = 63;
 
@@ -105,7 +117,7 @@ void TeamEditor::Draw() {
   con_.WriteName(team.Nickname.View());
   DrawDivision();
   con_.MoveTo(kByeKeyRow, kByeKeyColumn);
-  con_.WriteText("F6 BYE");
+  con_.WriteText(kEditorKeys.LabelOf(EditorAction::kBye));
   con_.DrawFrame(1, 72, 3, 77);
   con_.MoveTo(NextRow() + GameLineLayout::kBaseRow, kDialogueColumn);
   con_.WriteText("Next schedule : ");
@@ -246,6 +258,24 @@ std::optional<int> TeamEditor::Run() {
     const FieldCode key =
         con_.ReadNumber(kBoxRow, kBoxColumn, OnNextRow() ? next_team_ : field::kBlank,
                         bounds.minimum, bounds.maximum);
+    if (const std::optional<EditorAction> action = kEditorKeys.ActionFor(key)) {
+      switch (*action) {
+        case EditorAction::kSave:
+          if (ctx_.SaveDatabase()) ctx_.flags.ScheduleChanged = false;
+          break;
+        case EditorAction::kDivision:
+          CycleDivision();
+          break;
+        case EditorAction::kBye:
+          ToggleBye();
+          break;
+        case EditorAction::kExit:
+          // After a failed save the same team is edited again.
+          if (Leave()) return std::nullopt;
+          return team_;
+      }
+      continue;
+    }
     switch (key.kind) {
       case FieldCode::kValue:
         if (OnNextRow()) {
@@ -274,19 +304,9 @@ std::optional<int> TeamEditor::Run() {
         else
           field_ = field_ == 5 ? 1 : field_ + 1;
         break;
-      case FieldCode::kFunction:
-        if (key.function == 1) {
-          if (ctx_.SaveDatabase()) ctx_.flags.ScheduleChanged = false;
-        } else if (key.function == 5) {
-          CycleDivision();
-        } else if (key.function == kByeKey) {
-          ToggleBye();
-        }
-        break;
+      case FieldCode::kFunction:  // F1 .. F8 and F9 as the key table says
       case FieldCode::kExit:
-        // After a failed save the same team is edited again.
-        if (Leave()) return std::nullopt;
-        return team_;
+        break;
     }
   }
 }
@@ -302,7 +322,7 @@ void ModifySchedule(Context& ctx, int season, int team) {
   MonthPicker(con, 17, 1);
   WeekdayPicker(con, 17, 30);
   con.MoveTo(25, 1);
-  con.WriteText("F1 SAVE  F5 DIVISION  F9 EXIT");
+  con.WriteText(kEditorKeys.KeyLine());
   ShowTeamList(con, ctx.db, season, 1, 1);
   std::optional<int> next = team;
   while (next) next = EditTeamSchedule(ctx, season, *next);

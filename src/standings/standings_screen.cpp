@@ -3,6 +3,7 @@
 #include "season/tables.h"
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
+#include "widgets/key_table.h"
 #include "widgets/record_cells.h"
 #include "widgets/season_frame.h"
 #include "widgets/team_names.h"
@@ -33,9 +34,15 @@ bool ViewShows(StandingsView view, int division) {
   return false;
 }
 
+enum class StandingsAction { kExpand, kExit };
+constexpr KeyTable<StandingsAction, 2> kStandingsKeys{{{
+    {5, StandingsAction::kExpand, 8, "EXPAND"},
+    {9, StandingsAction::kExit, 3, "EXIT"},
+}}};
+
 void WriteHeaderAndKeys(Console& con, const SeasonDatabase& db, int season, int week) {
   WriteYearWeekHeader(con, db.Year(season), week, true);
-  WriteSeasonKeyLine(con, db, 3, "        F5 : EXPAND   F9 : EXIT", kSeasonYearColumns);
+  WriteSeasonKeyLine(con, db, 3, kStandingsKeys.KeyLine(), kSeasonYearColumns);
 }
 
 void WriteTriple(Console& con, const WinLossTie& record) {
@@ -154,13 +161,18 @@ void StandingsScreen(Context& ctx) {
   ShowStandings(con, db, shown.season, shown.week, view);
 
   for (;;) {
-    FieldCode key;
-    if (!ReadWeekField(con, db, shown, key)) {
-      if (key.kind == FieldCode::kExit) return;
-      if (key.kind != FieldCode::kFunction || key.function != 5) continue;  // arrows, F6..F8
-      view = view == StandingsView::kSecondConference
-                 ? StandingsView::kCompact
-                 : static_cast<StandingsView>(static_cast<int>(view) + 1);
+    if (const std::optional<FieldCode> key = ReadWeekField(con, db, shown)) {
+      const std::optional<StandingsAction> action = kStandingsKeys.ActionFor(*key);
+      if (!action) continue;  // arrows, F6..F8
+      switch (*action) {
+        case StandingsAction::kExit:
+          return;
+        case StandingsAction::kExpand:
+          view = view == StandingsView::kSecondConference
+                     ? StandingsView::kCompact
+                     : static_cast<StandingsView>(static_cast<int>(view) + 1);
+          break;
+      }
     }
     ShowStandings(con, db, shown.season, shown.week, view);
   }
