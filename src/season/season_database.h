@@ -203,12 +203,14 @@ static_assert(sizeof(SeasonBlock) == 8644);
 
 class SeasonDatabase {
  public:
+#if PYLONIX_CHECK_BOUNDS
   SeasonDatabase() = default;
   SeasonDatabase(const SeasonDatabase&) = default;
   SeasonDatabase& operator=(const SeasonDatabase&) = default;
   ~SeasonDatabase() {
-    if constexpr (kCheckBounds) CheckNoTeamWritten();
+    CheckNoTeamWritten();
   }
+#endif
 
   // Season 1..4, slot 1..40, week 1..30. A number outside these ranges reaches a scratch
   // record, so reads and writes through a bad index never leave the store; a test build
@@ -236,13 +238,19 @@ class SeasonDatabase {
     }
     return scratch_team_;
   }
-  WeekEntry& Entry(int season, int slot, int week) { return Team(season, slot).Week(week); }
+  WeekEntry& Entry(int season, int slot, int week) {
+    return Team(season, slot).Week(week);
+  }
   const WeekEntry& Entry(int season, int slot, int week) const {
     return Team(season, slot).Week(week);
   }
 
-  int Year(int season) const { return Season(season).Year; }
-  int WeekCount(int season) const { return Season(season).WeekCount(); }
+  int Year(int season) const {
+    return Season(season).Year;
+  }
+  int WeekCount(int season) const {
+    return Season(season).WeekCount();
+  }
 
   // The number of leading slots before the first "NO_TEAM", per season; memory only.
   int TeamCount(int season) const {
@@ -266,8 +274,12 @@ class SeasonDatabase {
   }
 
  private:
-  static bool InSeasons(int season) { return season >= 1 && season <= kSeasons; }
-  static bool InSlots(int slot) { return slot >= 1 && slot <= kTeamSlots; }
+  static bool InSeasons(int season) {
+    return season >= 1 && season <= kSeasons;
+  }
+  static bool InSlots(int slot) {
+    return slot >= 1 && slot <= kTeamSlots;
+  }
   SeasonBlock& BadSeason(int season) const {
     if constexpr (kCheckBounds) StopOnBadIndex("SeasonDatabase::Season", season);
     return scratch_;

@@ -50,8 +50,12 @@ struct KeyTable {
   }
 
   // One key as the key line shows it, without its gap: "F5 : EXPAND".
+  // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string&& when
+  // optimising (-Wrestrict, its bug 105329).
   std::string Label(const ScreenKey<Action>& entry) const {
-    return "F" + std::to_string(entry.function) + std::string(separator) + std::string(entry.words);
+    std::string label = "F";
+    label.append(std::to_string(entry.function)).append(separator).append(entry.words);
+    return label;
   }
   // The label of the key that calls `action`; empty when none does.
   std::string LabelOf(Action action) const {
