@@ -1,46 +1,49 @@
-// The league tool's import of four real seasons from the shared scores extract: the two CSV
-// files parsed and the statistics file's store built, as `pylonix-league import` does between
-// reading the files and writing the result.
+// The league tool's import of four real seasons from the shared scores extract: the scores
+// file read in chunks with the other seasons' rows dropped as they are parsed, the teams file
+// read, and the statistics file's store built, as `pylonix-league import` does between
+// checking its output path and writing the result. tools/measure-import.sh measures the whole
+// process beside `cat` and `pylonix-league --version`.
 #include "league/league_import.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include "league/csv_table.h"
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void ImportFourSeasons(benchmark::State& state, std::vector<int> years) {
+void ImportFourSeasons(benchmark::State& state, std::vector<int> years, bool with_teams) {
   const std::string data = PYLONIX_SHARED_DATA;
-  const std::string scores = ReadText(data + "/spreadspoke-scores-extract.csv");
-  const std::string teams = ReadText(data + "/nfl-teams.csv");
-  if (scores.empty() || teams.empty()) {
+  const std::string scores = data + "/spreadspoke-scores-extract.csv";
+  if (!std::filesystem::exists(scores)) {
     state.SkipWithError(("no shared data folder at " + data).c_str());
     return;
   }
+  const pylonix::league::CsvFilter filter = pylonix::league::ImportFilter(years);
   for (auto _ : state) {
     std::string error;
-    const auto scores_table = pylonix::league::ParseCsv(scores, error);
-    const auto teams_table = pylonix::league::ParseCsv(teams, error);
-    auto result = pylonix::league::ImportLeague(*scores_table, *teams_table, years);
+    const auto scores_table = pylonix::league::ReadCsvFile(scores, error, &filter);
+    std::optional<pylonix::league::CsvTable> teams_table;
+    if (with_teams) teams_table = pylonix::league::ReadCsvFile(data + "/nfl-teams.csv", error);
+    if (!scores_table || (with_teams && !teams_table)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    auto result = pylonix::league::ImportLeague(*scores_table,
+                                                teams_table ? &*teams_table : nullptr, {years});
     if (!result.Ok()) state.SkipWithError("the import failed");
     benchmark::DoNotOptimize(result.db);
   }
 }
 
-BENCHMARK_CAPTURE(ImportFourSeasons, 1983_1986, std::vector<int>{1983, 1984, 1985, 1986})
+BENCHMARK_CAPTURE(ImportFourSeasons, 1983_1986, std::vector<int>{1983, 1984, 1985, 1986}, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportFourSeasons, 1998_2001, std::vector<int>{1998, 1999, 2000, 2001})
+BENCHMARK_CAPTURE(ImportFourSeasons, 1998_2001, std::vector<int>{1998, 1999, 2000, 2001}, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportFourSeasons, 2011_2022_no_teams, std::vector<int>{2011, 2012, 2021, 2022},
+                  false)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,26 +1,28 @@
 #include "analysis/analysis_screen.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "analysis/analysis_run.h"
 #include "analysis/analysis_screens.h"
 #include "analysis/block_description.h"
+#include "analysis/division_picker.h"
 #include "app/menu_table.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
 
 namespace {
 
-// MenuTable records 9..15 are the option lists (9..11 those of the TEAM block), 16 the division
-// and conference picker.
+// MenuTable records 9..15 are the option lists (9..11 those of the TEAM block); the division
+// and conference picker is division_picker's.
 constexpr int kTeamOptions = 9;
 constexpr int kLastTeamOption = 11;
 constexpr int kLastOption = 15;
-constexpr int kDivisionPicker = 16;
 // The OPPONENT block repeats the TEAM block's lists this many rows lower.
 constexpr int kOpponentListShift = 5;
 
@@ -61,6 +63,19 @@ void StepVenue(std::int16_t& venue, std::int16_t& other) {
     venue = 1;
 }
 
+// The selection screen's keys: F1..F4 choose a block, F5 shows the report, F6 prints it, F9
+// leaves.
+enum class SelectionAction { kTeam, kOpponent, kTime, kEvent, kStart, kPrint, kExit };
+constexpr KeyTable<SelectionAction, 7> kSelectionKeys{{{
+    {1, SelectionAction::kTeam, 0, "TEAM"},
+    {2, SelectionAction::kOpponent, 2, "OPPONENT"},
+    {3, SelectionAction::kTime, 2, "TIME"},
+    {4, SelectionAction::kEvent, 2, "EVENT"},
+    {5, SelectionAction::kStart, 2, "START"},
+    {6, SelectionAction::kPrint, 1, "PRINT"},
+    {9, SelectionAction::kExit, 1, "EXIT"},
+}}};
+
 }  // namespace
 
 int ReadSelectionKey(Console& con) {
@@ -73,7 +88,7 @@ int ReadSelectionKey(Console& con) {
       continue;
     }
     const int function_key = event.FunctionKey();
-    if ((function_key >= 1 && function_key <= 6) || function_key == 9)
+    if (kSelectionKeys.ActionForFunction(function_key))
       return selection_key::Function(function_key);
     if (event.code == key::kUp) return selection_key::kUp;
     if (event.code == key::kDown) return selection_key::kDown;
@@ -116,23 +131,38 @@ void AnalysisSelection::Run() {
       DescribeBlock(con_, db_, query_, current_block_);
       continue;
     }
-    switch (key) {
-      case selection_key::kUp:
+    if (key == selection_key::kUp || key == selection_key::kDown) {
+      if (key == selection_key::kUp)
         current_block_ = current_block_ == kTeamBlock ? kEventBlock : current_block_ - 1;
-        break;
-      case selection_key::kDown:
+      else
         current_block_ = current_block_ == kEventBlock ? kTeamBlock : current_block_ + 1;
-        break;
-      case selection_key::Function(5):
+      HighlightBlock(con_, current_block_);
+      continue;
+    }
+    const std::optional<SelectionAction> action =
+        kSelectionKeys.ActionForFunction(key - selection_key::Function(0));
+    if (!action) continue;
+    switch (*action) {
+      case SelectionAction::kStart:
         Report(kScreenReport);
         continue;
-      case selection_key::Function(6):
+      case SelectionAction::kPrint:
         Report(kPrintedReport);
         continue;
-      case selection_key::kF9:
+      case SelectionAction::kExit:
         return;
-      default:  // F1..F4
-        current_block_ = key - selection_key::Function(0);
+      case SelectionAction::kTeam:
+        current_block_ = kTeamBlock;
+        break;
+      case SelectionAction::kOpponent:
+        current_block_ = kOpponentBlock;
+        break;
+      case SelectionAction::kTime:
+        current_block_ = kTimeBlock;
+        break;
+      case SelectionAction::kEvent:
+        current_block_ = kEventBlock;
+        break;
     }
     HighlightBlock(con_, current_block_);
   }
@@ -160,8 +190,7 @@ void AnalysisSelection::DrawScreen() {
     con_.WriteText(kTitles[block]);
   }
   con_.MoveTo(25, 1);
-  con_.WriteText("F1 : TEAM  F2 : OPPONENT  F3 : TIME  F4 : EVENT");
-  con_.WriteText("  F5 : START F6 : PRINT F9 : EXIT");
+  con_.WriteName(kSelectionKeys.KeyLine());  // longer than TextLine holds
 }
 
 void AnalysisSelection::Report(int mode) {
@@ -284,16 +313,24 @@ void AnalysisSelection::AskTeam(int block) {
   RestoreRight(con_, right_save_);
 }
 
+// The division prompt takes the numbers its box shows: a number of the box's range that it does
+// not show reopens the field empty.
 void AnalysisSelection::AskFromPicker(int block, int item) {
   SaveRight(con_, right_save_);
-  DrawOptionList(con_, kDivisionPicker);
-  const MenuRecord& picker = MenuTableRecord(kDivisionPicker);
-  con_.DrawFrame(picker.Top, picker.Left, picker.Bottom(), picker.Right());
+  const DivisionPicker picker = MakeDivisionPicker(db_);
+  const MenuRecord& box = picker.box;
+  DrawMenuLines(con_, box, box.Top + 1, box.Left + 1);
+  con_.DrawFrame(box.Top, box.Left, box.Bottom(), box.Right());
   for (int i = kTeamNo; i <= kAllTeams; ++i) query_(block, i) = 0;
-  const bool division = item == kDivisionNo;
-  query_(block, item) = static_cast<std::int16_t>(
-      Prompt(PromptRow(block), division ? "Division # ?   " : "Conference # ?   ", false, 1,
-             division ? 6 : 2));
+  int value = 0;
+  if (item == kDivisionNo) {
+    do {
+      value = Prompt(PromptRow(block), "Division # ?   ", false, 1, picker.highest);
+    } while (!picker.Shows(value));
+  } else {
+    value = Prompt(PromptRow(block), "Conference # ?   ", false, 1, 2);
+  }
+  query_(block, item) = static_cast<std::int16_t>(value);
   RestoreRight(con_, right_save_);
 }
 

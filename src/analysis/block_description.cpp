@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "season/divisions.h"
 #include "season/tables.h"
 #include "widgets/team_names.h"
 
@@ -36,7 +37,7 @@ void DescribeTeamBlock(Console& con, const SeasonDatabase& db, const AnalysisQue
   con.MoveTo(base + 1, 1);
   if (team != 0)
     WriteTeamName(con, db, 4, team);
-  else if (division >= 1 && division <= 6)
+  else if (division >= 1 && division <= kLastDivisionCode)
     con.WriteText(kDivisionNames[division]);
   else if (conference >= 1 && conference <= 2)
     con.WriteText(kDivisionNames[6 + conference]);

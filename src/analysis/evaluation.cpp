@@ -92,7 +92,7 @@ bool SeasonSelected(const AnalysisQuery& query, const SeasonDatabase& db, int se
 
 bool TeamSelected(const AnalysisQuery& query, int block, const SeasonDatabase& db, int season,
                   int slot) {
-  return TeamChoice(query, block).Admits(slot, db.Team(season, slot).Division());
+  return TeamChoice(query, block).Admits(slot, db.EffectiveDivision(season, slot));
 }
 
 bool WeekSelected(const AnalysisQuery& query, int week) {
@@ -158,13 +158,11 @@ QueryPlan::QueryPlan(const AnalysisQuery& query, const SeasonDatabase& db) : eve
   last_week_.fill(0);
   for (int s = 1; s <= kSeasons; ++s) {
     if (!SeasonSelected(query, db, s)) continue;
-    const SeasonBlock& season = db.Season(s);
     for (int t = 1; t <= db.TeamCount(s); ++t)
-      if (team_choice.Admits(t, season.Teams[t - 1].Division()))
-        teams_[s - 1] |= std::uint64_t{1} << t;
+      if (team_choice.Admits(t, db.EffectiveDivision(s, t))) teams_[s - 1] |= std::uint64_t{1} << t;
     // An opponent is judged on its slot whether or not the slot is listed in the season.
     for (int o = 1; o <= kTeamSlots; ++o)
-      if (opponent_choice.Admits(o, season.Teams[o - 1].Division()))
+      if (opponent_choice.Admits(o, db.EffectiveDivision(s, o)))
         opponents_[s - 1] |= std::uint64_t{1} << o;
     first_week_[s - 1] = first_chosen;
     last_week_[s - 1] = std::min(last_chosen, db.WeekCount(s));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_query.h"
+#include "season/divisions.h"
 #include "season/season_database.h"
 #include "season/win_loss_tie.h"
 
@@ -61,10 +62,11 @@ bool InRange(int value, int more, int less, BoundScale scale, bool missing = fal
 class TeamChoice {
  public:
   TeamChoice(const AnalysisQuery& query, int block);
+  // `division` is the slot's effective division in its season (0 for none): a conference takes
+  // in its divisions of both eras, a division its own code and the same-named one of the other.
   bool Admits(int slot, int division) const {
-    return all_ || (conference_ == 1 && division >= 1 && division <= 3) ||
-           (conference_ == 2 && division >= 4 && division <= 6) ||
-           (division_ != 0 && division == division_) || slot == team_;
+    return all_ || (conference_ != 0 && ConferenceOf(division) == conference_) ||
+           DivisionMatches(division_, division) || slot == team_;
   }
 
  private:

@@ -1,15 +1,47 @@
 #include "league/csv_table.h"
 
 #include <csv.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <sstream>
+#include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace pylonix::league {
+
+// Fields live in blocks that never move, so that the rows' views stay valid as the arena grows.
+struct CsvTable::Arena {
+  static constexpr std::size_t kBlock = 64 * 1024;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  std::size_t used = kBlock;  // of the last block
+
+  std::string_view Keep(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > kBlock) {  // a block of its own; the next field starts a new one
+      blocks.push_back(std::make_unique<char[]>(text.size()));
+      used = kBlock;
+      std::memcpy(blocks.back().get(), text.data(), text.size());
+      return {blocks.back().get(), text.size()};
+    }
+    if (used + text.size() > kBlock) {
+      blocks.push_back(std::make_unique<char[]>(kBlock));
+      used = 0;
+    }
+    char* place = blocks.back().get() + used;
+    std::memcpy(place, text.data(), text.size());
+    used += text.size();
+    return {place, text.size()};
+  }
+};
+
+CsvTable::CsvTable() : arena_(std::make_unique<Arena>()) {}
+CsvTable::CsvTable(CsvTable&&) noexcept = default;
+CsvTable& CsvTable::operator=(CsvTable&&) noexcept = default;
+CsvTable::~CsvTable() = default;
 
 std::optional<std::size_t> CsvTable::Column(std::string_view name) const {
   for (std::size_t i = 0; i < heading.size(); ++i)
@@ -17,26 +49,103 @@ std::optional<std::size_t> CsvTable::Column(std::string_view name) const {
   return std::nullopt;
 }
 
+std::string_view CsvTable::Keep(std::string_view text) {
+  return arena_->Keep(text);
+}
+
 namespace {
 
-struct Collector {
-  int line = 1;  // the line being fed to the parser
-  CsvRow row;
-  std::vector<CsvRow> rows;
+// The parser's callbacks: the current row's fields gather in a scratch buffer that is reused
+// from row to row; a wanted row is copied into the table's arena at its end, any other row is
+// left there as soon as its filtered field is read.
+class Collector {
+ public:
+  Collector(CsvTable& table, const CsvFilter* filter) : table_(table), filter_(filter) {}
+
+  // Told of every line end outside a field (CSV_REPALL_NL), and of every line end inside one by
+  // the field, it knows the line each row starts on.
+  static void OnField(void* data, std::size_t size, void* self) {
+    static_cast<Collector*>(self)->Field({static_cast<const char*>(data), size});
+  }
+  static void OnRowEnd(int end, void* self) {
+    auto& collector = *static_cast<Collector*>(self);
+    if (collector.count_ > 0 || end == -1) collector.RowEnd();
+    if (end == '\n') ++collector.line_;
+    collector.between_rows_ = end == '\n';
+  }
+
+  // The index of the filtered column once the heading is read, else none.
+  std::optional<std::size_t> FilterColumn() const {
+    if (!heading_read_ || filter_column_ == kNoColumn) return std::nullopt;
+    return filter_column_;
+  }
+  bool Dropping() const { return dropping_; }
+  // True when the last thing read was a line end outside any field.
+  bool BetweenRows() const { return between_rows_; }
+
+  bool HasRows() const { return heading_read_; }
+
+ private:
+  void Field(std::string_view text) {
+    between_rows_ = false;
+    if (count_ == 0) row_line_ = line_;
+    if (text.find('\n') != std::string_view::npos)
+      line_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const std::size_t index = count_++;
+    if (dropping_) return;
+    if (heading_read_ && index == filter_column_ && !filter_->wanted(text)) {
+      dropping_ = true;
+      return;
+    }
+    starts_.push_back(scratch_.size());
+    scratch_.append(text);
+  }
+
+  void RowEnd() {
+    if (count_ == 0) return;  // the end of the file after a line end
+    if (!heading_read_) {
+      for (std::size_t i = 0; i < starts_.size(); ++i)
+        table_.heading.emplace_back(FieldOf(scratch_, i));
+      heading_read_ = true;
+      if (filter_) {
+        const auto column = table_.Column(filter_->column);
+        filter_column_ = column ? *column : kNoColumn;
+      }
+    } else if (dropping_) {
+      ++table_.dropped;
+    } else {
+      CsvRow row;
+      row.line = row_line_;
+      row.fields.reserve(starts_.size());
+      const std::string_view kept = table_.Keep(scratch_);
+      for (std::size_t i = 0; i < starts_.size(); ++i) row.fields.push_back(FieldOf(kept, i));
+      table_.rows.push_back(std::move(row));
+    }
+    scratch_.clear();
+    starts_.clear();
+    count_ = 0;
+    dropping_ = false;
+  }
+
+  // Field `i` of the row gathered in `text` (the scratch buffer or its copy in the arena).
+  std::string_view FieldOf(std::string_view text, std::size_t i) const {
+    const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : text.size();
+    return text.substr(starts_[i], end - starts_[i]);
+  }
+
+  static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+  CsvTable& table_;
+  const CsvFilter* filter_;
+  std::size_t filter_column_ = kNoColumn;
+  bool heading_read_ = false;
+  bool dropping_ = false;
+  bool between_rows_ = true;
+  std::size_t count_ = 0;
+  int line_ = 1;  // the line the parser is on
+  int row_line_ = 0;
+  std::string scratch_;
+  std::vector<std::size_t> starts_;
 };
-
-void OnField(void* data, std::size_t size, void* out) {
-  auto& collector = *static_cast<Collector*>(out);
-  if (collector.row.fields.empty()) collector.row.line = collector.line;
-  collector.row.fields.emplace_back(static_cast<const char*>(data), size);
-}
-
-void OnRowEnd(int, void* out) {
-  auto& collector = *static_cast<Collector*>(out);
-  if (collector.row.fields.empty()) collector.row.line = collector.line;
-  collector.rows.push_back(std::move(collector.row));
-  collector.row = CsvRow{};
-}
 
 struct ParserDeleter {
   void operator()(csv_parser* parser) const {
@@ -45,58 +154,127 @@ struct ParserDeleter {
   }
 };
 
+// Feeds a file to libcsv piece by piece, as it is read.
+class CsvFeeder {
+ public:
+  CsvFeeder(CsvTable& table, const CsvFilter* filter) : collector_(table, filter) {}
+
+  bool Start(std::string& error) {
+    parser_.reset(new csv_parser);
+    if (csv_init(parser_.get(), CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0) {
+      error = "the CSV parser could not start";
+      return false;
+    }
+    return true;
+  }
+
+  bool Feed(std::string_view text, std::string& error) {
+    if (first_) {
+      first_ = false;
+      if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    }
+    while (!text.empty()) {
+      const std::size_t end = text.find('\n');
+      if (end == std::string_view::npos) return Parse(text, error);  // the rest comes next
+      if (!FeedLine(text.substr(0, end + 1), error)) return false;
+      text.remove_prefix(end + 1);
+    }
+    return true;
+  }
+
+  bool Finish(std::string& error) {
+    if (csv_fini(parser_.get(), Collector::OnField, Collector::OnRowEnd, &collector_) != 0) {
+      error = "line " + std::to_string(lines_ + (ends_with_line_end_ ? 0 : 1)) +
+              ": a quoted field is not closed";
+      return false;
+    }
+    if (!collector_.HasRows()) {
+      error = "the file is empty: no heading line";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  // One whole line. Between rows, a line without quotes is given to the parser up to the end
+  // of its filtered field first; when the filter refuses the row, the parser is given the line
+  // end at once and the rest of the line is never parsed.
+  bool FeedLine(std::string_view line, std::string& error) {
+    const auto column = collector_.FilterColumn();
+    if (column && collector_.BetweenRows() && line.find('"') == std::string_view::npos) {
+      std::size_t cut = 0;
+      for (std::size_t commas = 0; commas <= *column && cut != std::string_view::npos; ++commas)
+        cut = line.find(',', commas == 0 ? 0 : cut + 1);
+      if (cut != std::string_view::npos) {
+        if (!Parse(line.substr(0, cut + 1), error)) return false;
+        return Parse(collector_.Dropping() ? std::string_view("\n") : line.substr(cut + 1), error);
+      }
+    }
+    return Parse(line, error);
+  }
+
+  bool Parse(std::string_view text, std::string& error) {
+    if (text.empty()) return true;
+    const std::size_t parsed = csv_parse(parser_.get(), text.data(), text.size(),
+                                         Collector::OnField, Collector::OnRowEnd, &collector_);
+    if (parsed != text.size()) {
+      error = "line " +
+              std::to_string(lines_ + 1 + std::count(text.begin(), text.begin() + parsed, '\n')) +
+              ": " + csv_strerror(csv_error(parser_.get())) +
+              " (a quote that is not closed or stands inside a field)";
+      return false;
+    }
+    lines_ += std::count(text.begin(), text.end(), '\n');
+    ends_with_line_end_ = text.back() == '\n';
+    return true;
+  }
+
+  Collector collector_;
+  std::unique_ptr<csv_parser, ParserDeleter> parser_;
+  bool first_ = true;
+  std::ptrdiff_t lines_ = 0;  // line ends fed
+  bool ends_with_line_end_ = false;
+};
+
 }  // namespace
 
-std::optional<CsvTable> ParseCsv(std::string_view text, std::string& error) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
-  if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
-    error = "the CSV parser could not start";
-    return std::nullopt;
-  }
-  Collector collector;
-  // Fed a line at a time, so that each row knows the line it starts on.
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-    if (csv_parse(parser.get(), text.data(), length, OnField, OnRowEnd, &collector) != length) {
-      error = "line " + std::to_string(collector.line) + ": " +
-              csv_strerror(csv_error(parser.get())) + " (a quote that is not closed or stands " +
-              "inside a field)";
-      return std::nullopt;
-    }
-    text.remove_prefix(length);
-    ++collector.line;
-  }
-  if (csv_fini(parser.get(), OnField, OnRowEnd, &collector) != 0) {
-    error = "line " + std::to_string(collector.line - 1) + ": a quoted field is not closed";
-    return std::nullopt;
-  }
-  if (collector.rows.empty()) {
-    error = "the file is empty: no heading line";
-    return std::nullopt;
-  }
+std::optional<CsvTable> ParseCsv(std::string_view text, std::string& error,
+                                 const CsvFilter* filter) {
   CsvTable table;
-  table.heading = std::move(collector.rows.front().fields);
-  collector.rows.erase(collector.rows.begin());
-  table.rows = std::move(collector.rows);
+  CsvFeeder feeder(table, filter);
+  if (!feeder.Start(error) || !feeder.Feed(text, error) || !feeder.Finish(error))
+    return std::nullopt;
   return table;
 }
 
-std::optional<CsvTable> ReadCsvFile(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+std::optional<CsvTable> ReadCsvFile(const std::filesystem::path& path, std::string& error,
+                                    const CsvFilter* filter) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot read " + path.string() + ": " + std::generic_category().message(errno);
     return std::nullopt;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read " + path.string();
+  CsvTable table;
+  CsvFeeder feeder(table, filter);
+  bool ok = feeder.Start(error);
+  static constexpr std::size_t kChunk = 64 * 1024;
+  std::array<char, kChunk> chunk;
+  while (ok) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = "cannot read " + path.string() + ": " + std::generic_category().message(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    ok = feeder.Feed({chunk.data(), static_cast<std::size_t>(got)}, error);
+  }
+  ::close(fd);
+  if (!ok || !feeder.Finish(error)) {
+    error = path.string() + ": " + error;
     return std::nullopt;
   }
-  auto table = ParseCsv(content.str(), error);
-  if (!table) error = path.string() + ": " + error;
   return table;
 }
 

@@ -1,8 +1,12 @@
-// A CSV file read whole through libcsv: its heading and its rows, each row with the line it
-// starts on, so that every message about a row can name its line.
+// A CSV file read through libcsv: its heading and its rows, each row with the line it starts
+// on, so that every message about a row can name its line. A file is fed to the parser in
+// fixed-size chunks, and a row whose filtered column says it is not wanted is dropped in the
+// parser's callbacks, so that only the wanted rows' fields are kept, in one arena.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,25 +15,48 @@
 namespace pylonix::league {
 
 struct CsvRow {
-  int line = 0;  // 1-based; the heading is line 1
-  std::vector<std::string> fields;
+  int line = 0;                          // 1-based; the heading is line 1
+  std::vector<std::string_view> fields;  // into the table's arena
 };
 
-struct CsvTable {
+// Rows are kept only where `wanted` accepts the field of the heading's column `column`; a row
+// without that field is kept.
+struct CsvFilter {
+  std::string column;
+  std::function<bool(std::string_view)> wanted;
+};
+
+class CsvTable {
+ public:
+  CsvTable();
+  CsvTable(CsvTable&&) noexcept;
+  CsvTable& operator=(CsvTable&&) noexcept;
+  ~CsvTable();
+
   std::vector<std::string> heading;
   std::vector<CsvRow> rows;
+  int dropped = 0;  // rows the filter did not want
 
   // The index of the heading's column `name`, or nullopt.
   std::optional<std::size_t> Column(std::string_view name) const;
+  // A copy of `text` in the arena, alive as long as the table.
+  std::string_view Keep(std::string_view text);
+
+ private:
+  struct Arena;
+  std::unique_ptr<Arena> arena_;
 };
 
 // Parses `text` (RFC 4180 quoting; a leading UTF-8 byte order mark and CR LF line ends are
 // accepted; blank lines are passed over). On malformed quoting or an empty file: nullopt and
 // `error` says what and on which line.
-std::optional<CsvTable> ParseCsv(std::string_view text, std::string& error);
+std::optional<CsvTable> ParseCsv(std::string_view text, std::string& error,
+                                 const CsvFilter* filter = nullptr);
 
-// Reads and parses the file at `path`; a file that cannot be read is reported in `error`.
-std::optional<CsvTable> ReadCsvFile(const std::filesystem::path& path, std::string& error);
+// Reads and parses the file at `path` in fixed-size chunks; a file that cannot be read is
+// reported in `error`.
+std::optional<CsvTable> ReadCsvFile(const std::filesystem::path& path, std::string& error,
+                                    const CsvFilter* filter = nullptr);
 
 // One field as a CSV writer quotes it: as it stands, or in double quotes (inner quotes doubled)
 // when it holds a comma, a quote or a line end.

@@ -1,8 +1,8 @@
 #include "league/league_export.h"
 
-#include <array>
 #include <string_view>
 
+#include "league/club_table.h"
 #include "league/csv_table.h"
 #include "league/football_week.h"
 #include "league/game_totals.h"
@@ -11,37 +11,14 @@ namespace pylonix::league {
 
 namespace {
 
-// The ids the public teams file gives the clubs of the seasons a statistics file holds, by the
-// names they played under.
-struct KnownClub {
-  std::string_view name, id;
-};
-constexpr std::array<KnownClub, 39> kKnownClubs = {{
-    {"Arizona Cardinals", "ARI"},    {"Phoenix Cardinals", "ARI"},
-    {"St. Louis Cardinals", "ARI"},  {"Atlanta Falcons", "ATL"},
-    {"Baltimore Ravens", "BAL"},     {"Buffalo Bills", "BUF"},
-    {"Carolina Panthers", "CAR"},    {"Chicago Bears", "CHI"},
-    {"Cincinnati Bengals", "CIN"},   {"Cleveland Browns", "CLE"},
-    {"Dallas Cowboys", "DAL"},       {"Denver Broncos", "DEN"},
-    {"Detroit Lions", "DET"},        {"Green Bay Packers", "GB"},
-    {"Baltimore Colts", "IND"},      {"Indianapolis Colts", "IND"},
-    {"Jacksonville Jaguars", "JAX"}, {"Kansas City Chiefs", "KC"},
-    {"Los Angeles Chargers", "LAC"}, {"San Diego Chargers", "LAC"},
-    {"Los Angeles Rams", "LAR"},     {"St. Louis Rams", "LAR"},
-    {"Miami Dolphins", "MIA"},       {"Minnesota Vikings", "MIN"},
-    {"New England Patriots", "NE"},  {"New Orleans Saints", "NO"},
-    {"New York Giants", "NYG"},      {"New York Jets", "NYJ"},
-    {"Los Angeles Raiders", "OAK"},  {"Oakland Raiders", "OAK"},
-    {"Philadelphia Eagles", "PHI"},  {"Pittsburgh Steelers", "PIT"},
-    {"Seattle Seahawks", "SEA"},     {"San Francisco 49ers", "SF"},
-    {"Tampa Bay Buccaneers", "TB"},  {"Houston Oilers", "TEN"},
-    {"Tennessee Oilers", "TEN"},     {"Tennessee Titans", "TEN"},
-    {"Washington Redskins", "WAS"},
-}};
-
+// The id of the club that played under `full_name` in some season, else the name itself.
 std::string ClubId(const std::string& full_name) {
-  for (const KnownClub& club : kKnownClubs)
-    if (club.name == full_name) return std::string(club.id);
+  for (const Club& club : Clubs())
+    for (const ClubName& name : club.names)
+      if (!name.location.empty() &&
+          full_name.size() == name.location.size() + name.nickname.size() + 1 &&
+          full_name.starts_with(name.location) && full_name.ends_with(name.nickname))
+        return std::string(club.id);
   return full_name;
 }
 
@@ -52,7 +29,10 @@ std::string Score(std::uint8_t points) {
 // The favourite's line from its half points: "-3", "-3.5", "0".
 std::string Line(int points, bool half) {
   if (points == 0 && !half) return "0";
-  return "-" + std::to_string(points) + (half ? ".5" : "");
+  std::string line = "-";  // appended, not added: GCC 12 warns falsely on "-" + text
+  line += std::to_string(points);
+  if (half) line += ".5";
+  return line;
 }
 
 void WriteGame(std::string& out, const SeasonDatabase& db, int season, int week, int visitor,
@@ -78,10 +58,7 @@ void WriteGame(std::string& out, const SeasonDatabase& db, int season, int week,
 }  // namespace
 
 std::string FullName(const TeamRecord& team) {
-  std::string location(team.Location.View());
-  if (location == "N.Y.") location = "New York";
-  if (location == "L.A.") location = "Los Angeles";
-  return location + " " + std::string(team.Nickname.View());
+  return FullLocation(team.Location.View()) + " " + std::string(team.Nickname.View());
 }
 
 std::string ExportLeague(const SeasonDatabase& db) {

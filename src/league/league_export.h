@@ -21,7 +21,7 @@ std::string FullName(const TeamRecord& team);
 // Every game of every season the store holds, once (from the visitor's side, or from the home
 // side where the visitor's entry does not name it), season by season and week by week: the
 // date, the clubs by full name, the scores when both are entered, and the favourite (by the
-// teams file's id where the club is one the public data set knows, else by its full name) with
+// club table's id where the club is one the public data set knows, else by its full name) with
 // its line. Columns the store has nothing for are empty.
 std::string ExportLeague(const SeasonDatabase& db);
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "league/league_export.h"
 #include "league/league_import.h"
 #include "league/league_update.h"
+#include "league/output_path.h"
 #include "platform/posix/file_snapshot.h"
 #include "platform/posix/standard_streams.h"
 #include "season/demo_league.h"
@@ -58,53 +60,85 @@ int WriteStartingLeague(bool demo, const std::string& file, bool force) {
                  file, demo ? "the demo league" : "a fresh league");
 }
 
+// The teams file when one is named, read whole (it is small).
+bool ReadTeamsFile(const std::string& teams_file, std::optional<league::CsvTable>& teams,
+                   std::string& error) {
+  if (teams_file.empty()) return true;
+  teams = league::ReadCsvFile(teams_file, error);
+  return teams.has_value();
+}
+
+// What was left out, when anything was: " (3 lines left out)".
+std::string LeftOut(const std::vector<league::LineNote>& left_out) {
+  if (left_out.empty()) return "";
+  return " (" + league::Counted(static_cast<int>(left_out.size()), "line") + " left out)";
+}
+
 int Import(const std::string& scores_file, const std::string& teams_file,
-           const std::string& seasons, const std::string& file, bool force) {
+           const std::string& seasons, const std::string& file, bool force, bool skip_bad_lines,
+           bool quiet) {
   std::string error;
   const auto years = league::ParseSeasonList(seasons, error);
   if (!years) {
     Fail(error);
     return kBadUsage;
   }
-  const auto scores = league::ReadCsvFile(scores_file, error);
+  const std::string problem = league::OutputProblem(
+      file, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
+  if (!problem.empty()) return Fail(problem);
+  std::optional<league::CsvTable> teams;
+  if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
+  const league::CsvFilter filter = league::ImportFilter(*years);
+  const auto scores = league::ReadCsvFile(scores_file, error, &filter);
   if (!scores) return Fail(error);
-  const auto teams = league::ReadCsvFile(teams_file, error);
-  if (!teams) return Fail(error);
-  const league::ImportResult result = league::ImportLeague(*scores, *teams, *years);
-  std::fputs(league::FormatImportReport(result).c_str(), stdout);
+  const league::ImportResult result =
+      league::ImportLeague(*scores, teams ? &*teams : nullptr, {*years, skip_bad_lines});
+  std::fputs(league::FormatImportReport(result, quiet).c_str(), stdout);
   if (!result.Ok())
-    return Fail("nothing written to " + file + ": " + std::to_string(result.errors.size()) +
-                " errors");
+    return Fail("nothing written to " + file + ": " +
+                league::Counted(static_cast<int>(result.errors.size()), "error"));
   return Written(
       WriteLeagueFile(file, *result.db, force ? ExistingFile::kReplace : ExistingFile::kKeep), file,
-      std::to_string(result.seasons.size()) + " seasons");
+      league::Counted(static_cast<int>(result.seasons.size()), "season") +
+          LeftOut(result.left_out));
 }
 
 int Update(const std::string& file, const std::string& scores_file, const std::string& teams_file,
-           bool overwrite) {
+           const league::UpdateOptions& options, bool quiet) {
+  const std::string problem = league::OutputProblem(file, league::ExistingOutput::kRequired);
+  if (!problem.empty()) return Fail(problem);
   auto db = std::make_unique<SeasonDatabase>();
   std::string error;
   // The file as it was read: a change made after it, while the scores are filled in, stops the
   // write instead of being lost under it.
   FileSnapshot read;
   if (!ReadLeagueFile(file, *db, error, &read)) return Fail(error);
-  const auto scores = league::ReadCsvFile(scores_file, error);
+  std::optional<league::CsvTable> teams;
+  if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
+  const league::CsvFilter filter = league::UpdateFilter(*db);
+  const auto scores = league::ReadCsvFile(scores_file, error, &filter);
   if (!scores) return Fail(error);
-  const auto teams = league::ReadCsvFile(teams_file, error);
-  if (!teams) return Fail(error);
-  const league::UpdateResult result = league::UpdateLeague(*db, *scores, *teams, overwrite);
-  std::fputs(league::FormatUpdateReport(result, overwrite).c_str(), stdout);
+  const league::UpdateResult result =
+      league::UpdateLeague(*db, *scores, teams ? &*teams : nullptr, options);
+  std::fputs(league::FormatUpdateReport(result, options, quiet).c_str(), stdout);
   if (!result.Ok())
-    return Fail(file + " left as it is: " + std::to_string(result.errors.size()) + " errors");
+    return Fail(file + " left as it is: " +
+                league::Counted(static_cast<int>(result.errors.size()), "error"));
   if (!result.Changed()) {
-    std::printf("pylonix-league: nothing to fill in; %s left as it is\n", file.c_str());
+    std::printf("pylonix-league: nothing to fill in; %s left as it is%s\n", file.c_str(),
+                LeftOut(result.left_out).c_str());
     return 0;
   }
   return Written(WriteLeagueFile(file, *db, ExistingFile::kReplace, &read), file,
-                 "the filled-in file");
+                 "the updated file" + LeftOut(result.left_out));
 }
 
-int Export(const std::string& file, const std::string& out) {
+int Export(const std::string& file, const std::string& out, bool force) {
+  if (!out.empty()) {
+    const std::string problem = league::OutputProblem(
+        out, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
+    if (!problem.empty()) return Fail(problem);
+  }
   auto db = std::make_unique<SeasonDatabase>();
   std::string error;
   if (!ReadLeagueFile(file, *db, error)) return Fail(error);
@@ -117,9 +151,7 @@ int Export(const std::string& file, const std::string& out) {
   const auto bytes = std::as_bytes(std::span(csv));
   const WriteOutcome outcome =
       WriteFileWhole(out, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                     ExistingFile::kKeep);
-  if (outcome.status == WriteOutcome::kExists)
-    return Fail(out + " already exists and was left as it is");
+                     force ? ExistingFile::kReplace : ExistingFile::kKeep);
   return Written(outcome, out, "the games of " + file);
 }
 
@@ -147,35 +179,49 @@ int RunLeagueTool(int argc, char** argv) {
   }
 
   std::string scores, teams, seasons, out;
-  bool overwrite = false;
+  bool quiet = false, skip_bad_lines = false;
+  league::UpdateOptions update_options;
   CLI::App* import = app.add_subcommand(
       "import",
-      "builds a statistics file of one to four real seasons (1980-2001) from a scores "
-      "CSV and its teams CSV, with a validation report; on any error nothing is written");
+      "builds a statistics file of one to four real seasons (1980 to the season in progress) "
+      "from a scores CSV, with a validation report; on any error nothing is written");
   import->add_option("SCORES.csv", scores, "the scores file")->required();
-  import->add_option("--teams", teams, "the teams file")->required()->type_name("TEAMS.csv");
-  import->add_option("--seasons", seasons, "a range (1987-1990) or a list (1987,1989)")->required();
+  import->add_option("--teams", teams, "a teams file whose names are added to the tool's own")
+      ->type_name("TEAMS.csv");
+  import->add_option("--seasons", seasons, "a range (2019-2022) or a list (1987,2002)")->required();
   import->add_option("-o", file, "the statistics file to write")
       ->type_name("FILE")
       ->capture_default_str();
   import->add_flag("--force", force, "replace FILE when it exists");
+  import->add_flag("--skip-bad-lines", skip_bad_lines,
+                   "leave out the lines that cannot be read (each named in the report) "
+                   "instead of writing nothing");
+  import->add_flag("--quiet", quiet, "print only the errors and the result");
 
   CLI::App* update = app.add_subcommand(
       "update",
-      "fills in the results and spreads of FILE's own games from a newer scores CSV; "
-      "never changes a schedule");
-  update->add_option("FILE", file, "the statistics file to fill in")->required();
+      "brings FILE's seasons up to date from a newer scores CSV: results and spreads, and the "
+      "schedule of a season in progress (weeks added or filled, unplayed games moved or "
+      "removed)");
+  update->add_option("FILE", file, "the statistics file to bring up to date")->required();
   update->add_option("SCORES.csv", scores, "the scores file")->required();
-  update->add_option("--teams", teams, "the teams file")->required()->type_name("TEAMS.csv");
-  update->add_flag("--overwrite", overwrite,
-                   "replace results and spreads that differ from the scores file's");
+  update->add_option("--teams", teams, "a teams file whose names are added to the tool's own")
+      ->type_name("TEAMS.csv");
+  update->add_flag("--overwrite", update_options.overwrite,
+                   "replace results and spreads that differ from the scores file's, and move "
+                   "or remove played games it has elsewhere or no longer");
+  update->add_flag("--skip-bad-lines", update_options.skip_bad_lines,
+                   "leave out the lines that cannot be read (each named in the report) "
+                   "instead of changing nothing");
+  update->add_flag("--quiet", quiet, "print only the errors and the result");
 
   CLI::App* exporter = app.add_subcommand(
       "export",
       "writes every game of FILE once in the scores CSV format (to standard output "
-      "unless -o names a file, which must not exist yet)");
+      "unless -o names a file)");
   exporter->add_option("FILE", file, "the statistics file to read")->required();
   exporter->add_option("-o", out, "the CSV file to write")->type_name("OUT.csv");
+  exporter->add_flag("--force", force, "replace OUT.csv when it exists");
 
   try {
     app.parse(argc, argv);
@@ -188,9 +234,10 @@ int RunLeagueTool(int argc, char** argv) {
 
   if (app.got_subcommand("new") || app.got_subcommand("demo"))
     return WriteStartingLeague(app.got_subcommand("demo"), file, force);
-  if (app.got_subcommand(import)) return Import(scores, teams, seasons, file, force);
-  if (app.got_subcommand(update)) return Update(file, scores, teams, overwrite);
-  return Export(file, out);
+  if (app.got_subcommand(import))
+    return Import(scores, teams, seasons, file, force, skip_bad_lines, quiet);
+  if (app.got_subcommand(update)) return Update(file, scores, teams, update_options, quiet);
+  return Export(file, out, force);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "league/club_names.h"
 #include "league/game_totals.h"
 #include "season/display_name.h"
 #include "season/season_database.h"
@@ -14,44 +15,11 @@ namespace pylonix::league {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kDivisionNames = {"AFC East", "AFC Central", "AFC West",
-                                                            "NFC East", "NFC Central", "NFC West"};
-
-// The most characters a name typed into the program can have.
-constexpr std::size_t kNameLength = 16;
 // The longest line the Spread byte holds as the spreads screen takes it: 50 and a half.
 constexpr int kMostHalfPoints = 101;
 
-int DivisionNumber(std::string_view name) {
-  for (std::size_t i = 0; i < kDivisionNames.size(); ++i)
-    if (name == kDivisionNames[i]) return static_cast<int>(i) + 1;
-  return 0;
-}
-
-// The location as the program shows it: the name without its nickname, the two-team cities
-// abbreviated so that the program shows the nickname after them.
-std::string LocationOf(const std::string& name, const std::string& nickname) {
-  std::string location = name;
-  const std::string suffix = " " + nickname;
-  if (location.size() > suffix.size() && location.ends_with(suffix))
-    location.resize(location.size() - suffix.size());
-  if (location == "New York") return "N.Y.";
-  if (location == "Los Angeles") return "L.A.";
-  return location;
-}
-
-// Team ids the versions of the public data set give the same club.
-bool SameClubId(std::string_view a, std::string_view b) {
-  static constexpr std::array<std::array<std::string_view, 2>, 3> kAliases = {
-      {{"OAK", "LVR"}, {"LAC", "SD"}, {"LAR", "STL"}}};
-  if (a == b) return true;
-  for (const auto& pair : kAliases)
-    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
-  return false;
-}
-
-bool NamesClub(std::string_view id, const TeamName& team) {
-  return SameClubId(id, team.id) || (!team.pfr_id.empty() && id == team.pfr_id) || id == team.name;
+std::string Text(std::string_view text) {
+  return std::string(text);
 }
 
 bool ToInt(std::string_view text, int& value) {
@@ -80,7 +48,7 @@ bool ParseScore(std::string_view text, std::optional<int>& score, std::string& p
   if (text.empty()) return true;
   int value = 0;
   if (!ToInt(text, value) || value < 0) {
-    problem = "score \"" + std::string(text) + "\" is not a whole number";
+    problem = "score \"" + Text(text) + "\" is not a whole number";
     return false;
   }
   if (value > 99) {
@@ -165,30 +133,31 @@ const TeamName* TeamsFile::Named(std::string_view name) const {
 TeamsFile ReadTeams(const CsvTable& table, std::vector<LineNote>& errors) {
   TeamsFile teams;
   std::string missing;
-  const auto columns = Columns<4>(
-      table, {"team_name", "team_name_short", "team_id", "team_division_pre2002"}, missing);
+  const auto columns = Columns<2>(table, {"team_name", "team_id"}, missing);
   if (!columns) {
     errors.push_back({1, "the teams file has no column " + missing});
     return teams;
   }
-  const auto [name, nickname, id, division] = *columns;
+  const auto [name, id] = *columns;
+  const auto nickname = table.Column("team_name_short");
   const auto pfr = table.Column("team_id_pfr");
+  const auto division = table.Column("team_division");
+  const auto division_pre2002 = table.Column("team_division_pre2002");
+  auto optional = [](const CsvRow& row, const std::optional<std::size_t>& column) {
+    return column ? Text(row.fields[*column]) : std::string();
+  };
   for (const CsvRow& row : table.rows) {
     if (!WholeRow(table, row, errors)) continue;
-    TeamName team{row.fields[name],
-                  row.fields[nickname],
-                  row.fields[id],
-                  pfr ? row.fields[*pfr] : "",
-                  DivisionNumber(row.fields[division]),
-                  ""};
-    if (team.name.empty() || team.nickname.empty() || team.id.empty()) {
-      errors.push_back({row.line, "a team without its name, short name or id"});
-      continue;
-    }
-    team.location = LocationOf(team.name, team.nickname);
-    if (team.location.size() > kNameLength || team.nickname.size() > kNameLength) {
-      errors.push_back({row.line, team.name + ": a location or name longer than " +
-                                      std::to_string(kNameLength) + " characters"});
+    TeamName team;
+    team.name = Text(row.fields[name]);
+    team.id = Text(row.fields[id]);
+    team.nickname = optional(row, nickname);
+    team.pfr_id = optional(row, pfr);
+    team.division_name = optional(row, division);
+    team.division_name_pre2002 = optional(row, division_pre2002);
+    team.line = row.line;
+    if (team.name.empty() || team.id.empty()) {
+      errors.push_back({row.line, "a team without its name or id"});
       continue;
     }
     if (!teams.Named(team.name)) teams.names.push_back(std::move(team));
@@ -204,9 +173,10 @@ std::uint8_t ScoreRow::VisitorSpread() const {
   return static_cast<std::uint8_t>(favourite | half | points);
 }
 
-ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
+ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
                       const std::function<bool(int)>& wanted, std::vector<LineNote>& errors) {
   ScoresFile scores;
+  scores.other_seasons = table.dropped;
   std::string missing;
   const auto columns = Columns<10>(
       table,
@@ -228,7 +198,7 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
     game.line = row.line;
     auto fail = [&](const std::string& text) { errors.push_back({row.line, text}); };
     if (!ToInt(f[season], game.season)) {
-      fail("season \"" + f[season] + "\" is not a year");
+      fail("season \"" + Text(f[season]) + "\" is not a year");
       continue;
     }
     if (!wanted(game.season)) {
@@ -236,32 +206,36 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
       continue;
     }
     if (f[playoff] != "TRUE" && f[playoff] != "FALSE") {
-      fail("schedule_playoff \"" + f[playoff] + "\" is neither TRUE nor FALSE");
+      fail("schedule_playoff \"" + Text(f[playoff]) + "\" is neither TRUE nor FALSE");
       continue;
     }
     game.playoff = f[playoff] == "TRUE";
-    game.week_text = f[week];
-    game.matchup = f[away] + " at " + f[home];
+    game.week_text = Text(f[week]);
+    game.matchup = Text(f[away]) + " at " + Text(f[home]);
     if (game.playoff) {  // counted and skipped unread
       scores.playoffs.push_back(std::move(game));
       continue;
     }
     if (!ToInt(f[week], game.week) || game.week < 1) {
-      fail("week \"" + f[week] + "\" is not a week number");
+      fail("week \"" + Text(f[week]) + "\" is not a week number");
       continue;
     }
     if (!ParseDate(f[date], game.date)) {
-      fail("date \"" + f[date] + "\" is not a date (month/day/year)");
+      fail("date \"" + Text(f[date]) + "\" is not a date (month/day/year)");
       continue;
     }
-    game.home = teams.Named(f[home]);
-    game.away = teams.Named(f[away]);
-    if (!game.home || !game.away) {
-      fail("unknown team \"" + (game.home ? f[away] : f[home]) + "\" (not in the teams file)");
+    const SeasonClubs& season_clubs = clubs.Season(game.season);
+    const SeasonClubs::Found found_home = season_clubs.Find(f[home]);
+    const SeasonClubs::Found found_away = season_clubs.Find(f[away]);
+    if (!found_home.team || !found_away.team) {
+      fail(found_home.team ? NameProblem(f[away], game.season, found_away)
+                           : NameProblem(f[home], game.season, found_home));
       continue;
     }
-    if (game.home->id == game.away->id) {
-      fail(f[home] + " plays itself");
+    game.home = found_home.team;
+    game.away = found_away.team;
+    if (game.home == game.away) {
+      fail(game.home->name + " plays itself");
       continue;
     }
     std::string problem;
@@ -283,19 +257,22 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
         fail(problem);
         continue;
       }
+      const TeamName* favoured = season_clubs.WithId(f[favourite]);
       if (f[favourite] == "PICK") {
         if (game.half_points != 0) {
-          fail("a pick'em with a spread of " + f[line]);
+          fail("a pick'em with a spread of " + Text(f[line]));
           continue;
         }
         game.favoured = Favoured::kPick;
-      } else if (NamesClub(f[favourite], *game.home)) {
+      } else if (favoured == game.home) {
         game.favoured = Favoured::kHome;
-      } else if (NamesClub(f[favourite], *game.away)) {
+      } else if (favoured == game.away) {
         game.favoured = Favoured::kAway;
       } else {
-        fail("favourite \"" + f[favourite] + "\" is neither " + f[home] + " nor " + f[away]);
-        continue;
+        scores.odd_favourites.push_back(
+            {row.line, game.matchup + ": favourite \"" + Text(f[favourite]) +
+                           "\" is neither club; the game comes in without a spread"});
+        game.half_points = 0;
       }
     }
     if (total) {
@@ -306,6 +283,13 @@ ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
     scores.games.push_back(std::move(game));
   }
   return scores;
+}
+
+CsvFilter SeasonFilter(std::function<bool(int)> wanted) {
+  return {"schedule_season", [wanted = std::move(wanted)](std::string_view field) {
+            int year = 0;
+            return !ToInt(field, year) || wanted(year);
+          }};
 }
 
 std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error) {
@@ -320,7 +304,7 @@ std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::stri
     int first = 0, last = 0;
     if (!ToInt(item.substr(0, dash), first) ||
         !ToInt(dash == std::string_view::npos ? item : item.substr(dash + 1), last)) {
-      error = "seasons \"" + std::string(text) +
+      error = "seasons \"" + Text(text) +
               "\" are not a year, a range like 1987-1990 or a list like 1987,1989";
       return std::nullopt;
     }

@@ -1,6 +1,6 @@
-// The public scores data set as the league tool reads it: the teams file (one row per name a
-// club has played under, with the club's id and its division of the six-division years) and
-// the scores file (one row per game), checked row by row into plain records.
+// The public scores data set as the league tool reads it: the optional teams file (one row per
+// name a club has played under, with the club's id and its divisions) and the scores file (one
+// row per game), checked row by row into plain records.
 #pragma once
 
 #include <cstdint>
@@ -25,14 +25,17 @@ struct LineNote {
 // no notes.
 void AppendNotes(std::string& out, const char* title, const std::vector<LineNote>& notes);
 
-// One row of the teams file: a name a club has played under.
+// A name a club has played under: a row of the teams file, or a club of one season as the
+// club table names it.
 struct TeamName {
   std::string name;      // "Los Angeles Raiders"
   std::string nickname;  // "Raiders"
   std::string id;        // the club: the same for every name it played under ("OAK")
   std::string pfr_id;    // a second id some files use for the favourite (may be empty)
-  int division = 0;      // 1 AFC East .. 6 NFC West in the years before 2002; 0 when none
+  int division = 0;      // the club's division code in its season (1..6, 9..16); 0 when none
   std::string location;  // as the program shows it: "L.A."
+  int line = 0;          // of the teams file
+  std::string division_name, division_name_pre2002;  // the teams file's columns, as written
 
   // The name the program shows for the club: "Miami", "L.A. Raiders".
   std::string DisplayName() const;
@@ -44,8 +47,8 @@ class TeamsFile {
   const TeamName* Named(std::string_view name) const;
 };
 
-// The teams file's rows; errors (a missing column, an empty name or id, a location longer
-// than the program's 16 characters) are appended to `errors`.
+// The teams file's rows; errors (a missing column, an empty name or id) are appended to
+// `errors`.
 TeamsFile ReadTeams(const CsvTable& table, std::vector<LineNote>& errors);
 
 struct GameDate {
@@ -82,19 +85,28 @@ struct ScoreRow {
   std::uint8_t VisitorSpread() const;
 };
 
+class ClubDirectory;
+
 // The regular-season games and playoff games of the seasons `wanted` accepts; rows of other
-// seasons are only counted, playoff rows read no further than their week. Every other row is
-// checked (date, known teams, scores 0..99, a spread the Spread byte holds: 0..50 and a half,
-// its favourite one of the two teams); a bad row is an error and is not returned. A total that
-// cannot be kept is never an error: the row comes without it, saying why.
+// seasons are only counted (also those the reader dropped), playoff rows read no further than
+// their week. Every other row is checked (date, teams named as one club of that season each,
+// scores 0..99, a spread the Spread byte holds: 0..50 and a half); a bad row is an error and is
+// not returned. A favourite that is neither club of its game brings the game in without a
+// spread, noted in `odd_favourites`. A total that cannot be kept is never an error: the row
+// comes without it, saying why.
 struct ScoresFile {
   std::vector<ScoreRow> games;     // regular season
   std::vector<ScoreRow> playoffs;  // counted and skipped
   int other_seasons = 0;           // rows of seasons not asked for
-  bool totals = false;             // the file has the over_under_line column
+  std::vector<LineNote> odd_favourites;
+  bool totals = false;  // the file has the over_under_line column
 };
-ScoresFile ReadScores(const CsvTable& table, const TeamsFile& teams,
+ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
                       const std::function<bool(int)>& wanted, std::vector<LineNote>& errors);
+
+// The reader's filter for the scores file: rows whose schedule_season is a year `wanted`
+// refuses are dropped as they are read (a field that is no year is kept, to be reported).
+CsvFilter SeasonFilter(std::function<bool(int)> wanted);
 
 // "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or nullopt with the
 // reason in `error`.

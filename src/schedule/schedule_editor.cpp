@@ -10,6 +10,7 @@
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
 #include "schedule/week_row.h"
+#include "season/divisions.h"
 #include "season/tables.h"
 #include "widgets/calendar.h"
 #include "widgets/key_table.h"
@@ -129,12 +130,13 @@ void TeamEditor::Draw() {
   }
 }
 
+// The division of the team's season's era; a code of the other era shows as none.
 void TeamEditor::DrawDivision() {
-  const int division = db_.Team(season_, team_).Division();
+  const int division = db_.EffectiveDivision(season_, team_);
   con_.MoveTo(2, 50);
-  if (division >= 1 && division <= 6)
+  if (division != 0)
     con_.WriteText(kDivisionNames[division]);
-  else if (division == kDivisionReserved)
+  else if (db_.Team(season_, team_).Division() == kDivisionReserved)
     con_.WriteText("reserved   ");
   else
     con_.WriteBlanks(11);
@@ -230,10 +232,10 @@ void TeamEditor::ToggleBye() {
   line_ = AdvanceGridCursor(con_, db_, Layout(), line_, field_, season_);
 }
 
+// Within the season's era: its cycle never leads out of it, so the era stays as it is.
 void TeamEditor::CycleDivision() {
-  TeamRecord& team = db_.Team(season_, team_);
-  const int division = team.Division();
-  team.SetDivision(static_cast<std::uint8_t>(division >= 1 && division <= 5 ? division + 1 : 1));
+  const int division = db_.Team(season_, team_).Division();
+  db_.SetDivision(season_, team_, NextDivision(division, db_.Era(season_)));
   DrawDivision();
   ctx_.flags.ScheduleChanged = true;
 }

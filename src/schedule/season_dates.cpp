@@ -38,6 +38,15 @@ void ShiftSeasons(SeasonDatabase& db, int slot) {
   }
 }
 
+bool OffersAlignment(const SeasonDatabase& db, int slot, int year) {
+  return year >= kFirstEightDivisionYear && db.TeamCount(slot) > 0 && !db.EightDivisions(slot);
+}
+
+void AlignEightDivisions(SeasonDatabase& db, int slot) {
+  for (int t = 1; t <= db.TeamCount(slot); ++t)
+    db.SetDivision(slot, t, AlignedDivision(db.Team(slot, t).Division()));
+}
+
 void ApplySeasonSetUp(SeasonDatabase& db, int slot, int year, const SeasonSetUp& setup) {
   SeasonBlock& block = db.Season(slot);
   block.Year = static_cast<std::int16_t>(year);

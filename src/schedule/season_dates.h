@@ -38,6 +38,16 @@ void ShiftSeasons(SeasonDatabase& db, int slot);
 // and the weeks behind `weeks` stay. The caller has checked that every week fits (WeekSunday).
 void ApplySeasonSetUp(SeasonDatabase& db, int slot, int year, const SeasonSetUp& setup);
 
+// The first season of eight divisions: whether a season set up for `year` from what the slot
+// carries over asks to align its teams (from 2002, when the slot holds teams of six divisions).
+inline constexpr int kFirstEightDivisionYear = 2002;
+bool OffersAlignment(const SeasonDatabase& db, int slot, int year);
+
+// Gives every team of the slot the eight-division code of its six-division one (AlignedDivision):
+// afterwards only the clubs that changed division need moving with F5. Reserved and other codes
+// stay.
+void AlignEightDivisions(SeasonDatabase& db, int slot);
+
 // Empties weeks 1..30 of every slot of the season (no date, no opponent, home, no bye) before its
 // schedule is set up again; spreads and scores are left to the set-up.
 void EraseSchedule(SeasonDatabase& db, int season);

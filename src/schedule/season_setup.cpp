@@ -141,6 +141,16 @@ bool ConfirmDroppedSeason(Context& ctx, int slot, int year) {
                                      " and its results. Drop " + dropped + " (Y/N) ? ");
 }
 
+// From 2002 the set-up of a season that carries over six divisions asks whether to align its
+// teams in the eight; true for Y.
+bool AskAlignment(Console& con) {
+  constexpr std::string_view kQuestion = "divisions of 2002 (Y/N) ? ";
+  con.ClearRightHalf();
+  WriteAt(con, 5, "Align the teams in the eight");
+  WriteAt(con, 6, kQuestion);
+  return con.AskYesNo(6, kColumn + static_cast<int>(kQuestion.size()) - 1);
+}
+
 }  // namespace
 
 SetUpOutcome SetUpSeason(Context& ctx, int slot, int year, bool shift) {
@@ -157,9 +167,11 @@ SetUpOutcome SetUpSeason(Context& ctx, int slot, int year, bool shift) {
     con.ClearRightHalf();
     return SetUpOutcome::kAbandoned;
   }
+  const bool align = OffersAlignment(ctx.db, slot, year) && AskAlignment(con);
   // The seasons move only now that every answer is in: leaving the questions loses nothing.
   if (shift) ShiftSeasons(ctx.db, slot);
   ApplySeasonSetUp(ctx.db, slot, year, setup);
+  if (align) AlignEightDivisions(ctx.db, slot);
   // The new season is in memory only: leaving the editor asks whether to save it.
   ctx.flags.ScheduleChanged = true;
   return SetUpOutcome::kSetUp;

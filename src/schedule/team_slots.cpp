@@ -57,6 +57,8 @@ bool DeleteTeamSlot(SeasonDatabase& db, int slot) {
   emptied.Location.Set(kNoTeam);
   emptied.Nickname.Set(kBlankName);
   db.SetTeamCount(kCurrentSeason, n - 1);
+  // The older seasons' slots moved too.
+  db.WorkOutEras();
   return true;
 }
 
@@ -70,6 +72,8 @@ int AddTeamSlot(SeasonDatabase& db) {
   if (SeasonWithoutRoom(db) != 0) return 0;
   const int n = db.TeamCount(kCurrentSeason);
   const int added = n + 1;
+  // The new club starts in the first division of the current season's era.
+  const int first_division = db.EightDivisions(kCurrentSeason) ? kFirstEightDivisionCode : 1;
 
   // No season uses slot 40, so moving every slot from the new one on up loses nothing.
   for (int s = 1; s <= kSeasons; ++s)
@@ -83,7 +87,8 @@ int AddTeamSlot(SeasonDatabase& db) {
       const auto date = static_cast<std::uint16_t>(db.Entry(s, 1, w).GameWord() & ~0x7F);
       ClearWeek(team.Week(w), date);
     }
-    team.SetDivision(s == kCurrentSeason ? 1 : kDivisionReserved);
+    team.SetDivision(
+        static_cast<std::uint8_t>(s == kCurrentSeason ? first_division : kDivisionReserved));
     db.SetTeamCount(s, db.TeamCount(s) + 1);
   }
   return added;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "season/divisions.h"
+
 namespace pylonix {
 
 // In the test and fuzz builds (PYLONIX_CHECK_BOUNDS) an index no caller may pass stops the
@@ -172,7 +174,9 @@ struct TeamRecord {
     return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(week);
   }
 
-  // The division byte lives in the fourth byte of week 30's storage (offset 213).
+  // The division byte lives in the fourth byte of week 30's storage (offset 213). Whoever
+  // writes it here rather than through SeasonDatabase::SetDivision has the store work out the
+  // season's era again (CountTeams, SetTeamCount or WorkOutEras).
   std::uint8_t Division() const { return Games[kWeekSlots - 1].PointsFor; }
   void SetDivision(std::uint8_t division) { Games[kWeekSlots - 1].PointsFor = division; }
   bool Reserved() const { return Division() == kDivisionReserved; }
@@ -259,18 +263,54 @@ class SeasonDatabase {
     return 0;
   }
   void SetTeamCount(int season, int count) {
-    if (InSeasons(season))
-      team_count_[season - 1] = std::clamp(count, 0, kTeamSlots);
-    else if constexpr (kCheckBounds)
-      StopOnBadIndex("SeasonDatabase::SetTeamCount", season);
+    if (!InSeasons(season)) {
+      if constexpr (kCheckBounds) StopOnBadIndex("SeasonDatabase::SetTeamCount", season);
+      return;
+    }
+    team_count_[season - 1] = std::clamp(count, 0, kTeamSlots);
+    WorkOutEra(season);
   }
-  // Derives every season's TeamCount from its slots.
+  // Derives every season's TeamCount from its slots, and with it every season's era.
   void CountTeams() {
     for (int s = 1; s <= kSeasons; ++s) {
       int count = 0;
       while (count < kTeamSlots && !seasons_[s - 1].Teams[count].IsNoTeam()) ++count;
       team_count_[s - 1] = count;
     }
+    WorkOutEras();
+  }
+
+  // A season is of eight divisions when none of its teams has a six-division code and at least
+  // one has an eight-division code; any other season, one without teams too, is of six. The era
+  // is worked out here whenever a season's records or TeamCount change, never per team test.
+  DivisionEra Era(int season) const {
+    return InSeasons(season) ? era_[season - 1] : DivisionEra::kSix;
+  }
+  bool EightDivisions(int season) const {
+    return Era(season) == DivisionEra::kEight;
+  }
+  // The slot's division in its season's era, 0 for none (reserved, damaged, the other era's).
+  int EffectiveDivision(int season, int slot) const {
+    return pylonix::EffectiveDivision(Team(season, slot).Division(), Era(season));
+  }
+  void SetDivision(int season, int slot, int code) {
+    Team(season, slot).SetDivision(static_cast<std::uint8_t>(code));
+    WorkOutEra(season);
+  }
+  void WorkOutEras() {
+    for (int s = 1; s <= kSeasons; ++s) WorkOutEra(s);
+  }
+  void WorkOutEra(int season) {
+    if (!InSeasons(season)) return;
+    bool six = false;
+    bool eight = false;
+    const SeasonBlock& block = seasons_[season - 1];
+    for (int t = 0; t < team_count_[season - 1]; ++t) {
+      const int code = block.Teams[t].Division();
+      six = six || IsSixDivisionCode(code);
+      eight = eight || IsEightDivisionCode(code);
+    }
+    era_[season - 1] = eight && !six ? DivisionEra::kEight : DivisionEra::kSix;
   }
 
  private:
@@ -295,6 +335,7 @@ class SeasonDatabase {
 
   std::array<SeasonBlock, kSeasons> seasons_{};
   std::array<int, kSeasons> team_count_{};
+  std::array<DivisionEra, kSeasons> era_{};
   mutable SeasonBlock scratch_{};
   TeamRecord scratch_team_{};
 };

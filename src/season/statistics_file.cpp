@@ -148,7 +148,11 @@ bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
   }
 
   load_failed_ = failed;
-  if (!load_failed_) db.CountTeams();
+  // After a failed read the counts stay, but the records read so far have replaced their slots.
+  if (!load_failed_)
+    db.CountTeams();
+  else
+    db.WorkOutEras();
   // After a failed reload the store holds what was read and what stood before; nothing of it
   // is the user's own unsaved work any more than the file is.
   image_ = DatabaseImage(db);

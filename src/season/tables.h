@@ -19,16 +19,24 @@ inline constexpr std::array<std::string_view, 8> kDayNames = {
     "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 // Days from a football week's Sunday to a game on that weekday, index 1..7.
 inline constexpr std::array<int, 8> kWeekdayShift = {0, 0, 1, -5, -4, -3, -2, -1};
-// Index 1..6 are the Division values of a team, 7 and 8 the two conferences.
-inline constexpr std::array<std::string_view, 9> kDivisionNames = {"",
-                                                                   "AFC East   ",
-                                                                   "AFC Central",
-                                                                   "AFC West   ",
-                                                                   "NFC East   ",
-                                                                   "NFC Central",
-                                                                   "NFC West   ",
-                                                                   "AFC        ",
-                                                                   "NFC        "};
+// Index 1..6 and 9..16 are the Division codes of the two eras, 7 and 8 the two conferences.
+inline constexpr std::array<std::string_view, 17> kDivisionNames = {"",
+                                                                    "AFC East   ",
+                                                                    "AFC Central",
+                                                                    "AFC West   ",
+                                                                    "NFC East   ",
+                                                                    "NFC Central",
+                                                                    "NFC West   ",
+                                                                    "AFC        ",
+                                                                    "NFC        ",
+                                                                    "AFC East   ",
+                                                                    "AFC North  ",
+                                                                    "AFC South  ",
+                                                                    "AFC West   ",
+                                                                    "NFC East   ",
+                                                                    "NFC North  ",
+                                                                    "NFC South  ",
+                                                                    "NFC West   "};
 inline constexpr std::string_view kAllTeamsLabel = "All Teams   ";
 inline constexpr std::string_view kBlankName = "                ";
 

@@ -1,5 +1,6 @@
 #include "standings/standings_screen.h"
 
+#include "season/divisions.h"
 #include "season/tables.h"
 #include "season/week_queries.h"
 #include "standings/team_tally.h"
@@ -27,9 +28,9 @@ bool ViewShows(StandingsView view, int division) {
     case StandingsView::kCompact:
       return true;
     case StandingsView::kFirstConference:
-      return division <= 3;
+      return ConferenceOf(division) == 1;
     case StandingsView::kSecondConference:
-      return division >= 4;
+      return ConferenceOf(division) == 2;
   }
   return false;
 }
@@ -129,11 +130,12 @@ void ShowStandings(Console& con, const SeasonDatabase& db, int season, int week,
   const SeasonStandings standings = ComputeStandings(db, season, week);
   const bool expanded = view != StandingsView::kCompact;
   int row = 3;
-  for (int division = 1; division <= kDivisions; ++division) {
+  // Each conference from row 3: four divisions of four fill rows 3..23 exactly.
+  for (const int division : DivisionCodes(db.Era(season))) {
     if (!ViewShows(view, division)) continue;
-    const bool conference_start = division == 1 || division == 4;
+    const bool conference_start = StartsConference(division);
     if (conference_start) row = 3;
-    const int column = !expanded && division >= 4 ? 42 : 2;
+    const int column = !expanded && ConferenceOf(division) == 2 ? 42 : 2;
 
     con.MoveTo(row, column + 16);
     MarkCells(con, 13);

@@ -57,8 +57,8 @@ SeasonStandings DivisionMembers(const SeasonDatabase& db, int season) {
   SeasonStandings standings{};
   const int teams = db.TeamCount(season);
   for (int slot = 1; slot <= teams; ++slot) {
-    const int division = db.Team(season, slot).Division();
-    if (division < 1 || division > kDivisions) continue;
+    const int division = db.EffectiveDivision(season, slot);
+    if (division == 0) continue;
     DivisionStandings& members = standings[division];
     if (members.count < kDivisionLines) ++members.count;
     members.lines[members.count - 1].slot = slot;
@@ -77,7 +77,7 @@ void RankByPct(DivisionStandings& division) {
 
 SeasonStandings ComputeStandings(const SeasonDatabase& db, int season, int last_week) {
   SeasonStandings standings = DivisionMembers(db, season);
-  for (int division = 1; division <= kDivisions; ++division) {
+  for (const int division : DivisionCodes(db.Era(season))) {
     DivisionStandings& members = standings[division];
     for (int i = 0; i < members.count; ++i)
       members.lines[i].tally = TallyTeam(db, season, members.lines[i].slot, last_week);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "season/divisions.h"
 #include "season/season_database.h"
 #include "season/win_loss_tie.h"
 
@@ -30,7 +31,6 @@ struct TeamTally {
 // WeekCount, so weeks the season does not have are never read. Pct is filled in too.
 TeamTally TallyTeam(const SeasonDatabase& db, int season, int slot, int last_week);
 
-inline constexpr int kDivisions = 6;
 inline constexpr int kDivisionLines = 10;
 
 struct StandingsLine {
@@ -43,12 +43,12 @@ struct DivisionStandings {
   int count = 0;
 };
 
-// Index 1..6 by Division value; index 0 is unused.
-using SeasonStandings = std::array<DivisionStandings, kDivisions + 1>;
+// Indexed by division code 1..16 (the codes of the season's era are filled); index 0 is unused.
+using SeasonStandings = std::array<DivisionStandings, kLastDivisionCode + 1>;
 
 // Puts slots 1..TeamCount of the season into their divisions in slot order, tallies none. A
-// division keeps at most ten slots: each further slot takes the tenth place. Slots whose
-// Division is not 1..6 (reserved ones, damaged values) belong to no division.
+// division keeps at most ten slots: each further slot takes the tenth place. Slots without an
+// effective division (reserved ones, damaged values, codes of the other era) belong to none.
 SeasonStandings DivisionMembers(const SeasonDatabase& db, int season);
 
 // Orders a division by Pct, highest first. The exchange sort swaps only on a strictly higher

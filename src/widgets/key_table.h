@@ -30,11 +30,15 @@ struct KeyTable {
   // The action of a function key that a field gave back (F9 as kExit), or nothing for a key
   // the table does not hold.
   constexpr std::optional<Action> ActionFor(const FieldCode& key) const {
-    const int function = key.kind == FieldCode::kExit       ? 9
-                         : key.kind == FieldCode::kFunction ? key.function
-                                                            : 0;
+    if (key.kind == FieldCode::kExit) return ActionForFunction(9);
+    if (key.kind == FieldCode::kFunction) return ActionForFunction(key.function);
+    return std::nullopt;
+  }
+
+  // The action of function key `function` (1..10), or nothing.
+  constexpr std::optional<Action> ActionForFunction(int function) const {
     for (const ScreenKey<Action>& entry : keys)
-      if (function != 0 && entry.function == function) return entry.action;
+      if (entry.function == function) return entry.action;
     return std::nullopt;
   }
 
@@ -50,11 +54,13 @@ struct KeyTable {
   }
 
   // One key as the key line shows it, without its gap: "F5 : EXPAND".
-  // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string&& when
-  // optimising (-Wrestrict, its bug 105329).
   std::string Label(const ScreenKey<Action>& entry) const {
-    std::string label = "F";
-    label.append(std::to_string(entry.function)).append(separator).append(entry.words);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "F" + std::string.
+    std::string label(1, 'F');
+    if (entry.function >= 10) label.push_back('1');
+    label.push_back(static_cast<char>('0' + entry.function % 10));
+    label.append(separator);
+    label.append(entry.words);
     return label;
   }
   // The label of the key that calls `action`; empty when none does.

@@ -123,7 +123,7 @@ class ScoresFileSpan {
     const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
     if (!scores || !teams) return false;
     const league::ImportResult imported =
-        league::ImportLeague(*scores, *teams, {first_, first_ + 1, first_ + 2, first_ + 3});
+        league::ImportLeague(*scores, &*teams, {{first_, first_ + 1, first_ + 2, first_ + 3}});
     if (!imported.Ok()) {
       why = league::FormatImportReport(imported);
       return false;
@@ -526,7 +526,7 @@ TEST_F(UpcomingScoresFile, SeasonsWithByesAReturningClubAndJanuaryGames) {
 
 // The same seasons as the league tool imports them: its slots, its weeks, its byes.
 TEST_F(UpcomingScoresFile, SeasonsAsTheLeagueToolImportsThem) {
-  ExpectWeeks(1998, {{1998, 3}, {2001, 3}, {2001, 18}}, true);
+  ExpectWeeks(1998, {{1998, 3}, {2001, 3}, {2001, 17}}, true);
 }
 
 // A season under way: 1986 with results up to week 8, its games of weeks 9.. scheduled with

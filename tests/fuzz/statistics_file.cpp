@@ -65,13 +65,13 @@ void Standings(Console& con, const SeasonDatabase& db) {
   for (int s = 1; s <= kSeasons; ++s) {
     for (const int week : {0, 1, start, db.WeekCount(s), kWeekSlots}) {
       const SeasonStandings standings = ComputeStandings(db, s, week);
-      for (int d = 1; d <= kDivisions; ++d) {
+      for (int d = 1; d <= kLastDivisionCode; ++d) {
         const DivisionStandings& division = standings[d];
         Check(division.count >= 0 && division.count <= kDivisionLines, "a division overflows");
         for (int i = 0; i < division.count; ++i) {
           const StandingsLine& line = division.lines[i];
           Check(line.slot >= 1 && line.slot <= db.TeamCount(s), "a standings slot out of range");
-          Check(db.Team(s, line.slot).Division() == d, "a team in another division");
+          Check(db.EffectiveDivision(s, line.slot) == d, "a team in another division");
           Check(line.tally.Pct >= 0 && line.tally.Pct <= 1000, "a percentage out of range");
           Check(i == 0 || division.lines[i - 1].tally.Pct >= line.tally.Pct,
                 "a division out of order");

@@ -88,8 +88,8 @@ const SharedTables& Tables() {
 
 std::unique_ptr<SeasonDatabase> Import(int first_year) {
   const league::ImportResult result =
-      league::ImportLeague(*Tables().scores, *Tables().teams,
-                           {first_year, first_year + 1, first_year + 2, first_year + 3});
+      league::ImportLeague(*Tables().scores, &*Tables().teams,
+                           {{first_year, first_year + 1, first_year + 2, first_year + 3}});
   if (!result.Ok())
     throw std::runtime_error("the import of " + std::to_string(first_year) + " failed");
   auto db = std::make_unique<SeasonDatabase>(*result.db);
@@ -146,7 +146,7 @@ UpdateRun RunUpdate(bool overwrite) {
     }
   UpdateRun run;
   run.before = Image(*db);
-  league::UpdateLeague(*db, *Tables().scores, *Tables().teams, overwrite);
+  league::UpdateLeague(*db, *Tables().scores, &*Tables().teams, {overwrite});
   KeepByeMarksAlone(*db);
   run.after = Image(*db);
   return run;

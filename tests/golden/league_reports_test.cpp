@@ -1,7 +1,6 @@
 // The league tool's import and update reports on the shared scores extract against the reports
-// the tool wrote before it kept totals (captured with the command line of that build): the
-// same, but for the count of totals on each season's line, the totals an update fills in, and
-// the list of totals left out.
+// captured with its command line, totals taken out: the same, but for the count of totals on
+// each season's line, the totals an update fills in, and the list of totals left out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,18 +62,18 @@ class LeagueReports : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    const auto scores_table = league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error);
-    const auto teams_table = league::ReadCsvFile(kData + "/nfl-teams.csv", error);
+    auto scores_table = league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error);
+    auto teams_table = league::ReadCsvFile(kData + "/nfl-teams.csv", error);
     if (!scores_table || !teams_table) GTEST_SKIP() << "no shared data folder at " << kData;
-    scores = *scores_table;
-    teams = *teams_table;
+    scores = std::move(*scores_table);
+    teams = std::move(*teams_table);
   }
   league::CsvTable scores, teams;
 };
 
 TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
-  const league::ImportResult a = league::ImportLeague(scores, teams, {1983, 1984, 1985, 1986});
-  const league::ImportResult b = league::ImportLeague(scores, teams, {1991, 1992, 1993, 1994});
+  const league::ImportResult a = league::ImportLeague(scores, &teams, {{1983, 1984, 1985, 1986}});
+  const league::ImportResult b = league::ImportLeague(scores, &teams, {{1991, 1992, 1993, 1994}});
   ASSERT_TRUE(a.Ok() && b.Ok());
   std::vector<std::string> left_out;
   EXPECT_EQ(WithoutTotals(league::FormatImportReport(a), left_out),
@@ -92,31 +91,34 @@ TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
 // 1994 imported with no results and spreads from week 10 on (its totals kept), then updated
 // from the whole extract, twice.
 TEST_F(LeagueReports, UpdateReportsReadAsBeforeButForTheirTotals) {
-  league::CsvTable partial = scores;
+  std::string error;
+  league::CsvTable partial =
+      std::move(*league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error));
   const std::size_t season = *partial.Column("schedule_season");
   const std::size_t week = *partial.Column("schedule_week");
   const std::size_t playoff = *partial.Column("schedule_playoff");
   for (league::CsvRow& row : partial.rows) {
     auto& f = row.fields;
-    if (f[season] != "1994" || f[playoff] != "FALSE" || std::stoi(f[week]) < 10) continue;
+    if (f[season] != "1994" || f[playoff] != "FALSE" || std::stoi(std::string(f[week])) < 10)
+      continue;
     for (const char* column : {"score_home", "score_away", "team_favorite_id", "spread_favorite"})
-      f[*partial.Column(column)].clear();
+      f[*partial.Column(column)] = {};
   }
-  league::ImportResult imported = league::ImportLeague(partial, teams, {1991, 1992, 1993, 1994});
+  league::ImportResult imported = league::ImportLeague(partial, &teams, {{1991, 1992, 1993, 1994}});
   ASSERT_TRUE(imported.Ok());
   std::vector<std::string> left_out;
   EXPECT_EQ(WithoutTotals(league::FormatImportReport(imported), left_out),
             Golden("league-import-partial.txt"));
 
-  const league::UpdateResult first = league::UpdateLeague(*imported.db, scores, teams, false);
+  const league::UpdateResult first = league::UpdateLeague(*imported.db, scores, &teams, {});
   EXPECT_EQ(first.totals_filled, 0) << "the totals came in with the schedule";
   left_out.clear();
-  EXPECT_EQ(WithoutTotals(league::FormatUpdateReport(first, false), left_out),
+  EXPECT_EQ(WithoutTotals(league::FormatUpdateReport(first, {}), left_out),
             Golden("league-update-1994.txt"));
   EXPECT_EQ(left_out.size(), 2u) << "the two totals of 1993 it cannot keep";
-  const league::UpdateResult again = league::UpdateLeague(*imported.db, scores, teams, false);
+  const league::UpdateResult again = league::UpdateLeague(*imported.db, scores, &teams, {});
   EXPECT_FALSE(again.Changed());
-  EXPECT_EQ(WithoutTotals(league::FormatUpdateReport(again, false), left_out),
+  EXPECT_EQ(WithoutTotals(league::FormatUpdateReport(again, {}), left_out),
             Golden("league-update-again.txt"));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 namespace pylonix::league {
 namespace {
 
@@ -16,17 +18,57 @@ TEST(CsvTable, ReadsQuotedFieldsWithTheirLines) {
   ASSERT_TRUE(table) << error;
   EXPECT_EQ(table->heading, (std::vector<std::string>{"a", "b"}));
   ASSERT_EQ(table->rows.size(), 3u);
-  EXPECT_EQ(table->rows[0].fields, (std::vector<std::string>{"1", "x, \"y\""}));
+  using Fields = std::vector<std::string_view>;
+  EXPECT_EQ(table->rows[0].fields, (Fields{"1", "x, \"y\""}));
   EXPECT_EQ(table->rows[0].line, 2);
-  EXPECT_EQ(table->rows[1].fields, (std::vector<std::string>{"2", "two\nlines"}));
+  EXPECT_EQ(table->rows[1].fields, (Fields{"2", "two\nlines"}));
   EXPECT_EQ(table->rows[1].line, 4);
-  EXPECT_EQ(table->rows[2].fields, (std::vector<std::string>{"3", ""}));
+  EXPECT_EQ(table->rows[2].fields, (Fields{"3", ""}));
   EXPECT_EQ(table->rows[2].line, 6);
   EXPECT_EQ(table->Column("b"), 1u);
   EXPECT_FALSE(table->Column("c"));
 
   EXPECT_FALSE(ParseCsv("", error));
   EXPECT_NE(error.find("empty"), std::string::npos);
+}
+
+// A file read in chunks gives the rows the whole text gives, lines included, across chunk
+// edges and for a field longer than a chunk; a filter drops the rows it does not want and
+// counts them, and keeps a row without the filtered field.
+TEST(CsvTable, ReadsAFileInChunksAndDropsUnwantedRows) {
+  std::string text = "id,season,note\n";
+  for (int i = 0; i < 3000; ++i) {
+    text += std::to_string(i) + "," + std::to_string(1980 + i % 40) + ",";
+    text += i == 1210 ? "\"" + std::string(70000, 'x') + "\nend\"" : "row " + std::to_string(i);
+    text += i % 100 == 7 ? "\r\n\n" : "\n";
+  }
+  text += "3000\n";  // no season field: kept, to be reported by its reader
+  pylonix::testing::TempFolder folder;
+  folder.Write("scores.csv", text);
+  std::string error;
+  const auto whole = ParseCsv(text, error);
+  ASSERT_TRUE(whole) << error;
+  const CsvFilter filter{
+      "season", [](std::string_view season) { return season == "1990" || season == "2019"; }};
+  const auto read = ReadCsvFile(folder / "scores.csv", error, &filter);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->heading, whole->heading);
+  std::vector<const CsvRow*> wanted;
+  for (const CsvRow& row : whole->rows)
+    if (row.fields.size() < 2 || row.fields[1] == "1990" || row.fields[1] == "2019")
+      wanted.push_back(&row);
+  ASSERT_EQ(read->rows.size(), wanted.size());
+  EXPECT_EQ(read->dropped, static_cast<int>(whole->rows.size() - wanted.size()));
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    EXPECT_EQ(read->rows[i].line, wanted[i]->line) << i;
+    EXPECT_EQ(read->rows[i].fields, wanted[i]->fields) << i;
+  }
+  EXPECT_EQ(read->rows[60].fields[2].size(), 70004u);
+  EXPECT_EQ(read->rows.back().fields, (std::vector<std::string_view>{"3000"}));
+  EXPECT_EQ(whole->rows.back().line, 3000 + 2 + 30 + 1);  // 30 blank lines, one line in a field
+
+  EXPECT_FALSE(ReadCsvFile(folder / "none.csv", error));
+  EXPECT_NE(error.find("none.csv"), std::string::npos) << error;
 }
 
 TEST(CsvTable, QuotesAFieldOnlyWhenItMust) {

@@ -42,12 +42,15 @@ inline CsvTable Parse(const std::string& text) {
   std::string error;
   auto table = ParseCsv(text, error);
   EXPECT_TRUE(table) << error;
-  return table ? *table : CsvTable{};
+  return table ? std::move(*table) : CsvTable{};
 }
 
+// The import of `years` from the scores lines; with `teams` empty, from the club table alone.
 inline ImportResult Import(const std::string& scores_lines, const std::vector<int>& years,
-                           const std::string& teams = kTeams) {
-  return ImportLeague(Parse(kScoresHeading + scores_lines), Parse(teams), years);
+                           const std::string& teams = kTeams, bool skip_bad_lines = false) {
+  const CsvTable teams_table = teams.empty() ? CsvTable{} : Parse(teams);
+  return ImportLeague(Parse(kScoresHeading + scores_lines), teams.empty() ? nullptr : &teams_table,
+                      {years, skip_bad_lines});
 }
 
 // Every error of a result on one line each, for failure messages.

@@ -88,9 +88,9 @@ TEST(LeagueImport, RefusesABadScoresFileWithTheLineAndReason) {
       {"a team twice in one week",
        good + Game("9/10/1990", 1990, 1, "New York Jets", "20", "17", "Miami Dolphins"), 3,
        "Miami Dolphins plays twice in week 1 of 1990 (also on line 2)"},
-      {"twice in one week after a game is moved by its date",
+      {"a game given twice",
        jets("9/16/1990", 2, "20", "17") +
-           Game("9/17/1990", 1990, 3, "Miami Dolphins", "3", "0", "New York Jets"),
+           Game("9/16/1990", 1990, 2, "New York Jets", "20", "17", "New England Patriots"),
        4, "New York Jets plays twice in week 2 of 1990 (also on line 3)"},
       {"a day the month does not have", jets("9/31/1990", 2, "20", "17"), 3,
        "date \"9/31/1990\" is not a date"},
@@ -99,8 +99,8 @@ TEST(LeagueImport, RefusesABadScoresFileWithTheLineAndReason) {
        "date \"Sunday\" is not a date"},
       {"a date of another season", jets("4/2/1991", 2, "20", "17"), 3,
        "date 4/2/1991 lies outside the season 1990"},
-      {"a date past the weeks a season holds", jets("1/27/1991", 17, "20", "17"), 3,
-       "falls in week 21"},
+      {"a week past the weeks a season holds", jets("1/27/1991", 21, "20", "17"), 3,
+       "week 21 is beyond the 20 weeks a season holds"},
       {"a score above 99", jets("9/16/1990", 2, "100", "17"), 3,
        "score 100 is more than the 99 a score can hold"},
       {"one score without the other", jets("9/16/1990", 2, "", "17"), 3,
@@ -109,8 +109,6 @@ TEST(LeagueImport, RefusesABadScoresFileWithTheLineAndReason) {
        "more than the 50 and a half points"},
       {"a spread of a quarter point", jets("9/16/1990", 2, "1", "0", "NYJ", "-2.25"), 3,
        "not in whole or half points"},
-      {"a favourite playing in neither team", jets("9/16/1990", 2, "1", "0", "MIA", "-3"), 3,
-       "favourite \"MIA\" is neither New York Jets nor New England Patriots"},
       {"a pick'em with points",
        Game("9/9/1990", 1990, 1, "New York Jets", "1", "0", "Buffalo Bills", "PICK", "-3"), 2,
        "a pick'em with a spread of -3"},
@@ -133,8 +131,8 @@ TEST(LeagueImport, RefusesAMissingColumnAndMalformedQuoting) {
       "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
       "score_away,team_away,spread_favorite\n"
       "9/9/1990,1990,1,FALSE,Miami Dolphins,20,17,Buffalo Bills,\n";
-  const ImportResult result = ImportLeague(testing::Parse(heading_without_favourite),
-                                           testing::Parse(testing::kTeams), {1990});
+  const ImportResult result =
+      ImportLeague(testing::Parse(heading_without_favourite), nullptr, {{1990}});
   EXPECT_FALSE(result.db);
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].text, "the scores file has no column team_favorite_id");
@@ -148,8 +146,8 @@ TEST(LeagueImport, RefusesAMissingColumnAndMalformedQuoting) {
   EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
-TEST(LeagueImport, RefusesSeasonsOutsideTheSixDivisionYearsAndMoreThanFour) {
-  for (const int year : {1979, 2002}) {
+TEST(LeagueImport, RefusesSeasonsBefore1980AndMoreThanFour) {
+  for (const int year : {1979}) {
     const ImportResult result = Import(
         Game("9/9/" + std::to_string(year), year, 1, "Miami Dolphins", "1", "0", "Buffalo Bills"),
         {year});
@@ -167,15 +165,21 @@ TEST(LeagueImport, RefusesSeasonsOutsideTheSixDivisionYearsAndMoreThanFour) {
   EXPECT_EQ(ParseSeasonList("1990, 1987-1988", error), (std::vector<int>{1987, 1988, 1990}));
 }
 
-// Week 1 opens on the Sunday of its games; a Monday game stays in the week before, a game
-// labelled with a week its date is not in goes by its date, and a club without a game in a
-// week of its season has a bye there, dated on that week's Sunday.
-TEST(LeagueImport, PlacesGamesByTheirDatesAndMarksByes) {
+// A game stays in the week it is labelled; one dated in another week goes there only when
+// neither club plays in that week, else it stays (both noted). A Monday game belongs to the
+// week before, and a club without a game in a week of its season has a bye there, dated on
+// that week's Sunday: the Sunday most of the week's games are played around.
+TEST(LeagueImport, PlacesGamesInTheirWeeksAndMarksByes) {
   const std::string scores =
       Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets") +
       Game("9/10/1990", 1990, 1, "Buffalo Bills", "7", "10", "New England Patriots") +
       Game("9/16/1990", 1990, 2, "Miami Dolphins", "3", "0", "Buffalo Bills") +
+      Game("9/23/1990", 1990, 3, "Buffalo Bills", "3", "0", "Miami Dolphins") +
+      Game("9/23/1990", 1990, 3, "Chicago Bears", "3", "0", "Detroit Lions") +
+      // Labelled week 3, dated in week 4, where neither club plays: moved there.
       Game("9/30/1990", 1990, 3, "New York Jets", "", "", "New England Patriots") +
+      // Labelled week 3, dated in week 4, where the Jets now play: kept in week 3.
+      Game("10/1/1990", 1990, 3, "Indianapolis Colts", "7", "3", "New York Jets") +
       // A playoff line is counted and skipped unread, whoever plays in it.
       "1/12/1991,1990,Wildcard,TRUE,Miami Dolphins,17,16,London Monarchs,,,,,,,,,\n";
   const ImportResult result = Import(scores, {1990});
@@ -185,46 +189,47 @@ TEST(LeagueImport, PlacesGamesByTheirDatesAndMarksByes) {
   const SeasonSummary& s = result.seasons[0];
   EXPECT_EQ(std::vector<int>({s.year, s.weeks, s.clubs, s.games, s.results, s.spreads, s.byes,
                               s.moved, s.playoffs}),
-            std::vector<int>({1990, 4, 4, 4, 3, 0, 8, 1, 1}));
-  ASSERT_EQ(result.moved.size(), 1u);
-  EXPECT_EQ(result.moved[0].line, 5);
-  ASSERT_EQ(result.skipped.size(), 1u);
-  EXPECT_EQ(result.skipped[0].line, 6);
+            std::vector<int>({1990, 4, 7, 7, 6, 0, 14, 1, 1}));
+  EXPECT_EQ(s.dated, (std::vector<std::string>{
+                         "week 3: 1 game dated in week 4 (line 7, New England Patriots at New York "
+                         "Jets), moved there",
+                         "week 3: 1 game dated in week 4 (line 8, New York Jets at Indianapolis "
+                         "Colts), kept in week 3: a club of it plays in week 4"}));
 
   EXPECT_EQ(db.WeekCount(4), 4);
   const int jets = SlotNamed(db, 4, "N.Y. Jets");
   const int patriots = SlotNamed(db, 4, "New England");
+  const int colts = SlotNamed(db, 4, "Indianapolis");
   const WeekEntry& monday = db.Entry(4, patriots, 1);
   EXPECT_EQ(std::vector<int>({monday.Month(), monday.Day(), monday.Away()}),
             std::vector<int>({9, 10, 1}));
-  for (const int week : {2, 3}) {
-    const WeekEntry& bye = db.Entry(4, jets, week);
-    EXPECT_TRUE(bye.IsBye()) << week;
-    EXPECT_EQ(bye.Opponent(), 0);
-    EXPECT_EQ(bye.Day(), week == 2 ? 16 : 23);
-    EXPECT_EQ(bye.Spread, kSpreadUnset);
-    EXPECT_EQ(bye.PointsFor, kScoreUnset);
-  }
+  const WeekEntry& bye = db.Entry(4, jets, 2);
+  EXPECT_TRUE(bye.IsBye());
+  EXPECT_EQ(bye.Opponent(), 0);
+  EXPECT_EQ(bye.Day(), 16);
+  EXPECT_EQ(bye.Spread, kSpreadUnset);
+  EXPECT_EQ(bye.PointsFor, kScoreUnset);
+  EXPECT_EQ(db.Entry(4, patriots, 3).Day(), 23);  // a bye on week 3's Sunday
+  EXPECT_TRUE(db.Entry(4, patriots, 3).IsBye());
   const WeekEntry& moved = db.Entry(4, jets, 4);
   EXPECT_EQ(moved.Opponent(), patriots);
   EXPECT_FALSE(moved.IsBye());
-  EXPECT_FALSE(db.Entry(4, jets, 1).IsBye());
+  const WeekEntry& kept = db.Entry(4, jets, 3);
+  EXPECT_EQ(std::vector<int>({kept.Opponent(), kept.Month(), kept.Day(), kept.PointsFor}),
+            std::vector<int>({colts, 10, 1, 3}));
+  EXPECT_TRUE(db.Entry(4, colts, 4).IsBye());
   // The byes pass; the unplayed game of week 4 is the first open one.
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 4}));
 }
 
 TEST(LeagueImport, FootballWeeksRunFromTuesdayToMonday) {
-  ScoreRow opening;
-  opening.week = 1;
-  opening.date = {1990, 9, 9};
-  const FootballCalendar calendar = FootballCalendar::Of({&opening});
   const struct {
-    GameDate date;
-    int week;
-  } cases[] = {{{1990, 9, 4}, 1}, {{1990, 9, 10}, 1},   {{1990, 9, 11}, 2},
-               {{1990, 9, 3}, 0}, {{1990, 12, 31}, 17}, {{1991, 1, 1}, 18}};
-  for (const auto& c : cases) EXPECT_EQ(calendar.WeekOf(c.date), c.week) << FormatDate(c.date);
-  EXPECT_EQ(calendar.SundayOf(17), (GameDate{1990, 12, 30}));
+    GameDate date, sunday;
+  } cases[] = {{{1990, 9, 4}, {1990, 9, 9}},     {{1990, 9, 10}, {1990, 9, 9}},
+               {{1990, 9, 11}, {1990, 9, 16}},   {{1990, 9, 9}, {1990, 9, 9}},
+               {{1990, 12, 31}, {1990, 12, 30}}, {{1991, 1, 1}, {1991, 1, 6}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SundayOfFootballWeek(c.date), c.sunday) << FormatDate(c.date);
   EXPECT_EQ(MonthCode(1990, {1991, 1, 6}), 13);
   EXPECT_EQ(MonthCode(1990, {1991, 4, 6}), 0);
 }
@@ -235,34 +240,34 @@ TEST(LeagueImport, FootballWeeksRunFromTuesdayToMonday) {
 // season's list of clubs and no weeks.
 TEST(LeagueImport, KeepsOneSlotPerClubAcrossSeasons) {
   const std::string scores =
-      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Houston Oilers") +
-      Game("9/9/1990", 1990, 1, "Buffalo Bills", "20", "17", "New England Patriots") +
-      Game("9/8/1991", 1991, 1, "Miami Dolphins", "20", "17", "Tennessee Titans") +
-      Game("9/8/1991", 1991, 1, "Indianapolis Colts", "20", "17", "New England Patriots");
-  const ImportResult result = Import(scores, {1990, 1991});
+      Game("9/6/1998", 1998, 1, "Miami Dolphins", "20", "17", "Tennessee Oilers") +
+      Game("9/6/1998", 1998, 1, "Buffalo Bills", "20", "17", "New England Patriots") +
+      Game("9/12/1999", 1999, 1, "Miami Dolphins", "20", "17", "Tennessee Titans") +
+      Game("9/12/1999", 1999, 1, "Cleveland Browns", "20", "17", "New England Patriots");
+  const ImportResult result = Import(scores, {1998, 1999});
   ASSERT_TRUE(result.Ok()) << Errors(result);
   const SeasonDatabase& db = *result.db;
-  EXPECT_EQ(db.Year(3), 1990);
-  EXPECT_EQ(db.Year(4), 1991);
+  EXPECT_EQ(db.Year(3), 1998);
+  EXPECT_EQ(db.Year(4), 1999);
   EXPECT_EQ(db.Year(2), 0);
   EXPECT_EQ(db.WeekCount(2), 0);
-  // 1991: Indianapolis, Miami, New England, Tennessee; then Buffalo, gone since.
-  const std::vector<std::string> current = {"Indianapolis", "Miami", "New England", "Tennessee"};
+  // 1999: Cleveland, Miami, New England, Tennessee; then Buffalo, gone since.
+  const std::vector<std::string> current = {"Cleveland", "Miami", "New England", "Tennessee"};
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(DisplayName(db.Team(4, t)), current[t - 1]);
   EXPECT_EQ(db.TeamCount(4), 4);
   EXPECT_TRUE(db.Team(4, 5).IsNoTeam());
   EXPECT_EQ(db.TeamCount(3), 5);
   EXPECT_EQ(DisplayName(db.Team(3, 5)), "Buffalo");
   EXPECT_EQ(db.Team(3, 5).Division(), 1);
-  EXPECT_EQ(db.Team(3, 4).Location.View(), "Houston");
+  EXPECT_EQ(db.Team(3, 4).Location.View(), "Tennessee");
   EXPECT_EQ(db.Team(3, 4).Nickname.View(), "Oilers");
   EXPECT_EQ(db.Team(4, 4).Nickname.View(), "Titans");
   EXPECT_EQ(db.Team(3, 4).Division(), 2);
   EXPECT_EQ(db.Entry(3, 2, 1).Opponent(), 4);  // Miami met the Oilers' slot in both seasons
   EXPECT_EQ(db.Entry(4, 2, 1).Opponent(), 4);
-  // The Colts did not play in 1990: reserved there under their name, without games.
+  // The Browns did not play in 1998: reserved there under their name, without games.
   EXPECT_TRUE(db.Team(3, 1).Reserved());
-  EXPECT_EQ(DisplayName(db.Team(3, 1)), "Indianapolis");
+  EXPECT_EQ(DisplayName(db.Team(3, 1)), "Cleveland");
   EXPECT_EQ(db.Entry(3, 1, 1).Opponent(), 0);
   EXPECT_FALSE(db.Entry(3, 1, 1).IsBye());
   EXPECT_EQ(db.TeamCount(1), 5);

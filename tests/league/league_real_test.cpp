@@ -39,7 +39,7 @@ class RealScoresTest : public ::testing::Test {
   }
 
   ImportResult ImportYears(const std::vector<int>& years) const {
-    ImportResult result = ImportLeague(scores, teams, years);
+    ImportResult result = ImportLeague(scores, &teams, {years});
     EXPECT_TRUE(result.Ok()) << FormatImportReport(result);
     return result;
   }
@@ -191,12 +191,14 @@ TEST_F(RealScoresTest, StandingsAgreeWithACountFromTheCsv) {
     }
   }
   EXPECT_EQ(clubs, 30 + 31 + 31 + 31);
-  // 2001 lost the week after 11 September: its games from then on stand one week later by date.
-  EXPECT_EQ(db.WeekCount(4), 18);
-  EXPECT_EQ(result.seasons[3].moved, 233);
-  EXPECT_EQ(result.seasons[3].byes, 31 * 18 - 2 * 248);
-  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 18}));
-  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 18}));
+  // 2001 lost the week after 11 September: the scores file labels its weeks as played, each
+  // on its own Sunday, so nothing is dated elsewhere and the season has 17 weeks.
+  EXPECT_EQ(db.WeekCount(4), 17);
+  EXPECT_EQ(result.seasons[3].moved, 0);
+  EXPECT_TRUE(result.seasons[3].dated.empty());
+  EXPECT_EQ(result.seasons[3].byes, 31 * 17 - 2 * 248);
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 17}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 17}));
 }
 
 // The bye rule on a real season: Kansas City 26-23 Denver of 16 December 2001 with the bye mark
@@ -356,12 +358,13 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 
   // The same seasons from the CSV without its total column: the file of an import that knew
   // nothing of totals, equal to this one with bits 1..7 cleared.
-  CsvTable without = scores;
+  std::string error;
+  CsvTable without = *ParseCsv(scores_text, error);
   const std::size_t column = *without.Column("over_under_line");
   without.heading.erase(without.heading.begin() + static_cast<std::ptrdiff_t>(column));
   for (CsvRow& row : without.rows)
     row.fields.erase(row.fields.begin() + static_cast<std::ptrdiff_t>(column));
-  const ImportResult plain = ImportLeague(without, teams, years);
+  const ImportResult plain = ImportLeague(without, &teams, {years});
   ASSERT_TRUE(plain.Ok());
   SeasonDatabase cleared = db;
   for (int s = 1; s <= kSeasons; ++s)
@@ -384,10 +387,11 @@ TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
   int games = 0;
   for (const SeasonSummary& s : first.seasons) games += s.games;
   EXPECT_EQ(static_cast<int>(table->rows.size()), games);
-  const ImportResult again = ImportLeague(*table, teams, years);
+  const ImportResult again = ImportLeague(*table, &teams, {years});
   ASSERT_TRUE(again.Ok()) << FormatImportReport(again);
   EXPECT_TRUE(DatabaseImage(*first.db) == DatabaseImage(*again.db));
-  EXPECT_TRUE(again.moved.empty());  // the export writes the weeks the games were placed in
+  for (const SeasonSummary& s : again.seasons)  // the export writes the weeks games were placed in
+    EXPECT_TRUE(s.dated.empty()) << s.year;
 }
 
 // A season imported before its last weeks were played opens on the first unplayed week, byes
@@ -403,14 +407,14 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
     early += "\n";
   }
   std::string error;
-  ImportResult result = ImportLeague(*ParseCsv(early, error), teams, {1999});
+  ImportResult result = ImportLeague(*ParseCsv(early, error), &teams, {{1999}});
   ASSERT_TRUE(result.Ok()) << FormatImportReport(result);
   SeasonDatabase& db = *result.db;
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 10}));
   EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 10}));
   const auto schedule_before = DatabaseImage(db);
 
-  const UpdateResult update = UpdateLeague(db, scores, teams, false);
+  const UpdateResult update = UpdateLeague(db, scores, &teams, {});
   ASSERT_TRUE(update.Ok());
   EXPECT_GT(update.results_filled, 100);
   EXPECT_EQ(update.results_filled, update.spreads_filled);

@@ -205,19 +205,29 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
   const std::string import = kLeagueTool + " import " + scores + teams;
 
   EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);
-  RunResult result = RunCommand(import + " --seasons 2001-2002 -o " + Target());
+  // The output path is checked before any work and any report.
+  RunResult result = RunCommand(import + " --seasons 1983-1986 -o " + Target("none/pyldata.dat"));
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("season 2002 has the eight divisions"), std::string::npos);
+  EXPECT_EQ(result.output, "pylonix-league: cannot write " +
+                               (folder_.path() / "none/pyldata.dat").string() + ": its folder " +
+                               (folder_.path() / "none").string() + " does not exist\n");
   EXPECT_TRUE(folder_.Names().empty());
 
   result = RunCommand("cd '" + folder_.path().string() + "' && " + import + " --seasons 1983-1986");
   ASSERT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("Season 1986: 16 weeks, 28 clubs, 224 games, 224 results, 224 "
-                               "spreads, 224 totals, 0 byes, 0 moved, 9 playoff games skipped"),
+                               "spreads, 224 totals, 0 byes, 9 playoff games skipped"),
             std::string::npos)
       << result.output;
   const std::string imported = ReadFileBytes(folder_.path() / "pyldata.dat");
   EXPECT_EQ(imported.size(), 164u * 216u);
+  // Without the teams file the club table names the same clubs in the same divisions.
+  result = RunCommand(kLeagueTool + " import " + scores + " --seasons 1983-1986 --quiet -o " +
+                      Target("table.dat"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output,
+            "pylonix-league: wrote 4 seasons to " + (folder_.path() / "table.dat").string() + "\n");
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "table.dat"), imported);
   WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
   result = RunCommand(import + " --seasons 1983-1986 -o " + Target());
   EXPECT_EQ(result.status, 1);
@@ -232,9 +242,13 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
 
   result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
   EXPECT_EQ(result.status, 0) << result.output;
+  WriteFileBytes(folder_.path() / "games.csv", "mine");
   result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.output.find("already exists"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "games.csv"), "mine");
+  result = RunCommand(kLeagueTool + " export " + Target() + " --force -o " + Target("games.csv"));
+  EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(RunCommand(kLeagueTool + " import " + Target("games.csv") + teams +
                        " --seasons 1983-1986 -o " + Target("again.dat"))
                 .status,

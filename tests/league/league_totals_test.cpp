@@ -51,10 +51,10 @@ const std::string kSeason =
     Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets", "MIA", "-3.5",
          "41.5") +
     Game("9/9/1990", 1990, 1, "New England Patriots", "10", "13", "Buffalo Bills", "", "", "  ") +
-    Game("9/9/1990", 1990, 1, "Indianapolis Colts", "7", "3", "Tennessee Titans", "", "", "38") +
+    Game("9/9/1990", 1990, 1, "Indianapolis Colts", "7", "3", "Houston Oilers", "", "", "38") +
     Game("9/16/1990", 1990, 2, "New York Jets", "24", "21", "Indianapolis Colts", "NYJ", "-1",
          "36.6") +
-    Game("9/16/1990", 1990, 2, "Miami Dolphins", "", "", "Tennessee Titans", "", "", "44");
+    Game("9/16/1990", 1990, 2, "Miami Dolphins", "", "", "Houston Oilers", "", "", "44");
 
 int SlotNamed(const SeasonDatabase& db, std::string_view location) {
   for (int t = 1; t <= db.TeamCount(4); ++t)
@@ -68,7 +68,7 @@ TEST(LeagueTotals, AnImportPutsEachTotalOnBothEntriesAndListsTheOnesLeftOut) {
   const SeasonDatabase& db = *result.db;
   const int miami = SlotNamed(db, "Miami"), jets = SlotNamed(db, "N.Y."),
             buffalo = SlotNamed(db, "Buffalo"), patriots = SlotNamed(db, "New England"),
-            colts = SlotNamed(db, "Indianapolis"), titans = SlotNamed(db, "Tennessee");
+            colts = SlotNamed(db, "Indianapolis"), titans = SlotNamed(db, "Houston");
   EXPECT_EQ(db.Entry(4, miami, 1).TotalCode(), 44);
   EXPECT_EQ(db.Entry(4, jets, 1).TotalCode(), 44);
   EXPECT_EQ(GameTotal(db, 4, jets, 1), 44);
@@ -88,7 +88,7 @@ TEST(LeagueTotals, AnImportPutsEachTotalOnBothEntriesAndListsTheOnesLeftOut) {
   EXPECT_EQ(result.seasons[0].totals, 3);
   const std::string report = FormatImportReport(result);
   EXPECT_NE(report.find("Season 1990: 2 weeks, 6 clubs, 5 games, 4 results, 2 spreads, 3 totals, "
-                        "2 byes, 0 moved, 0 playoff games skipped\n"),
+                        "2 byes, 0 playoff games skipped\n"),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("Totals left out:\n  line 5: Indianapolis Colts at New York Jets: total "
@@ -108,14 +108,14 @@ TEST(LeagueTotals, TheExportWritesTheTotalsAndImportingItGivesTheSameFile) {
   EXPECT_NE(csv.find(",Miami Dolphins,20,17,New York Jets,MIA,-3.5,41.5,,,,,,\n"),
             std::string::npos)
       << csv;
-  EXPECT_NE(csv.find(",Indianapolis Colts,7,3,Tennessee Titans,,,38,,,,,,\n"), std::string::npos)
+  EXPECT_NE(csv.find(",Indianapolis Colts,7,3,Houston Oilers,,,38,,,,,,\n"), std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",New England Patriots,10,13,Buffalo Bills,,,,,,,,,\n"), std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",New York Jets,24,21,Indianapolis Colts,NYJ,-1,,,,,,,\n"), std::string::npos)
       << csv;
   db.Entry(4, buffalo, 1).SetTotalCode(kTotalNone);
-  const ImportResult again = ImportLeague(Parse(ExportLeague(db)), Parse(testing::kTeams), {1990});
+  const ImportResult again = ImportLeague(Parse(ExportLeague(db)), nullptr, {{1990}});
   ASSERT_TRUE(again.Ok()) << testing::Errors(again);
   EXPECT_TRUE(DatabaseImage(*again.db) == DatabaseImage(db));
 }
@@ -125,16 +125,16 @@ TEST(LeagueTotals, AnUpdateFillsMissingTotalsAndReplacesADifferentOneOnlyWhenAsk
   const std::string without_totals =
       Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets", "MIA", "-3.5") +
       Game("9/9/1990", 1990, 1, "New England Patriots", "10", "13", "Buffalo Bills") +
-      Game("9/9/1990", 1990, 1, "Indianapolis Colts", "7", "3", "Tennessee Titans") +
+      Game("9/9/1990", 1990, 1, "Indianapolis Colts", "7", "3", "Houston Oilers") +
       Game("9/16/1990", 1990, 2, "New York Jets", "24", "21", "Indianapolis Colts", "NYJ", "-1") +
-      Game("9/16/1990", 1990, 2, "Miami Dolphins", "", "", "Tennessee Titans");
+      Game("9/16/1990", 1990, 2, "Miami Dolphins", "", "", "Houston Oilers");
   for (const bool overwrite : {false, true}) {
     ImportResult imported = testing::Import(without_totals, {1990});
     ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
     SeasonDatabase& db = *imported.db;
     const int miami = SlotNamed(db, "Miami"), jets = SlotNamed(db, "N.Y."),
               patriots = SlotNamed(db, "New England"), buffalo = SlotNamed(db, "Buffalo"),
-              colts = SlotNamed(db, "Indianapolis"), titans = SlotNamed(db, "Tennessee");
+              colts = SlotNamed(db, "Indianapolis"), titans = SlotNamed(db, "Houston");
     // Week 1: the Colts' game holds 40 already; New England's holds 30, which the scores file
     // does not give (an empty field never clears); Miami's holds a code on one side only.
     db.Entry(4, colts, 1).SetTotalCode(TotalCodeOf(80));
@@ -143,14 +143,14 @@ TEST(LeagueTotals, AnUpdateFillsMissingTotalsAndReplacesADifferentOneOnlyWhenAsk
     db.Entry(4, buffalo, 1).SetTotalCode(TotalCodeOf(60));
     db.Entry(4, jets, 1).SetTotalCode(TotalCodeOf(70));
 
-    const UpdateResult result = UpdateLeague(db, Parse(testing::kScoresHeading + kSeason),
-                                             Parse(testing::kTeams), overwrite);
+    const UpdateResult result =
+        UpdateLeague(db, Parse(testing::kScoresHeading + kSeason), nullptr, {overwrite});
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.totals_filled, 2) << "Miami's two games";
     EXPECT_EQ(result.totals_replaced, overwrite ? 1 : 0);
     ASSERT_EQ(result.conflicts.size(), 1u);
     EXPECT_EQ(result.conflicts[0].text,
-              "1990 week 1 Tennessee Titans at Indianapolis Colts: total 40 in the file, 38 in "
+              "1990 week 1 Houston Oilers at Indianapolis Colts: total 40 in the file, 38 in "
               "the scores file" +
                   std::string(overwrite ? ": replaced" : ": kept"));
     ASSERT_EQ(result.totals_left_out.size(), 1u);
@@ -160,10 +160,10 @@ TEST(LeagueTotals, AnUpdateFillsMissingTotalsAndReplacesADifferentOneOnlyWhenAsk
     EXPECT_EQ(GameTotal(db, 4, colts, 1), overwrite ? 37 : TotalCodeOf(80));
     EXPECT_EQ(GameTotal(db, 4, patriots, 1), TotalCodeOf(60));
     EXPECT_EQ(GameTotal(db, 4, jets, 2), kTotalNone);
-    const std::string report = FormatUpdateReport(result, overwrite);
+    const std::string report = FormatUpdateReport(result, {overwrite});
     EXPECT_EQ(report.substr(0, report.find(';')),
               overwrite ? "0 results, 0 spreads and 2 totals filled in, 0 results, 0 spreads and "
-                          "1 totals replaced"
+                          "1 total replaced"
                         : "0 results, 0 spreads and 2 totals filled in");
     EXPECT_NE(report.find("Totals left out:\n  line 5: 1990 week 2 Indianapolis Colts at New York "
                           "Jets: total \"36.6\""),
@@ -171,8 +171,8 @@ TEST(LeagueTotals, AnUpdateFillsMissingTotalsAndReplacesADifferentOneOnlyWhenAsk
         << report;
 
     // Run again: nothing left to fill in.
-    const UpdateResult second = UpdateLeague(db, Parse(testing::kScoresHeading + kSeason),
-                                             Parse(testing::kTeams), overwrite);
+    const UpdateResult second =
+        UpdateLeague(db, Parse(testing::kScoresHeading + kSeason), nullptr, {overwrite});
     EXPECT_FALSE(second.Changed());
   }
 }
@@ -184,12 +184,11 @@ TEST(LeagueTotals, AnUpdateFromAFileWithoutTheColumnReportsAsBefore) {
   heading.replace(heading.find("over_under_line,"), 16, "");
   std::string lines = "9/9/1990,1990,1,FALSE,Miami Dolphins,20,17,New York Jets,MIA,-3.5,,,,,,\n";
   const auto before = DatabaseImage(*imported.db);
-  const UpdateResult result =
-      UpdateLeague(*imported.db, Parse(heading + lines), Parse(testing::kTeams), false);
+  const UpdateResult result = UpdateLeague(*imported.db, Parse(heading + lines), nullptr, {});
   ASSERT_TRUE(result.Ok());
   EXPECT_FALSE(result.Changed());
   EXPECT_TRUE(DatabaseImage(*imported.db) == before) << "no total is cleared";
-  EXPECT_EQ(FormatUpdateReport(result, false),
+  EXPECT_EQ(FormatUpdateReport(result, {}),
             "0 results and 0 spreads filled in; 0 conflicts, 0 games not in the file, 0 playoff "
             "games skipped, 0 lines of seasons the file does not hold\n");
 }

@@ -33,19 +33,19 @@ const std::string kNewer =
     Game("9/7/1990", 1990, 1, "Miami Dolphins", "20", "17", "New York Jets", "MIA", "-3.5") +
     // Labelled week 3 by the data set, found in week 2 by its date.
     Game("9/13/1990", 1990, 3, "New York Jets", "10", "24", "Miami Dolphins", "PICK", "0") +
-    Game("9/16/1990", 1990, 3, "Miami Dolphins", "3", "0", "Buffalo Bills") +
+    Game("9/23/1990", 1990, 4, "Miami Dolphins", "3", "0", "Buffalo Bills") +
     Game("9/16/1991", 1991, 1, "Miami Dolphins", "3", "0", "New York Jets");
 
 UpdateResult Update(SeasonDatabase& db, bool overwrite, const std::string& lines = kNewer) {
-  return UpdateLeague(db, Parse(testing::kScoresHeading + lines), Parse(testing::kTeams),
-                      overwrite);
+  const CsvTable teams = Parse(testing::kTeams);
+  return UpdateLeague(db, Parse(testing::kScoresHeading + lines), &teams, {overwrite});
 }
 
 TEST(LeagueUpdate, FillsAHandTypedSeasonOnBothSidesAndLeavesTheScheduleAlone) {
   SeasonDatabase db = HandTypedSeason();
   const SeasonDatabase before = db;
   const UpdateResult result = Update(db, false);
-  ASSERT_TRUE(result.Ok());
+  ASSERT_TRUE(result.Ok()) << FormatUpdateReport(result, {});
   EXPECT_EQ(result.results_filled, 2);
   EXPECT_EQ(result.spreads_filled, 2);
   EXPECT_TRUE(result.conflicts.empty());

@@ -74,7 +74,8 @@ TEST_F(EnterScheduleScreen, FebruaryHas29DaysInALeapYear) {
   EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
   EXPECT_EQ(Cols(21, 43, 70), "opening Sunday fall on ?  29");
   EXPECT_EQ(Cols(24, 43, 73), std::string(31, ' '));
-  platform.Type("2004\r").Enter().Type("2\r29\r");  // 29 February 2004 was a Sunday
+  // 29 February 2004 was a Sunday; N keeps the six divisions the season carries over.
+  platform.Type("2004\r").Enter().Type("2\r29\rN");
   EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
   EXPECT_EQ(db.Year(4), 2004);
   EXPECT_EQ(db.Entry(4, 1, 1).GameWord(), 2 * 4096 + 29 * 128);

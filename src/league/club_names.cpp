@@ -1,0 +1,140 @@
+#include "league/club_names.h"
+
+#include <algorithm>
+
+namespace pylonix::league {
+
+namespace {
+
+std::string FullNameOf(const ClubName& name) {
+  return std::string(name.location) + " " + std::string(name.nickname);
+}
+
+std::string Years(int first, int last) {
+  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+}
+
+}  // namespace
+
+SeasonClubs::SeasonClubs(int year,
+                         const std::map<const Club*, std::vector<std::string>>& extra_names)
+    : year_(year) {
+  for (const Club& club : Clubs()) {
+    const ClubName* name = club.NameIn(year);
+    if (!name) continue;
+    TeamName team;
+    team.name = FullNameOf(*name);
+    team.nickname = std::string(name->nickname);
+    team.id = std::string(club.id);
+    team.division = club.DivisionIn(year);
+    team.location = DisplayLocation(name->location);
+    clubs_.push_back(std::move(team));
+    table_.push_back(&club);
+    const auto extra = extra_names.find(&club);
+    extras_.push_back(extra != extra_names.end() ? extra->second : std::vector<std::string>{});
+  }
+}
+
+SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
+  Found found;
+  for (std::size_t i = 0; i < clubs_.size(); ++i)
+    if (clubs_[i].name == name ||
+        std::find(extras_[i].begin(), extras_[i].end(), name) != extras_[i].end()) {
+      found.team = &clubs_[i];
+      return found;
+    }
+  // The location alone or the nickname alone, as the table names the club this season.
+  for (std::size_t i = 0; i < clubs_.size(); ++i) {
+    const ClubName& club_name = *table_[i]->NameIn(year_);
+    if (club_name.location == name || club_name.nickname == name)
+      found.candidates.push_back(&clubs_[i]);
+  }
+  if (found.candidates.size() == 1) {
+    found.team = found.candidates.front();
+    found.candidates.clear();
+    return found;
+  }
+  if (!found.candidates.empty() || name.empty()) return found;
+  // No club: those whose location or nickname the name holds, or whose name holds it.
+  for (const TeamName& team : clubs_) {
+    const std::string location = FullLocation(team.location);
+    if (name.find(location) != std::string_view::npos ||
+        name.find(team.nickname) != std::string_view::npos ||
+        team.name.find(name) != std::string::npos)
+      found.candidates.push_back(&team);
+  }
+  return found;
+}
+
+const TeamName* SeasonClubs::WithId(std::string_view id) const {
+  for (std::size_t i = 0; i < clubs_.size(); ++i)
+    if (table_[i]->HasId(id) || clubs_[i].name == id) return &clubs_[i];
+  return nullptr;
+}
+
+std::string NameProblem(std::string_view name, int year, const SeasonClubs::Found& found) {
+  std::string names;
+  for (const TeamName* team : found.candidates) {
+    if (!names.empty()) names += ", ";
+    names += team->name;
+  }
+  std::string quoted = "\"";  // appended: GCC 12 warns falsely on "\"" + text
+  quoted.append(name).append("\"");
+  if (found.candidates.size() > 1 && !found.team) {
+    bool named_by_part = false;
+    for (const TeamName* team : found.candidates)
+      named_by_part |= team->nickname == name || FullLocation(team->location) == name;
+    if (named_by_part)
+      return "team " + quoted + " names more than one club of " + std::to_string(year) + ": " +
+             names;
+  }
+  return "unknown team " + quoted + ": no club of " + std::to_string(year) + " is named so" +
+         (names.empty() ? "" : " (did you mean " + names + "?)");
+}
+
+void ClubDirectory::AddTeamsFile(const TeamsFile& teams, const std::vector<int>& years,
+                                 std::vector<LineNote>& notes) {
+  for (const TeamName& row : teams.names) {
+    const Club* club = ClubWithId(row.id);
+    if (!club) club = ClubWithId(row.pfr_id);
+    if (!club) {
+      notes.push_back({row.line, row.name + " (id " + row.id +
+                                     ") is no club the tool knows: its name is not used"});
+      continue;
+    }
+    auto& names = extra_names_[club];
+    if (std::find(names.begin(), names.end(), row.name) == names.end()) names.push_back(row.name);
+    // The row's name stands for the seasons the club played under it; a name the table does
+    // not know, for every season of the club.
+    bool known = false;
+    for (const ClubName& name : club->names)
+      known |= !name.location.empty() && FullNameOf(name) == row.name;
+    int first = 0, last = 0, theirs = 0, ours = 0;
+    for (int year : years) {
+      const ClubName* name = club->NameIn(year);
+      if (!name || (known && FullNameOf(*name) != row.name)) continue;
+      const std::string& division =
+          year >= kFirstEightDivisionYear ? row.division_name : row.division_name_pre2002;
+      const int code = DivisionCodeOf(division, year);
+      if (division.empty() || code == club->DivisionIn(year)) continue;
+      if (first == 0) first = year, theirs = code;
+      last = year;
+      ours = club->DivisionIn(year);
+    }
+    if (first != 0)
+      notes.push_back({row.line, row.name + ": " +
+                                     (theirs ? std::string(DivisionName(theirs)) : "no division") +
+                                     " in the teams file, " + std::string(DivisionName(ours)) +
+                                     " in the club table for " + Years(first, last) +
+                                     "; the club table's kept"});
+  }
+  seasons_.clear();
+}
+
+const SeasonClubs& ClubDirectory::Season(int year) {
+  auto& season = seasons_[year];
+  if (!season) season = std::make_unique<SeasonClubs>(year, extra_names_);
+  return *season;
+}
+
+}  // namespace pylonix::league

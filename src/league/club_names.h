@@ -1,0 +1,62 @@
+// The clubs of each season and the names a scores file may give them: the full name, the
+// location alone or the nickname alone where it names one club of that season, and the names
+// of an optional teams file for every season of the club its id names.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/club_table.h"
+#include "league/scores_file.h"
+
+namespace pylonix::league {
+
+// The clubs of one season, each as a TeamName: its full name and nickname of that season, the
+// table's id, its division code and its location as the program shows it.
+class SeasonClubs {
+ public:
+  SeasonClubs(int year, const std::map<const Club*, std::vector<std::string>>& extra_names);
+
+  struct Found {
+    const TeamName* team = nullptr;           // the one club named
+    std::vector<const TeamName*> candidates;  // when none or more than one
+  };
+  Found Find(std::string_view name) const;
+  // The club one of whose ids (or whose full name) is `id`, or nullptr.
+  const TeamName* WithId(std::string_view id) const;
+
+  int year() const { return year_; }
+  const std::vector<TeamName>& clubs() const { return clubs_; }
+
+ private:
+  int year_ = 0;
+  std::vector<TeamName> clubs_;
+  std::vector<const Club*> table_;                // parallel to clubs_
+  std::vector<std::vector<std::string>> extras_;  // full names of the teams file, parallel
+};
+
+// "unknown team ..." or "... names more than one club ...": the message for a name that
+// `found` did not settle, with the candidates.
+std::string NameProblem(std::string_view name, int year, const SeasonClubs::Found& found);
+
+class ClubDirectory {
+ public:
+  ClubDirectory() = default;
+  // The teams file's names join the table's. A row whose id names no club of the table, and a
+  // division that disagrees with the table's in one of `years`, are described in `notes` (the
+  // table's division is kept).
+  void AddTeamsFile(const TeamsFile& teams, const std::vector<int>& years,
+                    std::vector<LineNote>& notes);
+
+  // The clubs of `year`, made once.
+  const SeasonClubs& Season(int year);
+
+ private:
+  std::map<const Club*, std::vector<std::string>> extra_names_;
+  std::map<int, std::unique_ptr<SeasonClubs>> seasons_;
+};
+
+}  // namespace pylonix::league
