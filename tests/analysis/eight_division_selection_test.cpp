@@ -171,32 +171,28 @@ class RealEightDivisionSeasons : public ::testing::Test {
     const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
     const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", why);
     if (!teams || !scores) GTEST_SKIP() << "no scores or teams file in " << folder << ": " << why;
-    const auto column = [](const league::CsvTable& table, const char* name) {
-      return *table.Column(name);
+    // One field of a row as text, by its column's heading.
+    const auto field = [](const league::CsvTable& table, const league::CsvRow& row,
+                          const char* name) {
+      return std::string(row.fields[*table.Column(name)]);
     };
     std::map<std::string, std::pair<std::string, std::string>> divisions;  // id: 2002-, pre-2002
     for (const auto& row : teams->rows) {
-      const auto& f = row.fields;
-      id_of_[std::string(f[column(*teams, "team_name")])] =
-          std::string(f[column(*teams, "team_id")]);
-      if (!std::string(f[column(*teams, "team_division")]).empty())
-        divisions[std::string(f[column(*teams, "team_id")])].first =
-            std::string(f[column(*teams, "team_division")]);
-      if (!std::string(f[column(*teams, "team_division_pre2002")]).empty())
-        divisions[std::string(f[column(*teams, "team_id")])].second =
-            std::string(f[column(*teams, "team_division_pre2002")]);
+      const std::string id = field(*teams, row, "team_id");
+      id_of_[field(*teams, row, "team_name")] = id;
+      if (const std::string now = field(*teams, row, "team_division"); !now.empty())
+        divisions[id].first = now;
+      if (const std::string before = field(*teams, row, "team_division_pre2002"); !before.empty())
+        divisions[id].second = before;
     }
     for (const auto& row : scores->rows) {
-      const auto& f = row.fields;
-      const int year = std::stoi(std::string(f[column(*scores, "schedule_season")]));
-      if ((year != 2001 && year != 2002) ||
-          std::string(f[column(*scores, "schedule_playoff")]) != "FALSE")
+      const auto number = [&](const char* name) { return std::stoi(field(*scores, row, name)); };
+      const int year = number("schedule_season");
+      if ((year != 2001 && year != 2002) || field(*scores, row, "schedule_playoff") != "FALSE")
         continue;
-      games_.push_back({year, std::stoi(std::string(f[column(*scores, "schedule_week")])),
-                        id_of_.at(std::string(f[column(*scores, "team_home")])),
-                        id_of_.at(std::string(f[column(*scores, "team_away")])),
-                        std::stoi(std::string(f[column(*scores, "score_home")])),
-                        std::stoi(std::string(f[column(*scores, "score_away")]))});
+      games_.push_back({year, number("schedule_week"), id_of_.at(field(*scores, row, "team_home")),
+                        id_of_.at(field(*scores, row, "team_away")), number("score_home"),
+                        number("score_away")});
     }
     for (const Game& game : games_)
       for (const std::string& id : {game.home, game.away})

@@ -6,6 +6,7 @@
 
 #include "schedule/team_schedule_fixture.h"
 #include "schedule/team_slots.h"
+#include "season/demo_league.h"
 
 namespace pylonix {
 namespace {
@@ -80,6 +81,29 @@ TEST_F(EightDivisionSchedule, ALaterSeasonInheritsTheCodesAndIsNotAsked) {
   }
   EXPECT_TRUE(db.EightDivisions(3));
   EXPECT_TRUE(db.EightDivisions(4));
+}
+
+// The question that drops a season with results comes first; its N goes back to the year with
+// nothing changed and nothing more asked, its Y leads to the alignment question.
+TEST_F(EightDivisionSchedule, TheDroppedSeasonIsAskedBeforeTheAlignment) {
+  BuildDemoLeague(db);
+  const SeasonDatabase before = db;
+  platform.Type("2002\r").Enter().Enter().Type("8\rN");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  ExpectSeasonsAsBefore(before);
+  EXPECT_EQ(Cols(3, 43, 73), "Schedule for what year ?   1986");
+  EXPECT_EQ(Cols(5, 43, 80), std::string(38, ' '));
+
+  platform.Type("2002\r").Enter().Enter().Type("8\rY");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(Cols(5, 43, 70), "Align the teams in the eight");
+  ExpectSeasonsAsBefore(before);
+  platform.Type("2002\r").Enter().Enter().Type("8\rYY");
+  EXPECT_TRUE(RunsOutOfKeys(EnterSchedule));
+  EXPECT_EQ(db.Year(1), 1984);
+  EXPECT_EQ(db.Year(4), 2002);
+  EXPECT_TRUE(db.EightDivisions(4));
+  EXPECT_FALSE(db.EightDivisions(3));
 }
 
 // A complete schedule (every week a bye) of a season answered N can still become eight-division.
