@@ -7,7 +7,7 @@
 #            was, the score is in pyldata.dat.unsaved and standard error says so
 #   restart  the next start offers it after the notice; Y takes it up; F9 ends the program, and
 #            the recovery file has been set aside under a dated name
-# The first two sessions run side by side, so the notice's wait is spent once for them.
+# Each runs the test build's program whose notice waits a second; the first two side by side.
 # Usage: hang_ups.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 # shellcheck source-path=SCRIPTDIR source=lib/programs.sh
 . "$(dirname "$0")/lib/programs.sh" "$@"
@@ -23,8 +23,8 @@ printf '#!/bin/sh\necho "system default destination: office"\n' >"$work/bin/lpst
 printf '#!/bin/sh\ncat > "%s"\nexec sleep 600\n' "$work/job" >"$work/bin/lp"
 chmod +x "$work/bin/lpstat" "$work/bin/lp"
 
-start print "$work/print" env PATH="$work/bin:$PATH" "$program"
-start hangup "$work/hangup" sh -c "exec '$program' 2>'$work/hangup.err'"
+start print "$work/print" env PATH="$work/bin:$PATH" "$short_notice"
+start hangup "$work/hangup" sh -c "exec '$short_notice' 2>'$work/hangup.err'"
 for pane in print hangup; do
   wait_for "Press spacebar to continue"
   keys Space
@@ -72,7 +72,7 @@ cmp -s "$work/hangup.before" "$work/hangup/pyldata.dat.unsaved" &&
 cp "$work/hangup/pyldata.dat.unsaved" "$work/kept"
 
 # --- restart: the offer, Y, and the file set aside --------------------------------------------
-start restart "$work/hangup" "$program"
+start restart "$work/hangup" "$short_notice"
 wait_for "Press spacebar to continue"
 keys Space
 wait_at 25 26 "Press spacebar to continue" 25
