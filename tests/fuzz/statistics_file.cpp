@@ -1,7 +1,8 @@
 // Arbitrary bytes as the statistics file: the loader, then every reader a screen uses on what it
 // loaded (the first open weeks, the standings of every view, every week grid, every week of the
-// upcoming games, the evaluation and the report to the screen and the printer, the descriptions
-// of the selection blocks, the schedule checker's scan and report, the team changes on a copy).
+// upcoming games, the games' totals, the evaluation and the report to the screen and the printer,
+// the descriptions of the selection blocks, the schedule checker's scan and report, the team
+// changes on a copy).
 // Besides a sanitizer report, a fault is a reader breaking what it promises: a week or a slot out
 // of its range, a division over its ten lines, a ranking out of order, a match the report would not
 // list.
@@ -148,6 +149,20 @@ void UpcomingWeeks(Console& con, const SeasonDatabase& db) {
 
 // The schedule checker's scan and report of every season: failures team by team, week by week,
 // within the season's teams and weeks, and never a team started past the limit.
+// A total is one game's: both entries give the same code 1..126 and hold it themselves.
+void Totals(const SeasonDatabase& db) {
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int t = 1; t <= kTeamSlots; ++t)
+      for (int w = 1; w <= kWeekSlots; ++w) {
+        const int code = GameTotal(db, s, t, w);
+        if (code == kTotalNone) continue;
+        Check(code >= kFirstTotalCode && code <= kLastTotalCode, "a total code out of range");
+        Check(db.Entry(s, t, w).TotalCode() == code, "a total the entry does not hold");
+        Check(GameTotal(db, s, db.Entry(s, t, w).Opponent(), w) == code,
+              "a total the opponent's side does not give");
+      }
+}
+
 void ScheduleChecks(const SeasonDatabase& db) {
   for (int s = 1; s <= kSeasons; ++s) {
     const ScheduleCheck check = CheckSeasonSchedule(db, s);
@@ -287,6 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Standings(con, *db);
   WeekGrids(con, *db);
   UpcomingWeeks(con, *db);
+  Totals(*db);
   ScheduleChecks(*db);
   TeamChanges(*db);
   Analysis(*db, data + kFileBytes, size - kFileBytes);
