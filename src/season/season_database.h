@@ -7,12 +7,29 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "season/divisions.h"
 
 namespace pylonix {
+
+// In the test and fuzz builds (PYLONIX_CHECK_BOUNDS) an index no caller may pass stops the
+// program at once with the accessor's name: a wrong index from the program's own code is a
+// fault to be found, not a value to be clamped. Values read from a file are clamped by the
+// field getters before they become indices (Opponent(), WeekCount()), so no file can stop it.
+// The release build reaches a scratch record instead, which keeps the store whole.
+#ifndef PYLONIX_CHECK_BOUNDS
+#define PYLONIX_CHECK_BOUNDS 0
+#endif
+inline constexpr bool kCheckBounds = PYLONIX_CHECK_BOUNDS != 0;
+
+[[noreturn]] inline void StopOnBadIndex(const char* accessor, int index) {
+  std::fprintf(stderr, "pylonix: %s called with %d, outside the store\n", accessor, index);
+  std::abort();
+}
 
 inline constexpr int kSeasons = 4;
 inline constexpr int kTeamSlots = 40;
@@ -148,12 +165,13 @@ struct TeamRecord {
   NameField Location;
   std::array<WeekEntry, kWeekSlots> Games;
 
-  // Week 1..30; any other week number reaches a scratch entry outside the record's image.
+  // Week 1..30; any other week number reaches a scratch entry outside the record's image
+  // (and stops a test build).
   WeekEntry& Week(int week) {
-    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch();
+    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(week);
   }
   const WeekEntry& Week(int week) const {
-    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch();
+    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(week);
   }
 
   // The division byte lives in the fourth byte of week 30's storage (offset 213). Whoever
@@ -165,7 +183,8 @@ struct TeamRecord {
   bool IsNoTeam() const { return Location.View() == kNoTeam; }
 
  private:
-  static WeekEntry& scratch() {
+  static WeekEntry& scratch(int week) {
+    if constexpr (kCheckBounds) StopOnBadIndex("TeamRecord::Week", week);
     static thread_local WeekEntry entry;
     entry = WeekEntry{};
     return entry;
@@ -188,32 +207,66 @@ static_assert(sizeof(SeasonBlock) == 8644);
 
 class SeasonDatabase {
  public:
+#if PYLONIX_CHECK_BOUNDS
+  SeasonDatabase() = default;
+  SeasonDatabase(const SeasonDatabase&) = default;
+  SeasonDatabase& operator=(const SeasonDatabase&) = default;
+  ~SeasonDatabase() {
+    CheckNoTeamWritten();
+  }
+#endif
+
   // Season 1..4, slot 1..40, week 1..30. A number outside these ranges reaches a scratch
-  // record, so reads and writes through a bad index never leave the store.
-  SeasonBlock& Season(int season) { return InSeasons(season) ? seasons_[season - 1] : scratch_; }
+  // record, so reads and writes through a bad index never leave the store; a test build
+  // stops instead. Slot 0 (no opponent) stays a blank record to read, never to write.
+  SeasonBlock& Season(int season) {
+    return InSeasons(season) ? seasons_[season - 1] : BadSeason(season);
+  }
   const SeasonBlock& Season(int season) const {
-    return InSeasons(season) ? seasons_[season - 1] : scratch_;
+    return InSeasons(season) ? seasons_[season - 1] : BadSeason(season);
   }
   TeamRecord& Team(int season, int slot) {
     SeasonBlock& block = Season(season);
-    return InSlots(slot) ? block.Teams[slot - 1] : scratch_team_;
+    if (InSlots(slot)) return block.Teams[slot - 1];
+    if constexpr (kCheckBounds) {
+      if (slot != 0) StopOnBadIndex("SeasonDatabase::Team", slot);
+      CheckNoTeamWritten();
+    }
+    return scratch_team_;
   }
   const TeamRecord& Team(int season, int slot) const {
     const SeasonBlock& block = Season(season);
-    return InSlots(slot) ? block.Teams[slot - 1] : scratch_team_;
+    if (InSlots(slot)) return block.Teams[slot - 1];
+    if constexpr (kCheckBounds) {
+      if (slot != 0) StopOnBadIndex("SeasonDatabase::Team", slot);
+    }
+    return scratch_team_;
   }
-  WeekEntry& Entry(int season, int slot, int week) { return Team(season, slot).Week(week); }
+  WeekEntry& Entry(int season, int slot, int week) {
+    return Team(season, slot).Week(week);
+  }
   const WeekEntry& Entry(int season, int slot, int week) const {
     return Team(season, slot).Week(week);
   }
 
-  int Year(int season) const { return Season(season).Year; }
-  int WeekCount(int season) const { return Season(season).WeekCount(); }
+  int Year(int season) const {
+    return Season(season).Year;
+  }
+  int WeekCount(int season) const {
+    return Season(season).WeekCount();
+  }
 
   // The number of leading slots before the first "NO_TEAM", per season; memory only.
-  int TeamCount(int season) const { return InSeasons(season) ? team_count_[season - 1] : 0; }
+  int TeamCount(int season) const {
+    if (InSeasons(season)) return team_count_[season - 1];
+    if constexpr (kCheckBounds) StopOnBadIndex("SeasonDatabase::TeamCount", season);
+    return 0;
+  }
   void SetTeamCount(int season, int count) {
-    if (!InSeasons(season)) return;
+    if (!InSeasons(season)) {
+      if constexpr (kCheckBounds) StopOnBadIndex("SeasonDatabase::SetTeamCount", season);
+      return;
+    }
     team_count_[season - 1] = std::clamp(count, 0, kTeamSlots);
     WorkOutEra(season);
   }
@@ -233,7 +286,9 @@ class SeasonDatabase {
   DivisionEra Era(int season) const {
     return InSeasons(season) ? era_[season - 1] : DivisionEra::kSix;
   }
-  bool EightDivisions(int season) const { return Era(season) == DivisionEra::kEight; }
+  bool EightDivisions(int season) const {
+    return Era(season) == DivisionEra::kEight;
+  }
   // The slot's division in its season's era, 0 for none (reserved, damaged, the other era's).
   int EffectiveDivision(int season, int slot) const {
     return pylonix::EffectiveDivision(Team(season, slot).Division(), Era(season));
@@ -259,13 +314,29 @@ class SeasonDatabase {
   }
 
  private:
-  static bool InSeasons(int season) { return season >= 1 && season <= kSeasons; }
-  static bool InSlots(int slot) { return slot >= 1 && slot <= kTeamSlots; }
+  static bool InSeasons(int season) {
+    return season >= 1 && season <= kSeasons;
+  }
+  static bool InSlots(int slot) {
+    return slot >= 1 && slot <= kTeamSlots;
+  }
+  SeasonBlock& BadSeason(int season) const {
+    if constexpr (kCheckBounds) StopOnBadIndex("SeasonDatabase::Season", season);
+    return scratch_;
+  }
+  // The blank record of slot 0 is handed out to be read: anything written to it is a fault.
+  void CheckNoTeamWritten() const {
+    static const TeamRecord kBlank{};
+    if (std::memcmp(&scratch_team_, &kBlank, sizeof kBlank) != 0) {
+      std::fprintf(stderr, "pylonix: SeasonDatabase::Team(season, 0) was written through\n");
+      std::abort();
+    }
+  }
 
   std::array<SeasonBlock, kSeasons> seasons_{};
   std::array<int, kSeasons> team_count_{};
   std::array<DivisionEra, kSeasons> era_{};
-  SeasonBlock scratch_{};
+  mutable SeasonBlock scratch_{};
   TeamRecord scratch_team_{};
 };
 

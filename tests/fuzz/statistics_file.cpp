@@ -89,7 +89,9 @@ void Standings(Console& con, const SeasonDatabase& db) {
 
 void WeekGrids(Console& con, const SeasonDatabase& db) {
   for (int s = 1; s <= kSeasons; ++s) {
-    for (int week = 0; week <= db.WeekCount(s) + 1; ++week) {
+    // The grids open on a week StartingWeek gives and step within 1..WeekCount; week 0 is no
+    // week of theirs (the store's accessors stop a fuzz build on it), one past the last is.
+    for (int week = 1; week <= db.WeekCount(s) + 1; ++week) {
       // Each week in one of the grids, the three in turn.
       for (const GridMode mode : {GridMode::kReview, GridMode::kResults, GridMode::kSpreads}) {
         if (static_cast<int>(mode) != week % 3 + 1) continue;
@@ -212,7 +214,12 @@ std::vector<AnalysisQuery> Queries(const std::uint8_t* data, std::size_t size) {
         value = at + 1 < size ? static_cast<std::int16_t>(data[at] | (data[at + 1] << 8)) : 0;
         at += 2;
       }
-      query(item / 20 + 1, item % 20 + 1) = static_cast<std::int16_t>(value);
+      const int block = item / 20 + 1, field = item % 20 + 1;
+      // A team is chosen from the list of the store's slots, so it names one or none; every
+      // other value is taken as the bytes give it.
+      if (field == kTeamNo && (block == kTeamBlock || block == kOpponentBlock))
+        value = ((value % (kTeamSlots + 1)) + kTeamSlots + 1) % (kTeamSlots + 1);
+      query(block, field) = static_cast<std::int16_t>(value);
     }
   }
   return queries;

@@ -77,10 +77,17 @@ TEST(GameTotal, NoTotalWithoutAGameThatNamesTheTeamBack) {
   // Week 2: nobody has an opponent; a bye holds no total either.
   league.db.Entry(4, 1, 2).SetBye(true);
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(GameTotal(league.db, 4, t, 2), kTotalNone) << t;
-  // Indices outside the store read as no game.
+  // Slot 0 reads as no game. Other indices outside the store stop a test build (the store's
+  // accessors name themselves); the release build reads them as no game.
   EXPECT_EQ(GameTotal(league.db, 4, 0, 1), kTotalNone);
-  EXPECT_EQ(GameTotal(league.db, 5, 1, 1), kTotalNone);
-  EXPECT_EQ(GameTotal(league.db, 4, 1, 31), kTotalNone);
+  if constexpr (kCheckBounds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(GameTotal(league.db, 5, 1, 1), "SeasonDatabase::Season called with 5,");
+    EXPECT_DEATH(GameTotal(league.db, 4, 1, 31), "TeamRecord::Week called with 31,");
+  } else {
+    EXPECT_EQ(GameTotal(league.db, 5, 1, 1), kTotalNone);
+    EXPECT_EQ(GameTotal(league.db, 4, 1, 31), kTotalNone);
+  }
 }
 
 }  // namespace
