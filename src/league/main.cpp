@@ -184,9 +184,12 @@ int RunLeagueTool(int argc, char** argv) {
   CLI::App* import = app.add_subcommand(
       "import",
       "builds a statistics file of one to four real seasons (1980 to the season in progress) "
-      "from a scores CSV, with a validation report; on any error nothing is written");
+      "from a scores CSV, with a validation report; on any error nothing is written (unless "
+      "--skip-bad-lines)");
   import->add_option("SCORES.csv", scores, "the scores file")->required();
-  import->add_option("--teams", teams, "a teams file whose names are added to the tool's own")
+  import
+      ->add_option("--teams", teams,
+                   "optional: a teams file whose names are added to the tool's own club table")
       ->type_name("TEAMS.csv");
   import->add_option("--seasons", seasons, "a range (2019-2022) or a list (1987,2002)")->required();
   import->add_option("-o", file, "the statistics file to write")
@@ -205,7 +208,9 @@ int RunLeagueTool(int argc, char** argv) {
       "removed)");
   update->add_option("FILE", file, "the statistics file to bring up to date")->required();
   update->add_option("SCORES.csv", scores, "the scores file")->required();
-  update->add_option("--teams", teams, "a teams file whose names are added to the tool's own")
+  update
+      ->add_option("--teams", teams,
+                   "optional: a teams file whose names are added to the tool's own club table")
       ->type_name("TEAMS.csv");
   update->add_flag("--overwrite", update_options.overwrite,
                    "replace results and spreads that differ from the scores file's, and move "
