@@ -225,7 +225,7 @@ bool RunAnalysis(Console& con, const SeasonDatabase& db, const GameLineLayout& l
 }
 
 bool RunAnalysis(Context& ctx, const AnalysisQuery& query, int mode) {
-  return RunAnalysis(ctx.con, ctx.db, ctx.tables.Layout, query, mode);
+  return RunAnalysis(ctx.con, ctx.db, ctx.tables.layout, query, mode);
 }
 
 }  // namespace pylonix

@@ -194,7 +194,7 @@ void UpcomingGames(Context& ctx) {
   const SeasonDatabase& db = ctx.db;
   SeasonWeek shown = StartingWeek(db, FirstWeekWithoutResult(db));
   int game = 1;
-  int count = DrawUpcomingWeek(con, db, ctx.tables.Layout, shown.season, shown.week, game);
+  int count = DrawUpcomingWeek(con, db, ctx.tables.layout, shown.season, shown.week, game);
   for (;;) {
     if (const std::optional<FieldCode> key = ReadWeekField(con, db, shown)) {
       const std::optional<UpcomingAction> action = kUpcomingKeys.ActionFor(*key);
@@ -210,7 +210,7 @@ void UpcomingGames(Context& ctx) {
           break;
       }
     }
-    count = DrawUpcomingWeek(con, db, ctx.tables.Layout, shown.season, shown.week, game);
+    count = DrawUpcomingWeek(con, db, ctx.tables.layout, shown.season, shown.week, game);
   }
 }
 

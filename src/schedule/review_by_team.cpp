@@ -60,7 +60,7 @@ void DrawTeamPanel(Context& ctx, int season, int team, int side) {
   for (int w = 1; w <= db.WeekCount(season); ++w) {
     const WeekEntry& entry = db.Entry(season, team, w);
     const int row = 3 + w;
-    ShowGameDate(con, db, ctx.tables.Layout, season, team, w, w, side, weekdays);
+    ShowGameDate(con, db, ctx.tables.layout, season, team, w, w, side, weekdays);
     con.MoveTo(row, 57 - shift);
     WriteAwayCell(con, entry);
     WriteOpponentCell(con, db, season, entry, row, 61 - shift);

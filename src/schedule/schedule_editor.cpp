@@ -66,7 +66,7 @@ class TeamEditor {
   bool OnNextRow() const { return line_ == NextRow(); }
   bool Playing(int slot) const { return !db_.Team(season_, slot).Reserved(); }
   WeekEntry& Entry() { return db_.Entry(season_, team_, line_); }
-  const GameLineLayout& Layout() const { return ctx_.tables.Layout; }
+  const GameLineLayout& Layout() const { return ctx_.tables.layout; }
 
   int ProposedNextTeam() const;
   void Draw();

@@ -69,7 +69,7 @@ struct StartupTables {
   int TodayMonth = 1;
   int TodayDay = 1;
   int TodayYear = 1986;
-  GameLineLayout Layout;
+  GameLineLayout layout;
 };
 
 }  // namespace pylonix

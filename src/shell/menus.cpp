@@ -55,10 +55,10 @@ struct MenuItemAction {
 };
 
 constexpr MenuItemAction kMenuActions[] = {
-    {MenuId::kMain, 1, RunScreen(&ScreenTable::Standings)},
+    {MenuId::kMain, 1, RunScreen(&ScreenTable::standings)},
     {MenuId::kMain, 2, OpenSubmenu(MenuId::kAnalysis)},
-    {MenuId::kMain, 3, RunScreen(&ScreenTable::Results)},
-    {MenuId::kMain, 4, RunScreen(&ScreenTable::Spreads)},
+    {MenuId::kMain, 3, RunScreen(&ScreenTable::results)},
+    {MenuId::kMain, 4, RunScreen(&ScreenTable::spreads)},
     {MenuId::kMain, 5, OpenSubmenu(MenuId::kSchedule)},
     {MenuId::kMain, kLastItemCode, kExit},
 
@@ -68,29 +68,29 @@ constexpr MenuItemAction kMenuActions[] = {
     {MenuId::kSchedule, 4, OpenSubmenu(MenuId::kCheckSchedule, true)},
     {MenuId::kSchedule, kLastItemCode, kBack},
 
-    {MenuId::kNewSchedule, 1, RunScreen(&ScreenTable::NewSchedule)},
-    {MenuId::kNewSchedule, 2, RunScreen(&ScreenTable::Delete, true)},
-    {MenuId::kNewSchedule, 3, RunScreen(&ScreenTable::Add)},
-    {MenuId::kNewSchedule, 4, RunScreen(&ScreenTable::Move)},
+    {MenuId::kNewSchedule, 1, RunScreen(&ScreenTable::new_schedule)},
+    {MenuId::kNewSchedule, 2, RunScreen(&ScreenTable::delete_team, true)},
+    {MenuId::kNewSchedule, 3, RunScreen(&ScreenTable::add_team)},
+    {MenuId::kNewSchedule, 4, RunScreen(&ScreenTable::move_team)},
     {MenuId::kNewSchedule, kLastItemCode, kBack},
 
     {MenuId::kModifySchedule, kLastItemCode, kBack},
     {MenuId::kModifySchedule, kAnyOtherItem,
      RunSeasonScreen([](const ScreenTable& screens, Context& ctx, int season) {
-       screens.Modify(ctx, season, 1);
+       screens.modify(ctx, season, 1);
      })},
 
-    {MenuId::kReviewSchedule, 1, RunScreen(&ScreenTable::ByTeam)},
-    {MenuId::kReviewSchedule, 2, RunScreen(&ScreenTable::ByWeek)},
+    {MenuId::kReviewSchedule, 1, RunScreen(&ScreenTable::by_team)},
+    {MenuId::kReviewSchedule, 2, RunScreen(&ScreenTable::by_week)},
     {MenuId::kReviewSchedule, kLastItemCode, kBack},
 
     {MenuId::kCheckSchedule, kLastItemCode, kBack},
     {MenuId::kCheckSchedule, kAnyOtherItem,
      RunSeasonScreen(
-         [](const ScreenTable& screens, Context& ctx, int season) { screens.Check(ctx, season); })},
+         [](const ScreenTable& screens, Context& ctx, int season) { screens.check(ctx, season); })},
 
-    {MenuId::kAnalysis, 1, RunScreen(&ScreenTable::Upcoming)},
-    {MenuId::kAnalysis, 2, RunScreen(&ScreenTable::Analysis)},
+    {MenuId::kAnalysis, 1, RunScreen(&ScreenTable::upcoming)},
+    {MenuId::kAnalysis, 2, RunScreen(&ScreenTable::analysis)},
     {MenuId::kAnalysis, kLastItemCode, kBack},
 };
 

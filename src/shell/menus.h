@@ -14,19 +14,19 @@ namespace pylonix {
 
 // The screens the menu items start: the program's own by default (a test puts its own in).
 struct ScreenTable {
-  std::function<void(Context&)> Standings = StandingsScreen;
-  std::function<void(Context&)> Results = EnterResults;
-  std::function<void(Context&)> Spreads = EnterSpreads;
-  std::function<void(Context&)> NewSchedule = EnterSchedule;
-  std::function<void(Context&)> Delete = DeleteTeam;
-  std::function<void(Context&)> Add = AddTeam;
-  std::function<void(Context&)> Move = MoveTeam;
-  std::function<void(Context&, int, int)> Modify = ModifySchedule;
-  std::function<void(Context&)> ByTeam = ReviewByTeam;
-  std::function<void(Context&)> ByWeek = ReviewByWeek;
-  std::function<void(Context&, int)> Check = CheckSchedule;
-  std::function<void(Context&)> Upcoming = UpcomingGames;
-  std::function<void(Context&)> Analysis = AnalysisScreen;
+  std::function<void(Context&)> standings = StandingsScreen;
+  std::function<void(Context&)> results = EnterResults;
+  std::function<void(Context&)> spreads = EnterSpreads;
+  std::function<void(Context&)> new_schedule = EnterSchedule;
+  std::function<void(Context&)> delete_team = DeleteTeam;
+  std::function<void(Context&)> add_team = AddTeam;
+  std::function<void(Context&)> move_team = MoveTeam;
+  std::function<void(Context&, int, int)> modify = ModifySchedule;
+  std::function<void(Context&)> by_team = ReviewByTeam;
+  std::function<void(Context&)> by_week = ReviewByWeek;
+  std::function<void(Context&, int)> check = CheckSchedule;
+  std::function<void(Context&)> upcoming = UpcomingGames;
+  std::function<void(Context&)> analysis = AnalysisScreen;
 };
 
 // The selected item (1..LineCount - 2) of every menu.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/club_table.h"
 #include "league/football_week.h"
 #include "league/league_fixture.h"
 #include "season/display_name.h"
@@ -123,6 +124,72 @@ TEST(LeagueImport, RefusesABadScoresFileWithTheLineAndReason) {
     EXPECT_EQ(result.errors.front().line, c.line) << c.what << "\n" << Errors(result);
     EXPECT_NE(result.errors.front().text.find(c.reason), std::string::npos) << c.what << "\n"
                                                                             << Errors(result);
+  }
+}
+
+// With --skip-bad-lines the lines that cannot be read are left out, each named with its reason,
+// and the rest comes in; a club playing twice in a week stays an error. A favourite that is
+// neither club brings its game in without a spread, listed.
+TEST(LeagueImport, LeavesOutBadLinesWhenAskedAndTakesOddFavouritesWithoutTheirSpread) {
+  const std::string scores =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills", "MIA", "-3") +
+      Game("9/9/1990", 1990, 1, "New York Jets", "101", "0", "New England Patriots") +
+      Game("9/16/1990", 1990, 2, "New York", "3", "0", "Buffalo Bills") +
+      Game("9/16/1990", 1990, 2, "Miami Dolphins", "7", "3", "New England Patriots", "CHI", "-4");
+  const ImportResult strict = testing::Import(scores, {1990});
+  EXPECT_FALSE(strict.db);
+  EXPECT_EQ(strict.errors.size(), 2u);
+  const ImportResult result = testing::Import(scores, {1990}, testing::kTeams, true);
+  ASSERT_TRUE(result.Ok()) << Errors(result);
+  ASSERT_EQ(result.left_out.size(), 2u);
+  EXPECT_EQ(result.left_out[0].line, 3);
+  EXPECT_NE(result.left_out[0].text.find("score 101"), std::string::npos);
+  EXPECT_EQ(result.left_out[1].line, 4);
+  EXPECT_NE(result.left_out[1].text.find("\"New York\" names more than one club of 1990"),
+            std::string::npos)
+      << result.left_out[1].text;
+  ASSERT_EQ(result.odd_favourites.size(), 1u);
+  EXPECT_EQ(result.odd_favourites[0].line, 5);
+  EXPECT_EQ(result.seasons[0].games, 2);
+  EXPECT_EQ(result.seasons[0].spreads, 1);
+  const SeasonDatabase& db = *result.db;
+  EXPECT_EQ(db.Entry(4, SlotNamed(db, 4, "Miami"), 2).Spread, kSpreadUnset);
+  const std::string report = FormatImportReport(result);
+  EXPECT_NE(report.find("Lines left out:\n  line 3: "), std::string::npos) << report;
+  EXPECT_NE(report.find("Games without their spread:\n  line 5: New England Patriots at Miami "
+                        "Dolphins: favourite \"CHI\" is neither club"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(FormatImportReport(result, true).find("Games without"), std::string::npos);
+
+  const ImportResult twice = testing::Import(
+      scores + Game("9/16/1990", 1990, 2, "Miami Dolphins", "1", "0", "Buffalo Bills"), {1990},
+      testing::kTeams, true);
+  ASSERT_FALSE(twice.Ok());
+  EXPECT_NE(twice.errors[0].text.find("plays twice in week 2"), std::string::npos);
+}
+
+// Seasons of both eras in one file: the newest season's clubs in the slots, codes 1..6 up to
+// 2001 and 9..16 from 2002; a club without a game in a season (Houston in 2001) is reserved there.
+TEST(LeagueImport, HoldsSeasonsOfBothErasWithTheirCodes) {
+  const std::string scores =
+      Game("9/9/2001", 2001, 1, "Indianapolis Colts", "20", "17", "Seattle Seahawks") +
+      Game("9/8/2002", 2002, 1, "Houston Texans", "19", "10", "Dallas Cowboys") +
+      Game("9/8/2002", 2002, 1, "Indianapolis Colts", "13", "7", "Seattle Seahawks");
+  const ImportResult result = testing::Import(scores, {2001, 2002}, "");
+  ASSERT_TRUE(result.Ok()) << Errors(result);
+  const SeasonDatabase& db = *result.db;
+  const struct {
+    const char* name;
+    int code_2001, code_2002;
+  } clubs[] = {{"Dallas", kDivisionReserved, kNfcEast},
+               {"Houston", kDivisionReserved, kAfcSouth},
+               {"Indianapolis", kAfcEast6, kAfcSouth},
+               {"Seattle", kAfcWest6, kNfcWest}};
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_EQ(DisplayName(db.Team(4, slot)), clubs[slot - 1].name);
+    EXPECT_EQ(db.Team(3, slot).Division(), clubs[slot - 1].code_2001) << clubs[slot - 1].name;
+    EXPECT_EQ(db.Team(4, slot).Division(), clubs[slot - 1].code_2002) << clubs[slot - 1].name;
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "league/league_fixture.h"
+#include "season/display_name.h"
 #include "season/statistics_file.h"
+#include "season/week_queries.h"
 #include "support/league.h"
 #include "support/spread_bytes.h"
 
@@ -102,6 +104,103 @@ TEST(LeagueUpdate, ABadRowChangesNothing) {
   EXPECT_FALSE(result.Ok());
   EXPECT_FALSE(result.Changed());
   EXPECT_TRUE(DatabaseImage(db) == before);
+}
+
+}  // namespace
+}  // namespace pylonix::league
+
+namespace pylonix::league {
+namespace {
+
+// A season in progress, imported in week 1, and the scores file of a week later: a result in
+// week 2, a game postponed from week 2 to a new week 4, a cancelled game of week 3. One update
+// gives the file an import of the newer scores file gives.
+const std::string kSchedule =
+    Game("9/8/2024", 2024, 1, "Miami Dolphins", "20", "17", "Buffalo Bills", "MIA", "-2.5") +
+    Game("9/8/2024", 2024, 1, "New York Jets", "10", "7", "New England Patriots") +
+    Game("9/15/2024", 2024, 2, "Buffalo Bills", "", "", "New York Jets") +
+    Game("9/15/2024", 2024, 2, "New England Patriots", "", "", "Miami Dolphins", "NE", "-3") +
+    Game("9/22/2024", 2024, 3, "Miami Dolphins", "", "", "New York Jets") +
+    Game("9/22/2024", 2024, 3, "Buffalo Bills", "", "", "New England Patriots");
+const std::string kLater =
+    Game("9/8/2024", 2024, 1, "Miami Dolphins", "20", "17", "Buffalo Bills", "MIA", "-2.5") +
+    Game("9/8/2024", 2024, 1, "New York Jets", "10", "7", "New England Patriots") +
+    Game("9/15/2024", 2024, 2, "Buffalo", "24", "21", "Jets") +
+    Game("9/22/2024", 2024, 3, "Miami", "", "", "New York Jets", "MIA", "-1") +
+    Game("9/29/2024", 2024, 4, "New England Patriots", "", "", "Miami Dolphins", "NE", "-3");
+
+UpdateResult UpdateFrom(SeasonDatabase& db, const std::string& lines, bool overwrite = false) {
+  return UpdateLeague(db, Parse(testing::kScoresHeading + lines), nullptr, {overwrite});
+}
+
+TEST(LeagueUpdate, BringsASeasonInProgressToTheScheduleOfTheScoresFile) {
+  ImportResult imported = testing::Import(kSchedule, {2024}, "");
+  ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+  SeasonDatabase& db = *imported.db;
+  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 2}));
+  const UpdateResult result = UpdateFrom(db, kLater);
+  ASSERT_TRUE(result.Ok()) << FormatUpdateReport(result, {});
+  EXPECT_EQ(std::vector<int>({result.results_filled, result.spreads_filled, result.games_added,
+                              result.games_moved, result.games_removed, result.weeks_added}),
+            std::vector<int>({1, 1, 0, 1, 1, 1}));
+  const ImportResult direct = testing::Import(kLater, {2024}, "");
+  ASSERT_TRUE(direct.Ok()) << testing::Errors(direct);
+  EXPECT_TRUE(DatabaseImage(db) == DatabaseImage(*direct.db));
+  EXPECT_EQ(db.WeekCount(4), 4);
+  const std::string report = FormatUpdateReport(result, {});
+  EXPECT_NE(report.find(
+                "1 result, 1 spread and 0 totals filled in, 1 week added, 0 games added, 1 moved, "
+                "1 removed; 0 conflicts"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  line 6: 2024 week 4 Miami Dolphins at New England Patriots: moved "
+                        "there from week 2\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("2024 week 3 New England at Buffalo: no longer in the scores file, "
+                        "removed"),
+            std::string::npos)
+      << report;
+  EXPECT_FALSE(UpdateFrom(db, kLater).Changed());
+}
+
+// A played game stays where it is unless the scores file is to win; a season set up in the
+// program without games gets them, week by week, beyond its weeks too.
+TEST(LeagueUpdate, KeepsAPlayedGameAndFillsWeeksWithoutGames) {
+  for (const bool overwrite : {false, true}) {
+    ImportResult imported = testing::Import(kSchedule, {2024}, "");
+    ASSERT_TRUE(imported.Ok());
+    SeasonDatabase& db = *imported.db;
+    const int miami = 2;  // Buffalo, Miami, New England, N.Y. Jets
+    ASSERT_EQ(DisplayName(db.Team(4, miami)), "Miami");
+    const int patriots = db.Entry(4, miami, 2).Opponent();
+    db.Entry(4, miami, 2).PointsFor = db.Entry(4, patriots, 2).PointsAgainst = 3;
+    db.Entry(4, miami, 2).PointsAgainst = db.Entry(4, patriots, 2).PointsFor = 6;
+    const UpdateResult result = UpdateFrom(db, kLater, overwrite);
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.games_moved, overwrite ? 1 : 0);
+    EXPECT_EQ(db.Entry(4, miami, 2).Opponent(), overwrite ? 0 : patriots);
+    EXPECT_EQ(db.WeekCount(4), overwrite ? 4 : 3);
+    if (!overwrite) {
+      ASSERT_FALSE(result.conflicts.empty());
+      EXPECT_NE(result.conflicts[0].text.find("in week 2 of the file, played; kept there"),
+                std::string::npos)
+          << result.conflicts[0].text;
+    }
+  }
+  // Week 3 set up by hand and left without games, week 4 not set up at all.
+  ImportResult imported = testing::Import(kSchedule, {2024}, "");
+  SeasonDatabase& db = *imported.db;
+  for (int t = 1; t <= 4; ++t) {
+    db.Entry(4, t, 3).SetOpponent(0);
+    db.Entry(4, t, 3).SetBye(false);
+  }
+  const UpdateResult result = UpdateFrom(db, kLater);
+  ASSERT_TRUE(result.Ok()) << FormatUpdateReport(result, {});
+  EXPECT_EQ(result.games_added, 1);  // Miami's week 3; the postponed game moves to week 4
+  EXPECT_EQ(result.added, std::vector<std::string>{"2024 week 3: 1 game added"});
+  const ImportResult direct = testing::Import(kLater, {2024}, "");
+  EXPECT_TRUE(DatabaseImage(db) == DatabaseImage(*direct.db));
 }
 
 }  // namespace

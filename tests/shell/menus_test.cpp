@@ -110,21 +110,21 @@ struct MenuTest : ::testing::Test {
       };
     };
     ScreenTable table;
-    table.Standings = screen("Standings");
-    table.Results = screen("Results");
-    table.Spreads = screen("Spreads");
-    table.NewSchedule = screen("EnterSchedule");
-    table.Delete = screen("DeleteTeam");
-    table.Add = screen("AddTeam");
-    table.Move = screen("MoveTeam");
-    table.ByTeam = screen("ReviewByTeam");
-    table.ByWeek = screen("ReviewByWeek");
-    table.Upcoming = screen("UpcomingGames");
-    table.Analysis = screen("Analysis");
-    table.Modify = [this](Context&, int season, int slot) {
+    table.standings = screen("Standings");
+    table.results = screen("Results");
+    table.spreads = screen("Spreads");
+    table.new_schedule = screen("EnterSchedule");
+    table.delete_team = screen("DeleteTeam");
+    table.add_team = screen("AddTeam");
+    table.move_team = screen("MoveTeam");
+    table.by_team = screen("ReviewByTeam");
+    table.by_week = screen("ReviewByWeek");
+    table.upcoming = screen("UpcomingGames");
+    table.analysis = screen("Analysis");
+    table.modify = [this](Context&, int season, int slot) {
       calls.push_back("Modify " + std::to_string(season) + " " + std::to_string(slot));
     };
-    table.Check = [this](Context&, int season) {
+    table.check = [this](Context&, int season) {
       calls.push_back("Check " + std::to_string(season));
     };
     return table;
