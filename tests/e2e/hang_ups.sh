@@ -6,7 +6,8 @@
 #   hangup   a score typed and not saved when the terminal closes: the statistics file is as it
 #            was, the score is in pyldata.dat.unsaved and standard error says so
 #   restart  the next start offers it after the notice; Y takes it up; F9 ends the program, and
-#            the recovery file has been set aside under a dated name
+#            the recovery file has been set aside under a dated name; the line saying the
+#            changes were kept again goes to a standard error on /dev/full: status 1, not 0
 # Each runs the test build's program whose notice waits a second; the first two side by side.
 # Usage: hang_ups.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 # shellcheck source-path=SCRIPTDIR source=lib/programs.sh
@@ -72,7 +73,7 @@ cmp -s "$work/hangup.before" "$work/hangup/pyldata.dat.unsaved" &&
 cp "$work/hangup/pyldata.dat.unsaved" "$work/kept"
 
 # --- restart: the offer, Y, and the file set aside --------------------------------------------
-start restart "$work/hangup" "$short_notice"
+start restart "$work/hangup" sh -c "exec '$short_notice' 2>/dev/full"
 wait_for "Press spacebar to continue"
 keys Space
 wait_at 25 26 "Press spacebar to continue" 25
@@ -83,7 +84,8 @@ wait_for "Taken up; the file is set aside as pyldata.dat.unsaved-"
 keys Space
 wait_at 4 1 "║     MAIN MENU              ║"
 keys F9
-[ "$(wait_end)" = 0 ] || fail "F9 did not end the program"
+ended=$(wait_end)
+[ "$ended" = 1 ] || fail "F9 ended with status $ended, not 1 for the full standard error"
 aside=$(cd "$work/hangup" && ls pyldata.dat.unsaved-*)
 cmp -s "$work/kept" "$work/hangup/$aside" || fail "the file set aside is not the one kept"
 # Taken up and not saved since: the ending kept it again, for the next start.

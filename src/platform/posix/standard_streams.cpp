@@ -31,6 +31,7 @@ int CloseStandardStreams(const char* program, int status) {
   const int earlier = errno;
   const bool cout_failed = !std::cout.good();
   std::cerr.flush();
+  const bool cerr_failed = !std::cerr.good();
   int out_error = FlushAndClose(stdout, STDOUT_FILENO, earlier);
   if (out_error == 0 && cout_failed) out_error = earlier != 0 ? earlier : EIO;
   if (out_error != 0) {
@@ -38,7 +39,7 @@ int CloseStandardStreams(const char* program, int status) {
                  std::strerror(out_error));
     if (status == 0) status = 1;
   }
-  if (FlushAndClose(stderr, STDERR_FILENO, 0) != 0 && status == 0) status = 1;
+  if ((FlushAndClose(stderr, STDERR_FILENO, 0) != 0 || cerr_failed) && status == 0) status = 1;
   return status;
 }
 
