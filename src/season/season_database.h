@@ -344,15 +344,16 @@ class SeasonDatabase {
 // entry has an opponent, the opponent's entry of that week names the slot back, and both hold
 // the same code in 1..126. A spare byte the program did not write (the file format leaves it
 // free) thus shows a total in about one game in 128 at most, and never on a bye or a
-// half-typed game.
+// half-typed game. The entry's own code is tested first: a game without one (every game of a
+// file without totals) never reads the opponent's entry.
 inline int GameTotal(const SeasonDatabase& db, int season, int slot, int week) {
   const WeekEntry& entry = db.Entry(season, slot, week);
+  const int code = entry.TotalCode();
+  if (code < kFirstTotalCode || code > kLastTotalCode) return kTotalNone;
   const int opponent = entry.Opponent();
   if (opponent < 1) return kTotalNone;
   const WeekEntry& other = db.Entry(season, opponent, week);
-  const int code = entry.TotalCode();
-  if (other.Opponent() != slot || other.TotalCode() != code) return kTotalNone;
-  return code >= kFirstTotalCode && code <= kLastTotalCode ? code : kTotalNone;
+  return other.Opponent() == slot && other.TotalCode() == code ? code : kTotalNone;
 }
 
 }  // namespace pylonix
