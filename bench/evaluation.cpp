@@ -50,6 +50,14 @@ void BM_EveryGameMatches(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryGameMatches)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
+// Every game matches and has a total: each one's code is checked against its opponent's entry.
+void BM_EveryGameWithTotal(benchmark::State& state) {
+  const SeasonDatabase db = FullStoreWithTotals();
+  const AnalysisQuery query = EveryGame();
+  Measure(state, db, query);
+}
+BENCHMARK(BM_EveryGameWithTotal)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
 // Every game is tested on every block: spreads on both sides, the previous week's event with a
 // weekday condition (a weekday computed per game).
 void BM_EveryBlockTested(benchmark::State& state) {

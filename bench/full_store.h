@@ -49,4 +49,21 @@ inline SeasonDatabase FullStore() {
   return db;
 }
 
+// The full store with a closing total on every game (30 to 54 and a half points), its code on
+// both entries.
+inline SeasonDatabase FullStoreWithTotals() {
+  SeasonDatabase db = FullStore();
+  for (int s = 1; s <= kSeasons; ++s)
+    for (int t = 1; t <= kTeamSlots; ++t)
+      for (int w = 1; w <= kWeekSlots; ++w) {
+        WeekEntry& entry = db.Entry(s, t, w);
+        const int o = entry.Opponent();
+        if (o < t) continue;
+        const int code = TotalCodeOf(2 * (30 + (t + w) % 25) + (w & 1));
+        entry.SetTotalCode(code);
+        db.Entry(s, o, w).SetTotalCode(code);
+      }
+  return db;
+}
+
 }  // namespace pylonix
