@@ -275,12 +275,8 @@ std::string FormatImportReport(const ImportResult& result, bool quiet) {
     }
     if (result.other_seasons > 0)
       out += Counted(result.other_seasons, "line") + " of other seasons not read\n";
-    AppendNotes(out, "Teams file", result.teams_notes);
-    AppendNotes(out, "Games without their spread", result.odd_favourites);
-    AppendNotes(out, "Totals left out", result.totals_left_out);
   }
-  AppendNotes(out, "Lines left out", result.left_out);
-  AppendNotes(out, "Errors", result.errors);
+  AppendClosingNotes(out, result, quiet);
   return out;
 }
 

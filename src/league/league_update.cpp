@@ -382,12 +382,8 @@ std::string FormatUpdateReport(const UpdateResult& result, const UpdateOptions& 
         out, options.overwrite ? "Conflicts (replaced)" : "Conflicts (kept; --overwrite replaces)",
         result.conflicts);
     AppendNotes(out, "Games the file's schedule lacks", result.missing);
-    AppendNotes(out, "Teams file", result.teams_notes);
-    AppendNotes(out, "Games without their spread", result.odd_favourites);
-    AppendNotes(out, "Totals left out", result.totals_left_out);
   }
-  AppendNotes(out, "Lines left out", result.left_out);
-  AppendNotes(out, "Errors", result.errors);
+  AppendClosingNotes(out, result, quiet);
   return out;
 }
 

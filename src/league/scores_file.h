@@ -25,6 +25,20 @@ struct LineNote {
 // no notes.
 void AppendNotes(std::string& out, const char* title, const std::vector<LineNote>& notes);
 
+// The notes an import and an update both end their report with: about the teams file, games
+// without their spread and totals left out (not with --quiet), then the lines left out and the
+// errors.
+template <typename Result>
+void AppendClosingNotes(std::string& out, const Result& result, bool quiet) {
+  if (!quiet) {
+    AppendNotes(out, "Teams file", result.teams_notes);
+    AppendNotes(out, "Games without their spread", result.odd_favourites);
+    AppendNotes(out, "Totals left out", result.totals_left_out);
+  }
+  AppendNotes(out, "Lines left out", result.left_out);
+  AppendNotes(out, "Errors", result.errors);
+}
+
 // A name a club has played under: a row of the teams file, or a club of one season as the
 // club table names it.
 struct TeamName {

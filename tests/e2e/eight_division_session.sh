@@ -11,18 +11,6 @@ mkdir "$work/league"
 "$league" new "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league new failed"
 cp "$work/league/pyldata.dat" "$work/fresh.dat"
 
-start_program() {
-  start "$1" "$work/league" "$short_notice"
-  wait_at 23 21 "Press spacebar to continue" 10
-  keys Space
-  wait_at 25 26 "Press spacebar to continue" 20
-  keys Space
-  wait_at 6 1 "║ F1  Standings              ║"
-}
-menu() {
-  keys "$1"
-  wait_at "$2" "$3" "$4"
-}
 # set_up YEAR DAY: the year, 17 weeks, September, opening Sunday DAY.
 set_up() {
   menu F1 3 43 "Schedule for what year ?"
@@ -40,7 +28,7 @@ leave_editor() {
   wait_at 15 34 "     ENTER NEW SCHEDULE MENU "
 }
 
-start_program first
+start_program first "$work/league"
 menu F5 4 34 "     SCHEDULE MENU        "
 menu F3 15 34 "     ENTER NEW SCHEDULE MENU "
 

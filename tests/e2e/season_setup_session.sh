@@ -11,25 +11,9 @@ mkdir "$work/league"
 "$league" new "$work/league/pyldata.dat" >/dev/null || fail "pylonix-league new failed"
 cp "$work/league/pyldata.dat" "$work/fresh.dat"
 
-# start_program NAME: the program in the league's folder, through the title and the notice to
-# MAIN MENU.
-start_program() {
-  start "$1" "$work/league" "$short_notice"
-  wait_at 23 21 "Press spacebar to continue" 10
-  keys Space
-  wait_at 25 26 "Press spacebar to continue" 20
-  keys Space
-  wait_at 6 1 "║ F1  Standings              ║"
-}
-# menu KEY ROW COLUMN TEXT: one menu key, then wait for what it opens (the menus drop keys typed
-# ahead, so each waits for the one before).
-menu() {
-  keys "$1"
-  wait_at "$2" "$3" "$4"
-}
 
 # --- the set-up --------------------------------------------------------------------------------
-start_program first
+start_program first "$work/league"
 menu F5 4 34 "     SCHEDULE MENU        "
 menu F3 15 34 "     ENTER NEW SCHEDULE MENU "
 menu F1 3 43 "Schedule for what year ?"
@@ -147,7 +131,7 @@ for t in range(1, 41):
 PYTHON
 
 # --- started again: the schedule is there ------------------------------------------------------
-start_program second
+start_program second "$work/league"
 menu F5 4 34 "     SCHEDULE MENU        "
 menu F1 15 34 "     REVIEW SCHEDULE MENU    "
 keys F1

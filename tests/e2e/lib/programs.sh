@@ -25,3 +25,20 @@ work=$(mktemp -d)
 trap 'stop_server; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 # shellcheck source-path=SCRIPTDIR source=tmux.sh
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
+
+# start_program NAME FOLDER: the short-notice program in FOLDER, in a session NAME, through the
+# title and the notice to MAIN MENU.
+start_program() {
+  start "$1" "$2" "$short_notice"
+  wait_at 23 21 "Press spacebar to continue" 10
+  keys Space
+  wait_at 25 26 "Press spacebar to continue" 20
+  keys Space
+  wait_at 6 1 "║ F1  Standings              ║"
+}
+# menu KEY ROW COLUMN TEXT: one menu key, then wait for what it opens (the menus drop keys typed
+# ahead, so each waits for the one before).
+menu() {
+  keys "$1"
+  wait_at "$2" "$3" "$4"
+}
