@@ -23,17 +23,6 @@ namespace {
 // How many dated names are tried before setting aside gives up.
 constexpr int kAsideAttempts = 100;
 
-// A season of the file as the program could have written it: no year, or one the year field
-// takes, and no more weeks than a team record holds.
-bool BelievableSeasons(const SeasonDatabase& db) {
-  for (int s = 1; s <= kSeasons; ++s) {
-    const SeasonBlock& season = db.Season(s);
-    const bool year = season.Year == 0 || (season.Year >= 1980 && season.Year <= 2099);
-    if (!year || season.week_count < 0 || season.week_count > kWeekSlots) return false;
-  }
-  return true;
-}
-
 std::tm LocalTime(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);

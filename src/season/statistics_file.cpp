@@ -187,4 +187,13 @@ SaveOutcome StatisticsFile::Save(const SeasonDatabase& db, IfChangedElsewhere if
   return {false, path_.filename().string(), ErrnoText(outcome.error)};
 }
 
+bool BelievableSeasons(const SeasonDatabase& db) {
+  for (int s = 1; s <= kSeasons; ++s) {
+    const SeasonBlock& season = db.Season(s);
+    const bool year = season.Year == 0 || (season.Year >= 1980 && season.Year <= 2099);
+    if (!year || season.week_count < 0 || season.week_count > kWeekSlots) return false;
+  }
+  return true;
+}
+
 }  // namespace pylonix

@@ -104,4 +104,9 @@ void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team);
 // A SeasonRecord's Year and WeekCount into the season.
 void DecodeSeasonRecord(const std::uint8_t* in, SeasonBlock& season);
 
+// Whether every season of `db` is one the program could have written: no year, or one the year
+// field takes, and no more weeks than a team record holds. What the recovery reader, the
+// export and the analysis ask of a file before they believe it.
+bool BelievableSeasons(const SeasonDatabase& db);
+
 }  // namespace pylonix
