@@ -118,7 +118,7 @@ rules() {
 platform                -
 platform/posix          platform/cp437 platform/result
 platform/terminal       platform
-console                 platform/platform
+console                 platform/platform platform/key_codes
 season                  platform/posix platform/result
 analysis/analysis_query -
 analysis/evaluation     analysis/analysis_query season platform/result
