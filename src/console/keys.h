@@ -1,7 +1,10 @@
-// Key codes the program reacts to: ordinary characters and the scan codes of extended keys.
+// A key as the screens read it: an ordinary character or an extended key's scan code, named in
+// platform/key_codes.h.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/key_codes.h"
 
 namespace pylonix {
 
@@ -12,26 +15,8 @@ struct KeyEvent {
   bool IsExtended(std::uint8_t scan) const { return Extended && code == scan; }
   bool IsOrdinary(std::uint8_t character) const { return !Extended && code == character; }
   // Function key number 1..10, or 0 when this is no function key.
-  int FunctionKey() const { return Extended && code >= 59 && code <= 68 ? code - 58 : 0; }
+  int FunctionKey() const { return Extended ? key::FunctionNumber(code) : 0; }
 };
-
-namespace key {
-inline constexpr std::uint8_t kEnter = 13;
-inline constexpr std::uint8_t kBackspace = 8;
-inline constexpr std::uint8_t kSpace = 32;
-inline constexpr std::uint8_t kEscape = 27;
-// Scan codes of extended keys.
-inline constexpr std::uint8_t kF1 = 59;
-inline constexpr std::uint8_t kF9 = 67;
-inline constexpr std::uint8_t kF10 = 68;
-inline constexpr std::uint8_t kUp = 72;
-inline constexpr std::uint8_t kDown = 80;
-inline constexpr std::uint8_t kLeft = 75;
-inline constexpr std::uint8_t kRight = 77;
-inline constexpr std::uint8_t F(int n) {
-  return static_cast<std::uint8_t>(kF1 + n - 1);
-}
-}  // namespace key
 
 // The initial value that starts a number field (ReadNumber) blank.
 namespace field {

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "league/club_names.h"
+#include "league/demo_league.h"
 #include "league/football_week.h"
 #include "league/game_totals.h"
-#include "season/demo_league.h"
 #include "season/display_name.h"
 
 namespace pylonix::league {

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "league/csv_table.h"
+#include "league/demo_league.h"
 #include "league/league_export.h"
+#include "league/league_file.h"
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "league/output_path.h"
 #include "platform/posix/file_snapshot.h"
 #include "platform/posix/standard_streams.h"
-#include "season/demo_league.h"
-#include "season/league_file.h"
 
 namespace {
 

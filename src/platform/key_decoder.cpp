@@ -1,18 +1,12 @@
 #include "platform/key_decoder.h"
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace pylonix {
 
 namespace {
 
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kUpScan = 72;
-constexpr std::uint8_t kDownScan = 80;
-constexpr std::uint8_t kLeftScan = 75;
-constexpr std::uint8_t kRightScan = 77;
 constexpr std::size_t kLongestParameters = 16;
 
 constexpr KeyPress Ordinary(std::uint8_t character) {
@@ -22,7 +16,7 @@ constexpr KeyPress Extended(std::uint8_t scan) {
   return {0, scan};
 }
 constexpr KeyPress FunctionKey(int n) {
-  return Extended(static_cast<std::uint8_t>(58 + n));
+  return Extended(key::F(n));
 }
 
 // Arrows end CSI and SS3 sequences alike: ESC [ A is the normal cursor mode, ESC O A the
@@ -30,13 +24,13 @@ constexpr KeyPress FunctionKey(int n) {
 std::optional<KeyPress> Arrow(char32_t final_byte) {
   switch (final_byte) {
     case 'A':
-      return Extended(kUpScan);
+      return Extended(key::kUp);
     case 'B':
-      return Extended(kDownScan);
+      return Extended(key::kDown);
     case 'C':
-      return Extended(kRightScan);
+      return Extended(key::kRight);
     case 'D':
-      return Extended(kLeftScan);
+      return Extended(key::kLeft);
     default:
       return std::nullopt;
   }
@@ -77,7 +71,7 @@ void KeyDecoder::FeedCharacter(char32_t ch, long long now_milliseconds) {
       } else {
         // ESC before any other key is the Escape key, then that key.
         state_ = State::kGround;
-        Emit(Ordinary(kEscape));
+        Emit(Ordinary(key::kEscape));
         Ground(ch, now_milliseconds);
       }
       return;
@@ -113,13 +107,13 @@ void KeyDecoder::FeedCharacter(char32_t ch, long long now_milliseconds) {
 }
 
 void KeyDecoder::Ground(char32_t ch, long long now_milliseconds) {
-  if (ch == kEscape) {
+  if (ch == key::kEscape) {
     state_ = State::kEscape;
     deadline_ = now_milliseconds + kEscapeHoldMilliseconds;
   } else if (ch == 8 || ch == 127) {
-    Emit(Ordinary(kBackspace));  // terminals send either ^H or DEL for Backspace
+    Emit(Ordinary(key::kBackspace));  // terminals send either ^H or DEL for Backspace
   } else if (ch == '\r' || ch == '\n') {
-    Emit(Ordinary(kEnter));
+    Emit(Ordinary(key::kEnter));
   } else if (ch >= 1 && ch < 32) {
     Emit(Ordinary(static_cast<std::uint8_t>(ch)));  // other control keys, ignored by the fields
   } else if (ch >= 32) {
@@ -153,19 +147,19 @@ void KeyDecoder::FinishSs3(char32_t final_byte) {
   } else if (final_byte >= 'P' && final_byte <= 'S') {
     Emit(FunctionKey(static_cast<int>(final_byte - 'P') + 1));  // xterm, tmux, screen F1 .. F4
   } else if (final_byte == 'M') {
-    Emit(Ordinary(kEnter));  // the keypad's Enter in application mode
+    Emit(Ordinary(key::kEnter));  // the keypad's Enter in application mode
   }
 }
 
 void KeyDecoder::FeedKey(KeyPress key) {
-  if (state_ == State::kEscape) Emit(Ordinary(kEscape));
+  if (state_ == State::kEscape) Emit(Ordinary(key::kEscape));
   state_ = State::kGround;
   Emit(key);
 }
 
 void KeyDecoder::Tick(long long now_milliseconds) {
   if (state_ == State::kGround || now_milliseconds < deadline_) return;
-  if (state_ == State::kEscape) Emit(Ordinary(kEscape));
+  if (state_ == State::kEscape) Emit(Ordinary(key::kEscape));
   state_ = State::kGround;
 }
 

@@ -1,6 +1,6 @@
 // MAIN MENU F3 "Enter results": final scores typed on the week grid, each stored on both teams
 // of the game, mirrored.
-#include "results/grid_session.h"
+#include "grid/grid_session.h"
 #include "results/results_screens.h"
 #include "season/week_queries.h"
 

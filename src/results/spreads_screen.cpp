@@ -1,6 +1,6 @@
 // MAIN MENU F4 "Las Vegas point spread": spreads typed on the week grid. The visitor's Spread
 // byte is typed; the home team's is always the same byte with the favourite bit inverted.
-#include "results/grid_session.h"
+#include "grid/grid_session.h"
 #include "results/results_screens.h"
 #include "season/week_queries.h"
 

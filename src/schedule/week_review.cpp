@@ -1,7 +1,7 @@
 // REVIEW SCHEDULE MENU F2 "Review by WEEK": the week grid in its review mode, each game with its
 // teams' records up to the week shown and the week's scores. Week numbers and the season keys
 // F1..F4 choose what is shown; nothing is changed.
-#include "results/grid_session.h"
+#include "grid/grid_session.h"
 #include "schedule/schedule_screens.h"
 #include "season/week_queries.h"
 

@@ -9,7 +9,7 @@
 
 #include "analysis/evaluation.h"
 #include "analysis/evaluation_fixture.h"
-#include "season/demo_league.h"
+#include "league/demo_league.h"
 #include "support/real_seasons.h"
 
 namespace pylonix {

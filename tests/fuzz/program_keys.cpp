@@ -25,8 +25,8 @@
 
 #include "console/keys.h"
 #include "fuzz/support/fuzz_support.h"
+#include "league/demo_league.h"
 #include "schedule/schedule_check.h"
-#include "season/demo_league.h"
 #include "season/recovery_file.h"
 #include "season/statistics_file.h"
 #include "shell/program.h"

@@ -26,7 +26,6 @@
 #include "analysis/upcoming_screen.h"
 #include "console/console.h"
 #include "fuzz/support/fuzz_support.h"
-#include "results/week_grid.h"
 #include "schedule/schedule_check.h"
 #include "schedule/team_slots.h"
 #include "season/tables.h"
@@ -34,6 +33,7 @@
 #include "standings/standings_screen.h"
 #include "standings/team_tally.h"
 #include "support/scripted_platform.h"
+#include "widgets/week_grid.h"
 
 namespace pylonix {
 namespace {

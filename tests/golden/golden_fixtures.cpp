@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "league/csv_table.h"
+#include "league/demo_league.h"
 #include "league/league_import.h"
 #include "league/league_update.h"
-#include "season/demo_league.h"
 #include "season/statistics_file.h"
 
 namespace pylonix::golden {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "season/demo_league.h"
+#include "league/demo_league.h"
 #include "season/statistics_file.h"
 #include "support/temp_folder.h"
 

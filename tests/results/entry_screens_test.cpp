@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/database_file.h"
+#include "grid/grid_session.h"
 #include "results/grid_fixture.h"
-#include "results/grid_session.h"
 #include "results/results_screens.h"
 
 namespace pylonix {

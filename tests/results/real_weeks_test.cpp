@@ -7,9 +7,9 @@
 #include "app/database_file.h"
 #include "results/grid_fixture.h"
 #include "results/results_screens.h"
-#include "results/week_grid.h"
 #include "season/statistics_file.h"
 #include "support/real_seasons.h"
+#include "widgets/week_grid.h"
 
 namespace pylonix {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "league/demo_league.h"
 #include "schedule/team_schedule_fixture.h"
 #include "schedule/team_slots.h"
-#include "season/demo_league.h"
 
 namespace pylonix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "season/demo_league.h"
+#include "league/demo_league.h"
 #include "support/league.h"
 
 namespace pylonix {

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "league/demo_league.h"
 #include "schedule/schedule_fixture.h"
 #include "schedule/season_dates.h"
 #include "schedule/team_schedule.h"
-#include "season/demo_league.h"
 
 namespace pylonix::testing {
 

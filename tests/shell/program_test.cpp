@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/save_on_leaving.h"
-#include "season/demo_league.h"
+#include "league/demo_league.h"
 #include "season/statistics_file.h"
 #include "shell/menus.h"
 #include "shell/shell_test_support.h"

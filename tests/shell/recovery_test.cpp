@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "season/demo_league.h"
-#include "season/league_file.h"
+#include "league/demo_league.h"
+#include "league/league_file.h"
 #include "season/recovery_file.h"
 #include "season/statistics_file.h"
 #include "shell/program.h"

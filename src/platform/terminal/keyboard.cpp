@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/key_codes.h"
+
 namespace pylonix::terminal {
 
 namespace {
@@ -14,20 +16,20 @@ constexpr int kEscapeDelayMilliseconds = 25;
 // The keys ncurses names, as the PC keyboard delivers them.
 std::optional<KeyPress> PcKey(wint_t key) {
   for (int n = 1; n <= 10; ++n)
-    if (key == static_cast<wint_t>(KEY_F(n))) return KeyPress{0, static_cast<std::uint8_t>(58 + n)};
+    if (key == static_cast<wint_t>(KEY_F(n))) return KeyPress{0, key::F(n)};
   switch (key) {
     case KEY_UP:
-      return KeyPress{0, 72};
+      return KeyPress{0, key::kUp};
     case KEY_DOWN:
-      return KeyPress{0, 80};
+      return KeyPress{0, key::kDown};
     case KEY_LEFT:
-      return KeyPress{0, 75};
+      return KeyPress{0, key::kLeft};
     case KEY_RIGHT:
-      return KeyPress{0, 77};
+      return KeyPress{0, key::kRight};
     case KEY_BACKSPACE:
-      return KeyPress{8, 0};
+      return KeyPress{key::kBackspace, 0};
     case KEY_ENTER:
-      return KeyPress{13, 0};
+      return KeyPress{key::kEnter, 0};
     default:
       return std::nullopt;
   }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/key_codes.h"
 #include "platform/posix/print_spooler.h"
 #include "platform/terminal/display.h"
 #include "platform/terminal/keyboard.h"
@@ -66,8 +67,8 @@ std::tm LocalNow() {
   return local;
 }
 
-// F9, as the keyboard gives it: while a report goes to the printer, it cancels the job.
-constexpr std::uint8_t kCancelScan = 67;
+// F9: while a report goes to the printer, it cancels the job.
+constexpr std::uint8_t kCancelScan = key::kF9;
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "league/league_file.h"
 #include "platform/posix/atomic_file.h"
-#include "season/league_file.h"
 #include "season/statistics_file.h"
 #include "support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 // The fresh and the demo league as the program loads them.
-#include "season/demo_league.h"
+#include "league/demo_league.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "app/database_file.h"
 #include "console/console.h"
+#include "league/league_file.h"
 #include "season/game_date.h"
-#include "season/league_file.h"
 #include "season/statistics_file.h"
 #include "season/tables.h"
 #include "season/week_queries.h"

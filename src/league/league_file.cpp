@@ -1,4 +1,4 @@
-#include "season/league_file.h"
+#include "league/league_file.h"
 
 #include <cerrno>
 #include <system_error>

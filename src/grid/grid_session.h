@@ -6,8 +6,8 @@
 
 #include "app/context.h"
 #include "app/save_on_leaving.h"
-#include "results/week_grid.h"
 #include "season/week_queries.h"
+#include "widgets/week_grid.h"
 
 namespace pylonix {
 

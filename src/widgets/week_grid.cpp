@@ -1,4 +1,4 @@
-#include "results/week_grid.h"
+#include "widgets/week_grid.h"
 
 #include "platform/cp437.h"
 #include "season/tables.h"

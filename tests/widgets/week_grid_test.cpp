@@ -1,4 +1,4 @@
-#include "results/week_grid.h"
+#include "widgets/week_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "season/demo_league.h"
+#include "league/demo_league.h"
 
 #include <cstdlib>
 #include <vector>

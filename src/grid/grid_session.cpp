@@ -1,4 +1,4 @@
-#include "results/grid_session.h"
+#include "grid/grid_session.h"
 
 namespace pylonix {
 
