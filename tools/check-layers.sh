@@ -36,7 +36,7 @@ platform                -
 platform/posix          platform/cp437
 platform/terminal       platform
 console                 platform/platform
-season                  platform/posix
+season                  platform/posix platform/result
 widgets                 season console platform/cp437
 app                     season console platform/platform platform/posix
 schedule                schedule results/grid_session results/week_grid app widgets season console platform/platform platform/cp437 platform/posix

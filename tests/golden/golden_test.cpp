@@ -144,19 +144,70 @@ void SetModifiedTime(const std::filesystem::path& path, std::time_t when) {
 }
 
 // Beside the demo league, the recovery file a hang-up left: 1986 week 9's first game given a
-// result of 24-17, kept at KeptAt().
+// result of 24-17 on the league as it is, kept at KeptAt() (the file's own time is now).
 void KeepATypedResult(const std::filesystem::path& folder) {
   const std::string& image = Fixture("demo").bytes;
   auto db = std::make_unique<SeasonDatabase>();
   DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(
                           reinterpret_cast<const std::uint8_t*>(image.data()), kFileBytes),
                       *db);
+  const StatisticsImage base = DatabaseImage(*db);
   WeekEntry& entry = db->Entry(4, 1, 9);
   WeekEntry& other = db->Entry(4, entry.Opponent(), 9);
   entry.PointsFor = other.PointsAgainst = 24;
   entry.PointsAgainst = other.PointsFor = 17;
-  ASSERT_EQ(WriteRecoveryFile(folder / "pyldata.dat", *db).status, WriteOutcome::kWritten);
-  SetModifiedTime(folder / "pyldata.dat.unsaved", KeptAt());
+  ASSERT_EQ(WriteRecoveryFile(folder / "pyldata.dat", *db, base, KeptAt()).status,
+            WriteOutcome::kWritten);
+}
+
+// The demo league as its image, and the image of a store.
+std::unique_ptr<SeasonDatabase> Demo() {
+  const std::string& image = Fixture("demo").bytes;
+  auto db = std::make_unique<SeasonDatabase>();
+  DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(
+                          reinterpret_cast<const std::uint8_t*>(image.data()), kFileBytes),
+                      *db);
+  return db;
+}
+
+void WriteStatisticsFile(const std::filesystem::path& folder, const SeasonDatabase& db) {
+  const StatisticsImage image = DatabaseImage(db);
+  testing::WriteFileBytes(folder / "pyldata.dat", std::string(image.begin(), image.end()));
+}
+
+// After KeepATypedResult, the league changed behind the recovery file: `how` "weeks" gives
+// 1986 two more weeks with a game each and a result of its own to week 9's first game (the one
+// the session typed) and to its second; "team" adds a club to 1986; "old" makes the recovery file
+// an earlier version's, the store alone.
+FolderSetup ChangedBehind(const std::string& how) {
+  return [how](const std::filesystem::path& folder) {
+    KeepATypedResult(folder);
+    auto db = Demo();
+    if (how == "weeks") {
+      db->Season(4).SetWeekCount(18);
+      for (const int week : {17, 18}) {
+        db->Entry(4, 1, week).SetOpponent(2);
+        db->Entry(4, 2, week).SetOpponent(1);
+        db->Entry(4, 2, week).SetAway(true);
+      }
+      for (const int slot : {1, 3}) {
+        WeekEntry& entry = db->Entry(4, slot, 9);
+        WeekEntry& other = db->Entry(4, entry.Opponent(), 9);
+        entry.PointsFor = other.PointsAgainst = 20;
+        entry.PointsAgainst = other.PointsFor = 13;
+      }
+      WriteStatisticsFile(folder, *db);
+    } else if (how == "team") {
+      db->Team(4, 29).Location.Set("Phoenix");
+      db->Team(4, 29).Nickname.Set("Firebirds");
+      db->CountTeams();
+      WriteStatisticsFile(folder, *db);
+    } else {
+      const std::string kept = testing::ReadFileBytes(folder / "pyldata.dat.unsaved");
+      testing::WriteFileBytes(folder / "pyldata.dat.unsaved", kept.substr(0, kFileBytes));
+      SetModifiedTime(folder / "pyldata.dat.unsaved", KeptAt());
+    }
+  };
 }
 
 // The statistics file replaced by something that is none: a folder, a named pipe, a file of
@@ -262,6 +313,12 @@ std::vector<Case> Cases() {
                                              Fixture("demo").bytes.substr(0, 1000));
                      SetModifiedTime(folder / "pyldata.dat.unsaved", KeptAt());
                    }});
+  // The league changed after the recovery file was kept: weeks and results added (Y applies
+  // the typed result game by game), a team added (Y can only take the file whole), or an
+  // earlier version's file without a base (its age cannot be checked).
+  for (const char* how : {"weeks", "team", "old"})
+    cases.push_back({std::string("recovery-changed-") + how, Kind::kSession, "demo",
+                     "@offer 'y' @taken Space F3 @results F5 F9 F9", ChangedBehind(how)});
   // A start without a statistics file it can read: the lines below the title.
   for (const char* what : {"missing", "folder", "pipe", "short"})
     cases.push_back({std::string("load-") + what, Kind::kSession, "demo",
