@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program ended from outside, in tmux at 80 x 25, as a closed terminal ends it:
-#   print    an lp that takes the report and never ends: F9 cancels the job ("Printer is
-#            off-line") and the program goes on; printing again, a hang-up then ends the program
-#            at once, status 129
+#   print    an lp that takes the report and never ends: after two seconds the report's row 3
+#            says the program waits for it; F9 cancels the job ("Printer is off-line", the
+#            waiting line gone) and the program goes on; printing again, a hang-up then ends the
+#            program at once, status 129
 #   hangup   a score typed and not saved when the terminal closes: the statistics file is as it
 #            was, the score is in pyldata.dat.unsaved and standard error says so
 #   restart  the next start offers it after the notice; Y takes it up; F9 ends the program, and
@@ -73,8 +74,11 @@ keys F6
 within 5 test -e "$work/job" || fail "lp never got the job"
 lp_pid() { pgrep -P "$(program_pid)"; }
 within 5 lp_pid >/dev/null || fail "lp is not running"
+wait_at 3 25 "Waiting for the print spooler (F9 cancels)"
 keys F9
 wait_for "Printer is off-line"
+expect_at 3 25 "Printer is off-line"
+shows "print spooler" && fail "the waiting line outlived the wait"
 within 5 sh -c "! pgrep -P $(program_pid) >/dev/null" || fail "lp was not ended"
 wait_for "F6 : PRINT" 5
 rm -f "$work/job"
