@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -50,9 +51,12 @@ std::uint64_t GetWord(const std::uint8_t* in) {
   return value;
 }
 
-std::vector<std::uint8_t> RecoveryBytes(const SeasonDatabase& db, const StatisticsImage& base,
-                                        std::time_t written) {
-  std::vector<std::uint8_t> bytes(kRecoveryFileBytes);
+// On the stack: keeping the changes when memory has run out asks the heap for no more.
+using RecoveryImage = std::array<std::uint8_t, kRecoveryFileBytes>;
+
+RecoveryImage RecoveryBytes(const SeasonDatabase& db, const StatisticsImage& base,
+                            std::time_t written) {
+  RecoveryImage bytes{};
   const StatisticsImage image = DatabaseImage(db);
   std::copy(image.begin(), image.end(), bytes.begin());
   std::copy(kTrailerTag.begin(), kTrailerTag.end(), bytes.begin() + kTagAt);
@@ -154,8 +158,7 @@ std::optional<std::filesystem::path> NewestSetAside(const std::filesystem::path&
 }
 
 // Whether the recovery file at `path` holds the image and the base of `bytes` (its time aside).
-bool HoldsTheSameChanges(const std::filesystem::path& path,
-                         const std::vector<std::uint8_t>& bytes) {
+bool HoldsTheSameChanges(const std::filesystem::path& path, const RecoveryImage& bytes) {
   const KeptBytes kept = ReadKept(path);
   return kept.file.state() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes) &&
          std::equal(bytes.begin(), bytes.begin() + kTimeAt, kept.bytes.begin()) &&
@@ -178,13 +181,19 @@ WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
   std::error_code ignored;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
     static_cast<void>(SetRecoveryFileAside(statistics_path));
-  const std::vector<std::uint8_t> bytes = RecoveryBytes(db, base, written);
-  if (const auto copy = NewestSetAside(path); copy && HoldsTheSameChanges(*copy, bytes)) {
-    if (RenameWithoutReplacing(*copy, path) == 0) {
-      WriteOutcome renamed;
-      renamed.status = WriteOutcome::kWritten;
-      return renamed;
-    }
+  const RecoveryImage bytes = RecoveryBytes(db, base, written);
+  // Looking for the copy takes memory; without it, the changes are written all the same.
+  std::optional<std::filesystem::path> copy;
+  try {
+    copy = NewestSetAside(path);
+    if (copy && !HoldsTheSameChanges(*copy, bytes)) copy.reset();
+  } catch (const std::bad_alloc&) {
+    copy.reset();
+  }
+  if (copy && RenameWithoutReplacing(*copy, path) == 0) {
+    WriteOutcome renamed;
+    renamed.status = WriteOutcome::kWritten;
+    return renamed;
   }
   return WriteFileWhole(path, bytes, ExistingFile::kReplaceName);
 }
