@@ -86,24 +86,7 @@ capture results
 keys F9
 wait_for "F1  Standings"
 
-keys F2
-wait_for "Pylonix Analysis MENU"
-keys F2
-wait_for "F5 : START"
-keys a
-wait_for "Team # ?"
-keys 2 Enter
-wait_at 4 1 "Buffalo"
-keys g
-wait_for "Dog. MT pts ?"
-keys 3 Enter
-wait_at 5 1 "Dog. MT  3"
-keys F2 d
-wait_at 9 1 "All Teams"
-keys F3 a
-wait_at 14 1 "Every year"
-keys F5
-wait_for "Press spacebar for next page"
+underdog_report
 keys Space
 wait_for "record :"
 capture analysis

@@ -15,8 +15,34 @@ constexpr int kPrintWidth = 80;
 constexpr int kReportRow = 3;
 constexpr int kReportFirstColumn = 19;
 constexpr std::uint8_t kDoubleRule = 205;
+constexpr std::string_view kWaitingNotice = "Waiting for the print spooler (F9 cancels)";
 
 }  // namespace
+
+ReportPrinter::ReportPrinter(Console& con) : con_(con) {
+  con_.platform().SetPrinterWaitHook([this](bool waiting) { ShowWaiting(waiting); });
+}
+
+ReportPrinter::~ReportPrinter() {
+  con_.platform().SetPrinterWaitHook(nullptr);
+}
+
+void ReportPrinter::ShowWaiting(bool waiting) {
+  const int length = static_cast<int>(kWaitingNotice.size());
+  if (waiting) {
+    under_notice_.clear();
+    for (int i = 0; i < length; ++i) {
+      under_notice_ += static_cast<char>(con_.CharAt(kReportMessageRow, kReportMessageColumn + i));
+      con_.SetChar(kReportMessageRow, kReportMessageColumn + i,
+                   static_cast<std::uint8_t>(kWaitingNotice[i]));
+    }
+  } else {
+    for (int i = 0; i < static_cast<int>(under_notice_.size()); ++i)
+      con_.SetChar(kReportMessageRow, kReportMessageColumn + i,
+                   static_cast<std::uint8_t>(under_notice_[i]));
+  }
+  con_.Present();
+}
 
 void ReportPrinter::PrintCharacter(std::uint8_t character) {
   if (printer_failed_) return;

@@ -2,15 +2,25 @@
 // platform's printer. Once the printer has failed (no printer, a time-out) nothing more is sent.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
 
 namespace pylonix {
 
+// Where the report's messages stand in the report area: row 3 of the screen, from column 25.
+inline constexpr int kReportMessageRow = 3;
+inline constexpr int kReportMessageColumn = 25;
+
 class ReportPrinter {
  public:
-  explicit ReportPrinter(Console& con) : con_(con) {}
+  // While the printer keeps the program waiting (the print spooler, for more than two seconds),
+  // the report's message row says so and how to stop it; the row is put back when the wait ends.
+  explicit ReportPrinter(Console& con);
+  ~ReportPrinter();
+  ReportPrinter(const ReportPrinter&) = delete;
+  ReportPrinter& operator=(const ReportPrinter&) = delete;
 
   bool PrinterFailed() const { return printer_failed_; }
 
@@ -30,8 +40,10 @@ class ReportPrinter {
 
  private:
   void PrintCharacter(std::uint8_t character);
+  void ShowWaiting(bool waiting);
 
   Console& con_;
+  std::string under_notice_;  // what the waiting notice covers
   bool printer_failed_ = false;
   bool anything_sent_ = false;
 };

@@ -14,7 +14,6 @@ namespace pylonix {
 
 namespace {
 
-constexpr int kMessageColumn = 25;
 constexpr int kOverUnderColumn = 52;
 constexpr int kOffLinePause = 3000;
 
@@ -73,7 +72,7 @@ class ReportRun {
     row_ = kReportTop;
     heading_season_ = 0;
     ++page_;
-    con_.MoveTo(kReportBottom, kMessageColumn);
+    con_.MoveTo(kReportBottom, kReportMessageColumn);
     con_.WriteText("Press spacebar for next page");
     if (WaitKey(con_, 1)) cut_short_ = true;
     ClearReportArea(con_);
@@ -81,7 +80,7 @@ class ReportRun {
 
   void Close() {
     if (row_ == kReportTop && page_ == 1) {
-      con_.MoveTo(kReportTop, kMessageColumn);
+      con_.MoveTo(kReportMessageRow, kReportMessageColumn);
       con_.WriteText("NO MATCHES FOUND");
       if (printed_) printer_.PrintLine("  NO MATCHES FOUND");
       return;
@@ -116,7 +115,7 @@ class ReportRun {
   bool Finish() {
     if (!printed_) return cut_short_;
     if (printer_.EndJob()) return cut_short_;
-    con_.MoveTo(kReportTop, kMessageColumn);
+    con_.MoveTo(kReportMessageRow, kReportMessageColumn);
     con_.WriteText("Printer is off-line");
     con_.Delay(kOffLinePause);
     return true;

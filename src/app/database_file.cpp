@@ -1,6 +1,7 @@
 #include "app/database_file.h"
 
 #include <string>
+#include <string_view>
 
 #include "console/bottom_row.h"
 
@@ -40,8 +41,12 @@ void ShowNotReplaced(Console& con, const std::string& file_name, ChangesWhenNotS
 void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
                   const LoadProgress& progress) {
   if (file.Load(db, progress)) return;
-  con.MoveTo(23, 21);
-  con.WriteText("Statistics file \"PYLDATA.DAT\" not found.");
+  // What is wrong, from column 21 to the end of the row at most: a missing file, as always,
+  // or what stands under its name instead.
+  constexpr int kColumn = 21;
+  con.MoveTo(23, kColumn);
+  con.WriteName(
+      std::string_view(file.LoadResult().Message()).substr(0, kScreenColumns - kColumn + 1));
   con.MoveTo(24, 32);
   con.WriteText("Pylonix aborted.");
   con.Delay(kLoadFailureDelay);

@@ -1,5 +1,5 @@
 // Loading and saving the statistics file as the user sees it: the file layer reports what
-// happened, and these show it — the start-up's "not found" message, the failed-save line and
+// happened, and these show it — the start-up's failed-load message, the failed-save line and
 // the question when another program has changed the file.
 #pragma once
 
@@ -13,8 +13,8 @@ namespace pylonix {
 inline constexpr int kSaveMessageDelay = 12000;
 
 // Reads the whole file into `db`, telling `progress` of every record position. When it could
-// not be read completely, says so on rows 23 and 24 and pauses; file.LoadFailed() tells the
-// caller.
+// not be read completely, says so on rows 23 and 24 (the file not found, or what is wrong with
+// what is there: StatisticsFile::LoadResult) and pauses; file.LoadFailed() tells the caller.
 void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
                   const LoadProgress& progress = {});
 

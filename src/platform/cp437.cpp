@@ -49,7 +49,7 @@ constexpr std::string_view kAscii =
     " oo****.#o#*****><|!PS_|^v><L-^v"
     " !\"#$%&'()*+,-./"
     "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~^"
-    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--%%!<>"
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--+%!<>"
     "###|++++++|+++++++++-++++++++=+++++++++++++#####"
     "aBGpSsutFOOd8fen=+><()/~o..vn2# ";
 
@@ -106,6 +106,7 @@ constexpr std::array<Utf8, 256> MakeUtf8() {
 constexpr std::array<Utf8, 256> kUtf8 = MakeUtf8();
 
 static_assert(kAscii.size() == 256, "one ASCII stand-in per code");
+static_assert(kAscii[kHalfSign] == kHalfSignStandIn, "the half sign's stand-in");
 static_assert(kGlyphs[171] == 0x00BD, "171 is the half sign");
 static_assert(kGlyphs[201] == 0x2554 && kGlyphs[205] == 0x2550 && kGlyphs[219] == 0x2588);
 
@@ -117,6 +118,13 @@ char32_t ToUnicode(std::uint8_t code) {
 
 std::string_view ToUtf8(std::uint8_t code) {
   return {kUtf8[code].bytes.data(), kUtf8[code].size};
+}
+
+std::string TextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) out.append(ToUtf8(static_cast<std::uint8_t>(c)));
+  return out;
 }
 
 int FromUnicode(char32_t ch) {

@@ -73,7 +73,18 @@ class Platform {
   // empty function takes the hook away again.
   void SetEndingHook(std::function<std::string()> hook) { ending_hook_ = std::move(hook); }
 
+  // What the program shows while the printer keeps it waiting: the platform calls the hook with
+  // true once a wait for the printer has lasted a while (two seconds on a print spooler) and
+  // with false when that wait ends. An empty function takes the hook away again.
+  void SetPrinterWaitHook(std::function<void(bool waiting)> hook) {
+    printer_wait_hook_ = std::move(hook);
+  }
+
  protected:
+  void TellPrinterWait(bool waiting) {
+    if (printer_wait_hook_) printer_wait_hook_(waiting);
+  }
+
   // Runs the hook, once: it is taken away first, so an ending during it ends at once. A hook
   // that cannot finish for want of memory says nothing.
   std::string RunEndingHook() {
@@ -89,6 +100,7 @@ class Platform {
 
  private:
   std::function<std::string()> ending_hook_;
+  std::function<void(bool)> printer_wait_hook_;
 };
 
 }  // namespace pylonix

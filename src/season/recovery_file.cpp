@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
+#include <new>
+#include <optional>
 #include <span>
-#include <vector>
+#include <string_view>
+#include <system_error>
 
 #include "platform/posix/file_snapshot.h"
 #include "season/statistics_file.h"
@@ -23,6 +26,66 @@ namespace {
 // How many dated names are tried before setting aside gives up.
 constexpr int kAsideAttempts = 100;
 
+// Where the trailer's parts begin.
+constexpr std::string_view kTrailerTag = "PYLBASE1";
+constexpr std::size_t kTagAt = kFileBytes;
+constexpr std::size_t kTimeAt = kTagAt + 8;
+constexpr std::size_t kBaseAt = kTimeAt + 8;
+constexpr std::size_t kCheckAt = kBaseAt + kFileBytes;
+static_assert(kCheckAt + 8 == kRecoveryFileBytes);
+
+// FNV-1a over the bytes: a check sum that stays the same from one build to the next.
+std::uint64_t CheckSum(std::span<const std::uint8_t> bytes) {
+  std::uint64_t sum = 0xcbf29ce484222325ULL;
+  for (const std::uint8_t byte : bytes) sum = (sum ^ byte) * 0x100000001b3ULL;
+  return sum;
+}
+
+void PutWord(std::uint8_t* out, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t GetWord(const std::uint8_t* in) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+  return value;
+}
+
+// On the stack: keeping the changes when memory has run out asks the heap for no more.
+using RecoveryImage = std::array<std::uint8_t, kRecoveryFileBytes>;
+
+RecoveryImage RecoveryBytes(const SeasonDatabase& db, const StatisticsImage& base,
+                            std::time_t written) {
+  RecoveryImage bytes{};
+  const StatisticsImage image = DatabaseImage(db);
+  std::copy(image.begin(), image.end(), bytes.begin());
+  std::copy(kTrailerTag.begin(), kTrailerTag.end(), bytes.begin() + kTagAt);
+  PutWord(bytes.data() + kTimeAt, static_cast<std::uint64_t>(static_cast<std::int64_t>(written)));
+  std::copy(base.begin(), base.end(), bytes.begin() + kBaseAt);
+  PutWord(bytes.data() + kCheckAt, CheckSum(std::span(bytes).first(kCheckAt)));
+  return bytes;
+}
+
+// Whether `bytes` are a recovery file with a trailer that checks out.
+bool HasSoundTrailer(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() == kRecoveryFileBytes &&
+         std::equal(kTrailerTag.begin(), kTrailerTag.end(), bytes.begin() + kTagAt) &&
+         GetWord(bytes.data() + kCheckAt) == CheckSum(std::span(bytes).first(kCheckAt));
+}
+
+// A recovery file as it lies in the folder: its bytes (up to one more than a whole one holds,
+// so that a longer file shows) and what the snapshot found.
+struct KeptBytes {
+  FileSnapshot file;
+  std::vector<std::uint8_t> bytes;
+};
+
+KeptBytes ReadKept(const std::filesystem::path& path) {
+  KeptBytes kept;
+  kept.file = FileSnapshot::Take(path, &kept.bytes, kRecoveryFileBytes + 1);
+  return kept;
+}
+
 std::tm LocalTime(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
@@ -34,8 +97,17 @@ std::time_t ModifiedTime(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &status) == 0 ? status.st_mtim.tv_sec : std::time(nullptr);
 }
 
-std::string WrittenWhen(const std::filesystem::path& path) {
-  const std::tm t = LocalTime(ModifiedTime(path));
+// When the file at `path` was written: the time its trailer records, else its own.
+std::time_t WrittenTime(const std::filesystem::path& path) {
+  const KeptBytes kept = ReadKept(path);
+  if (kept.file.state() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes))
+    return static_cast<std::time_t>(
+        static_cast<std::int64_t>(GetWord(kept.bytes.data() + kTimeAt)));
+  return ModifiedTime(path);
+}
+
+std::string InWords(std::time_t when) {
+  const std::tm t = LocalTime(when);
   char text[96];
   std::snprintf(text, sizeof text, "%d %s %d, %02d:%02d", t.tm_mday,
                 std::string(kMonthNames[t.tm_mon + 1]).c_str(), t.tm_year + 1900, t.tm_hour,
@@ -43,8 +115,8 @@ std::string WrittenWhen(const std::filesystem::path& path) {
   return text;
 }
 
-std::string DatedName(const std::filesystem::path& path, int attempt) {
-  const std::tm t = LocalTime(ModifiedTime(path));
+std::string DatedName(const std::filesystem::path& path, std::time_t when, int attempt) {
+  const std::tm t = LocalTime(when);
   char stamp[80];
   std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1,
                 t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
@@ -63,6 +135,37 @@ int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesys
   return ::unlink(from.c_str()) == 0 ? 0 : errno;
 }
 
+// The copy set aside last beside the recovery file `path` (its status changed last, as the
+// rename that set it aside changes it): a regular file under a dated name.
+std::optional<std::filesystem::path> NewestSetAside(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::string prefix = path.filename().string() + "-";
+  std::optional<std::filesystem::path> newest;
+  timespec newest_change{};
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.path().filename().string().starts_with(prefix)) continue;
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    const timespec changed = status.st_ctim;
+    if (!newest || changed.tv_sec > newest_change.tv_sec ||
+        (changed.tv_sec == newest_change.tv_sec && changed.tv_nsec > newest_change.tv_nsec)) {
+      newest = entry.path();
+      newest_change = changed;
+    }
+  }
+  return newest;
+}
+
+// Whether the recovery file at `path` holds the image and the base of `bytes` (its time aside).
+bool HoldsTheSameChanges(const std::filesystem::path& path, const RecoveryImage& bytes) {
+  const KeptBytes kept = ReadKept(path);
+  return kept.file.state() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes) &&
+         std::equal(bytes.begin(), bytes.begin() + kTimeAt, kept.bytes.begin()) &&
+         std::equal(bytes.begin() + kBaseAt, bytes.begin() + kCheckAt,
+                    kept.bytes.begin() + kBaseAt);
+}
+
 }  // namespace
 
 std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path) {
@@ -72,50 +175,74 @@ std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path)
 }
 
 WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
-                               const SeasonDatabase& db) {
+                               const SeasonDatabase& db, const StatisticsImage& base,
+                               std::time_t written) {
+  const std::filesystem::path path = RecoveryPath(statistics_path);
   std::error_code ignored;
-  if (std::filesystem::exists(
-          std::filesystem::symlink_status(RecoveryPath(statistics_path), ignored))) {
-    std::string error;
-    SetRecoveryFileAside(statistics_path, error);
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+    static_cast<void>(SetRecoveryFileAside(statistics_path));
+  const RecoveryImage bytes = RecoveryBytes(db, base, written);
+  // Looking for the copy takes memory; without it, the changes are written all the same.
+  std::optional<std::filesystem::path> copy;
+  try {
+    copy = NewestSetAside(path);
+    if (copy && !HoldsTheSameChanges(*copy, bytes)) copy.reset();
+  } catch (const std::bad_alloc&) {
+    copy.reset();
   }
-  const auto image = DatabaseImage(db);
-  return WriteFileWhole(RecoveryPath(statistics_path), image, ExistingFile::kReplaceName);
+  if (copy && RenameWithoutReplacing(*copy, path) == 0) {
+    WriteOutcome renamed;
+    renamed.status = WriteOutcome::kWritten;
+    return renamed;
+  }
+  return WriteFileWhole(path, bytes, ExistingFile::kReplaceName);
 }
 
 RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, SeasonDatabase& db) {
   const std::filesystem::path path = RecoveryPath(statistics_path);
   std::error_code ignored;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return {};
-  RecoveryFile found{RecoveryFile::kDamaged, {}, WrittenWhen(path)};
-  // One byte more than a statistics file holds tells a longer file from a whole one.
-  std::vector<std::uint8_t> bytes;
-  const FileSnapshot file = FileSnapshot::Take(path, &bytes, kFileBytes + 1);
-  if (file.state() != FileSnapshot::State::kPresent) {
-    found.problem =
-        file.state() == FileSnapshot::State::kMissing ? "leads to no file" : file.problem();
+  RecoveryFile found{RecoveryFile::kDamaged, {}, InWords(ModifiedTime(path)), {}};
+  const KeptBytes kept = ReadKept(path);
+  const std::vector<std::uint8_t>& bytes = kept.bytes;
+  if (kept.file.state() != FileSnapshot::State::kPresent) {
+    found.problem = kept.file.state() == FileSnapshot::State::kMissing ? "leads to no file"
+                                                                       : kept.file.problem();
     return found;
   }
-  if (bytes.size() != kFileBytes) {
-    found.problem = "holds " + std::to_string(file.size()) + " bytes, not the " +
+  if (bytes.size() != kFileBytes && bytes.size() != kRecoveryFileBytes) {
+    found.problem = "holds " + std::to_string(kept.file.size()) + " bytes, not the " +
                     std::to_string(kFileBytes) + " of a statistics file";
+    return found;
+  }
+  if (bytes.size() == kRecoveryFileBytes && !HasSoundTrailer(bytes)) {
+    found.problem = "fails its own check";
     return found;
   }
   auto read = std::make_unique<SeasonDatabase>();
   DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(bytes.data(), kFileBytes), *read);
-  if (!BelievableSeasons(*read)) {
+  auto base = std::make_unique<SeasonDatabase>();
+  if (bytes.size() == kRecoveryFileBytes)
+    DecodeDatabaseImage(
+        std::span<const std::uint8_t, kFileBytes>(bytes.data() + kBaseAt, kFileBytes), *base);
+  if (!BelievableSeasons(*read) || !BelievableSeasons(*base)) {
     found.problem = "holds seasons no statistics file has";
     return found;
   }
   db = *read;
   found.status = RecoveryFile::kReadable;
+  if (bytes.size() == kRecoveryFileBytes) {
+    found.written_when = InWords(
+        static_cast<std::time_t>(static_cast<std::int64_t>(GetWord(bytes.data() + kTimeAt))));
+    found.base.assign(bytes.begin() + kBaseAt, bytes.begin() + kCheckAt);
+  }
   return found;
 }
 
 std::string KeepUnsavedChanges(const StatisticsFile& file, const SeasonDatabase& db) {
   if (!file.HoldsUnsavedChanges(db)) return {};
   const std::filesystem::path path = RecoveryPath(file.Path());
-  const WriteOutcome outcome = WriteRecoveryFile(file.Path(), db);
+  const WriteOutcome outcome = WriteRecoveryFile(file.Path(), db, file.Image(), std::time(nullptr));
   std::string note = "pylonix: ";
   if (outcome.status != WriteOutcome::kWritten)
     return note.append("the changes not saved to ")
@@ -129,18 +256,18 @@ std::string KeepUnsavedChanges(const StatisticsFile& file, const SeasonDatabase&
       .append("; the next start offers them");
 }
 
-std::string SetRecoveryFileAside(const std::filesystem::path& statistics_path, std::string& error) {
+Result<std::string> SetRecoveryFileAside(const std::filesystem::path& statistics_path) {
   const std::filesystem::path path = RecoveryPath(statistics_path);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::time_t written = WrittenTime(path);
   int last = 0;
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
-    const std::string name = DatedName(path, attempt);
+    const std::string name = DatedName(path, written, attempt);
     last = RenameWithoutReplacing(path, folder / name);
     if (last == 0) return name;
     if (last != EEXIST) break;
   }
-  error = std::strerror(last);
-  return {};
+  return Error{ErrorKind::kUnwritable, std::strerror(last)};
 }
 
 }  // namespace pylonix

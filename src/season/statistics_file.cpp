@@ -78,8 +78,8 @@ void DecodeTeamRecord(const std::uint8_t* in, TeamRecord& team) {
   }
 }
 
-std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db) {
-  std::array<std::uint8_t, kFileBytes> image{};
+StatisticsImage DatabaseImage(const SeasonDatabase& db) {
+  StatisticsImage image{};
   std::uint8_t* out = image.data();
   for (int s = 1; s <= kSeasons; ++s) {
     for (int t = 1; t <= kTeamSlots; ++t, out += kRecordBytes) EncodeTeamRecord(db.Team(s, t), out);
@@ -148,6 +148,7 @@ bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
   }
 
   load_failed_ = failed;
+  load_result_ = LoadFailure(known_, bytes.size());
   // After a failed read the counts stay, but the records read so far have replaced their slots.
   if (!load_failed_)
     db.CountTeams();
@@ -157,6 +158,25 @@ bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
   // is the user's own unsaved work any more than the file is.
   image_ = DatabaseImage(db);
   return !load_failed_;
+}
+
+Result<void> LoadFailure(const FileSnapshot& found, std::size_t bytes_read) {
+  const std::string name = "PYLDATA.DAT";
+  switch (found.state()) {
+    case FileSnapshot::State::kMissing:
+      return Error{ErrorKind::kNotFound, "Statistics file \"" + name + "\" not found."};
+    case FileSnapshot::State::kUnreadable:
+      if (!found.short_kind().empty())
+        return Error{ErrorKind::kNotRegular,
+                     name + " is " + found.short_kind() + ", not a statistics file."};
+      return Error{ErrorKind::kUnreadable, name + " " + found.problem() + "."};
+    case FileSnapshot::State::kPresent:
+      break;
+  }
+  if (bytes_read < kFileBytes)
+    return Error{ErrorKind::kTooShort,
+                 name + " is too short: " + std::to_string(bytes_read) + " bytes."};
+  return {};
 }
 
 bool StatisticsFile::HoldsUnsavedChanges(const SeasonDatabase& db) const {

@@ -12,6 +12,7 @@
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/file_snapshot.h"
+#include "platform/result.h"
 #include "season/season_database.h"
 
 namespace pylonix {
@@ -19,6 +20,9 @@ namespace pylonix {
 inline constexpr std::size_t kRecordBytes = 216;
 inline constexpr int kFileRecords = kSeasons * (kTeamSlots + 1);  // 164
 inline constexpr std::size_t kFileBytes = kFileRecords * kRecordBytes;
+
+// The file's 35,424 bytes, as the store's image.
+using StatisticsImage = std::array<std::uint8_t, kFileBytes>;
 
 // How a save went: on failure the file's name and the reason in words. changed_elsewhere:
 // another program changed the file since it was last loaded or saved here, so nothing was
@@ -60,6 +64,8 @@ class StatisticsFile {
   // remembered for the next save.
   bool Load(SeasonDatabase& db, const LoadProgress& progress = {});
   bool LoadFailed() const { return load_failed_; }
+  // After a failed load, why it failed (LoadFailure below); done after one that read it whole.
+  const Result<void>& LoadResult() const { return load_result_; }
 
   // Replaces the file with the store's image, unless another program has changed it since the
   // last load or save here and `if_changed` says not to write then (changed_elsewhere). On
@@ -71,6 +77,9 @@ class StatisticsFile {
   // True when `db` differs from what the file held when it was last loaded or saved here: the
   // store holds changes that no save has written (whatever the screens' flags say).
   bool HoldsUnsavedChanges(const SeasonDatabase& db) const;
+  // The store's image as the last load left it (whatever it read) or the last save wrote it:
+  // what the recovery file keeps as the base of the changes it holds.
+  const StatisticsImage& Image() const { return image_; }
 
   // The write a save makes into its temporary file: ::write unless replaced (a test makes a
   // save fail half way through this way). Returns the bytes written, or -1 with errno set.
@@ -82,9 +91,10 @@ class StatisticsFile {
   std::filesystem::path directory_;
   std::filesystem::path path_;
   bool load_failed_ = false;
+  Result<void> load_result_;
   FileSnapshot known_;  // the file as last loaded or saved
   // The store's image just after the last load (whatever it read) or save here.
-  std::array<std::uint8_t, kFileBytes> image_{};
+  StatisticsImage image_{};
 };
 
 // `lower_name` in `directory`, or `upper_name` when only that exists (files copied from DOS
@@ -92,8 +102,16 @@ class StatisticsFile {
 std::filesystem::path FileInDirectory(const std::filesystem::path& directory,
                                       const char* lower_name, const char* upper_name);
 
+// Why a statistics file that `found` describes cannot be loaded, `bytes_read` of it read: no
+// file there (kNotFound, with the line the program has always shown), a folder, a pipe or a
+// device (kNotRegular), a file shorter than 35,424 bytes (kTooShort), or one the system would
+// not read (kUnreadable). The line names the file as that one does, whatever its name:
+// "PYLDATA.DAT is a pipe, not a statistics file.", "PYLDATA.DAT is too short: 1000 bytes.",
+// "PYLDATA.DAT cannot be read: Permission denied.". Done when the file can be loaded whole.
+Result<void> LoadFailure(const FileSnapshot& found, std::size_t bytes_read);
+
 // The file's image of the store.
-std::array<std::uint8_t, kFileBytes> DatabaseImage(const SeasonDatabase& db);
+StatisticsImage DatabaseImage(const SeasonDatabase& db);
 
 // The store from the file's image (every record as it stands), with its team counts.
 void DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes> image, SeasonDatabase& db);

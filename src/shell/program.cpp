@@ -50,23 +50,17 @@ ColourSet ReadColourFile(const std::filesystem::path& directory, ColourSet defau
 }
 
 std::string StatisticsFileNote(const std::filesystem::path& directory) {
-  const std::filesystem::path path = FileInDirectory(directory, "pyldata.dat", "PYLDATA.DAT");
-  const std::string name = path.filename().string();
   // Looked at the way the load looks at it: never opened when it is not a regular file.
-  const FileSnapshot file = FileSnapshot::Take(path, nullptr, kFileBytes);
-  switch (file.state()) {
-    case FileSnapshot::State::kMissing:
-      return "Make one with pylonix-league new (your league), demo or import (real seasons).";
-    case FileSnapshot::State::kUnreadable:
-      if (!file.kind().empty()) return name + " is " + file.kind() + ", not a statistics file.";
-      return name + " " + file.problem() + ".";
-    case FileSnapshot::State::kPresent:
-      break;
-  }
-  if (file.size() < static_cast<std::int64_t>(kFileBytes))
-    return name + " holds " + std::to_string(file.size()) + " bytes, not the " +
-           std::to_string(kFileBytes) + " of a statistics file.";
-  return "";
+  const FileSnapshot file = FileSnapshot::Take(
+      FileInDirectory(directory, "pyldata.dat", "PYLDATA.DAT"), nullptr, kFileBytes);
+  const Result<void> loadable = LoadFailure(file, file.state() == FileSnapshot::State::kPresent
+                                                      ? static_cast<std::size_t>(file.size())
+                                                      : 0);
+  if (loadable) return "";
+  // What the screen said, unless there is no file: then how to make one.
+  if (loadable.GetError().kind == ErrorKind::kNotFound)
+    return "Make one with pylonix-league new (your league), demo or import (real seasons).";
+  return loadable.Message();
 }
 
 StartupTables BuildStartupTables(const CalendarDate& today) {
@@ -110,12 +104,21 @@ void ShowNotice(Console& con, int seconds) {
 
 namespace {
 
-// The ending hook lives while the store does: an ending from outside keeps the unsaved changes.
+// `first`, then `second` on a line of its own; either may be empty.
+std::string Lines(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return first + second;
+  return first + "\n" + second;
+}
+
+// The ending hook lives while the store does: an ending from outside keeps the unsaved changes,
+// and says what the start left for standard error (`notes`) before where they went.
 class KeepOnEnding {
  public:
-  KeepOnEnding(Platform& platform, const StatisticsFile& file, const SeasonDatabase& db)
+  KeepOnEnding(Platform& platform, const StatisticsFile& file, const SeasonDatabase& db,
+               const std::string& notes)
       : platform_(platform) {
-    platform_.SetEndingHook([&file, &db] { return KeepUnsavedChanges(file, db); });
+    platform_.SetEndingHook(
+        [&file, &db, &notes] { return Lines(notes, KeepUnsavedChanges(file, db)); });
   }
   ~KeepOnEnding() { platform_.SetEndingHook(nullptr); }
   KeepOnEnding(const KeepOnEnding&) = delete;
@@ -168,14 +171,16 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     con.Present();
     return 1;
   }
-  // From here on, changes that no save has written are kept when the program is ended.
-  const KeepOnEnding keep(platform, file, *db);
+  // From here on, changes that no save has written are kept when the program is ended; what
+  // the start has to say on standard error is said then too.
+  std::string notes;
+  const KeepOnEnding keep(platform, file, *db, notes);
   try {
     // Space ends the title; the notice follows, then what an earlier run kept, if anything.
     con.MoveTo(23, 21);
     WaitForSpace(con);
     ShowNotice(con, notice_seconds);
-    OfferRecoveryFile(ctx);
+    notes = OfferRecoveryFile(ctx);
     // MAIN MENU, and the main loop until its F9.
     con.ClearScreen();
     menus.OpenMenu(MenuId::kMain);
@@ -186,13 +191,13 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     }
   } catch (const std::bad_alloc&) {
     // Out of memory: what is in the store is kept before the program ends.
-    if (closing_note) *closing_note = KeepUnsavedChanges(file, *db);
+    if (closing_note) *closing_note = Lines(notes, KeepUnsavedChanges(file, *db));
     throw;
   }
   // MAIN MENU stays on screen; the statistics file is not written, but changes no save wrote
   // go to the recovery file.
   con.Present();
-  const std::string note = KeepUnsavedChanges(file, *db);
+  const std::string note = Lines(notes, KeepUnsavedChanges(file, *db));
   if (closing_note) *closing_note = note;
   return 0;
 }

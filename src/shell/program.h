@@ -19,14 +19,15 @@ inline constexpr int kNoticeSeconds = 15;
 // in MAIN MENU, 1 when the start-up could not go on). Changes that no save has written when
 // the program ends (by F9, from outside through the platform's ending hook, or for want of
 // memory, std::bad_alloc passing on) go to the recovery file; `closing_note` then receives
-// the line for standard error that says so.
+// the line for standard error that says so, after the lines naming the games a recovery file
+// taken up at the start could not bring in (shell/recovery_offer.h).
 // Only a test build's copy of the program passes a shorter notice.
 int RunProgram(Platform& platform, const std::filesystem::path& directory,
                std::string* closing_note = nullptr, int notice_seconds = kNoticeSeconds);
 
 // The line the terminal shows below the last screen when a start-up in `directory` ended for
 // want of a readable statistics file: how to make one when there is none, otherwise what is
-// wrong with it. Empty when the file there can be read whole.
+// wrong with it, in the words of the screen. Empty when the file there can be read whole.
 std::string StatisticsFileNote(const std::filesystem::path& directory);
 
 // The start-up state with today's date; a clock still at 1980 was never set and counts as 1986.

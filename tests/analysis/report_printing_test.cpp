@@ -177,6 +177,37 @@ TEST(ReportPrinting, NoPrinterOrARefusedJobIsReportedAsOffLineWithAPause) {
   }
 }
 
+// A printer that keeps the program waiting at the end of the job, as a stuck print spooler
+// does: the report's message row during the wait and once it is over.
+struct WaitingPrinter : ScriptedPlatform {
+  std::string during, after;
+  bool EndPrintJob() override {
+    TellPrinterWait(true);
+    during = Row(3).substr(18);
+    TellPrinterWait(false);
+    after = Row(3).substr(18);
+    return ScriptedPlatform::EndPrintJob();
+  }
+};
+
+// While the printer keeps the program waiting, row 3 says so from column 25 and how to stop it;
+// when the wait ends the row is as before, and a job that failed then says it is off line.
+TEST(ReportPrinting, AWaitForThePrinterIsShownUntilItEnds) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "printed");
+    WaitingPrinter platform;
+    platform.end_job_fails = refused;
+    Console con(platform);
+    GameLineLayout layout;
+    DrawSelectionColumn(con);
+    ClearReportArea(con);
+    EXPECT_EQ(RunAnalysis(con, MiamiSoFar().db, layout, MiamiQuery(), kPrintedReport), refused);
+    EXPECT_EQ(platform.during, Field("      Waiting for the print spooler (F9 cancels)", 62));
+    EXPECT_EQ(platform.after, kBlankReportRow);
+    EXPECT_EQ(con.RowText(3).substr(18), refused ? kOffLineRow : kBlankReportRow);
+  }
+}
+
 TEST(ReportPrinting, APrinterThatTimesOutStopsThePrintingAndTheRun) {
   const std::string full = kHeader + kMiamiLines;
   for (const std::size_t accepted :

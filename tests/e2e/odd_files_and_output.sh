@@ -4,8 +4,10 @@
 #   /dev/full  --help and --version of both programs, the league tool's export and its reports
 #              to standard output on a full disk: one line on standard error, status 1
 #   fifo       pyldata.dat a named pipe: the program (in a pseudo-terminal of its own) and
-#              the league tool's export and update refuse it at once, naming what it is
+#              the league tool's export and update refuse it at once, naming what it is, the
+#              program in the words of its screen
 #   zero       pyldata.dat a link to /dev/zero: the same, "a character device"
+#   folder     pyldata.dat a folder: the same
 #   big        a statistics file of 2 GB (the league at its start, the rest empty): it loads
 #              at once, its surplus never read, and update writes the 35,424 bytes of a file
 # Usage: odd_files_and_output.sh BUILD_DIR.
@@ -44,18 +46,20 @@ full "pylonix-league new" "$league" new "$work/new.dat"
 # Written in full, all is well.
 "$league" export "$work/demo.dat" >"$work/games.csv" || fail "export to a file failed"
 
-# refused NAME WHAT: pyldata.dat in folder NAME is WHAT; the program and the tool refuse it at
-# once, naming it.
+# refused NAME WHAT BRIEFLY: pyldata.dat in folder NAME is WHAT; the program (in the words of
+# its screen, BRIEFLY) and the tool refuse it at once, naming it.
 refused() {
-  local name=$1 what=$2 folder="$work/$1"
+  local name=$1 what=$2 briefly=$3 folder="$work/$1"
   mkdir -p "$work/$name.pty"
   (cd "$folder" && env -i PATH="$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color \
     python3 "$run_in_pty" --out "$work/$name.pty" --timeout 10 -- "$program") ||
     fail "$name: the pseudo-terminal run failed"
   [ "$(cat "$work/$name.pty/status")" = 1 ] ||
     fail "$name: the program's exit status is $(cat "$work/$name.pty/status"), expected 1"
-  grep -qF "pyldata.dat is $what, not a statistics file." "$work/$name.pty/errors" ||
+  grep -qF "PYLDATA.DAT is $briefly, not a statistics file." "$work/$name.pty/errors" ||
     fail "$name: the program said $(cat "$work/$name.pty/errors")"
+  grep -qF "PYLDATA.DAT is $briefly, not a statistics file." "$work/$name.pty/output" ||
+    fail "$name: the screen did not say what it is"
   for command in "export $folder/pyldata.dat" \
     "update $folder/pyldata.dat $work/scores.csv --teams $work/teams.csv"; do
     # shellcheck disable=SC2086 # the words of the command
@@ -66,11 +70,12 @@ refused() {
       fail "$name: ${command%% *} said $(cat "$work/err")"
   done
 }
-mkdir "$work/fifo" "$work/zero"
+mkdir -p "$work/fifo" "$work/zero" "$work/folder/pyldata.dat"
+refused folder "a folder" "a folder"
 mkfifo "$work/fifo/pyldata.dat"
-refused fifo "a named pipe (FIFO)"
+refused fifo "a named pipe (FIFO)" "a pipe"
 ln -s /dev/zero "$work/zero/pyldata.dat"
-refused zero "a character device"
+refused zero "a character device" "a character device"
 
 # A file of 2 GB: the league's 35,424 bytes, then nothing. The program gets to its title at
 # once; export reads the league; update fills in nothing and leaves it as it is.

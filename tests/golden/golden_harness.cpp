@@ -183,6 +183,19 @@ class SessionPlatform : public ScriptedPlatform {
   }
   std::size_t StepsLeft() const { return steps_.size(); }
 
+  // After the program has ended: the snapshots left in the script, of its last screen. The
+  // keys left stay, not reached.
+  void TakeClosingSnapshots() {
+    std::deque<Step> keys;
+    for (const Step& step : steps_) {
+      if (const auto* snap = std::get_if<Snapshot>(&step))
+        Take(*snap);
+      else
+        keys.push_back(step);
+    }
+    steps_ = std::move(keys);
+  }
+
  private:
   void Advance() {
     if (KeysLeft() != 0) return;
@@ -190,20 +203,24 @@ class SessionPlatform : public ScriptedPlatform {
       const Step step = steps_.front();
       steps_.pop_front();
       if (const auto* snap = std::get_if<Snapshot>(&step)) {
-        const Drawn drawn = DrawSnapshot(*snap, Shown(), CursorColumn(), CursorRow());
-        text += drawn.characters;
-        // Whole screens in a row often share their attributes: those are written once.
-        const bool whole = snap->row_first == 1 && snap->row_last == kScreenRows;
-        if (whole && drawn.attributes == last_attributes_) {
-          text += "attributes as above\n";
-        } else {
-          text += drawn.attributes;
-          if (whole) last_attributes_ = drawn.attributes;
-        }
+        Take(*snap);
         continue;
       }
       Key(std::get<KeyPress>(step));
       return;
+    }
+  }
+
+  void Take(const Snapshot& snap) {
+    const Drawn drawn = DrawSnapshot(snap, Shown(), CursorColumn(), CursorRow());
+    text += drawn.characters;
+    // Whole screens in a row often share their attributes: those are written once.
+    const bool whole = snap.row_first == 1 && snap.row_last == kScreenRows;
+    if (whole && drawn.attributes == last_attributes_) {
+      text += "attributes as above\n";
+    } else {
+      text += drawn.attributes;
+      if (whole) last_attributes_ = drawn.attributes;
     }
   }
 
@@ -279,16 +296,19 @@ std::string Escaped(std::string_view bytes) {
   return out;
 }
 
-std::string RunSession(const std::string& image, std::string_view script) {
+std::string RunSession(const std::string& image, std::string_view script,
+                       const FolderSetup& prepare) {
   std::deque<Step> steps = ParseScript(script);
   // The title and the notice each wait for the space bar.
   for (int k = 0; k < 2; ++k) steps.push_front(KeyPress{key::kSpace, 57});
   testing::TempFolder folder("pylonix-golden");
   testing::WriteFileBytes(folder / "pyldata.dat", image);
+  if (prepare) prepare(folder.path());
   SessionPlatform platform(std::move(steps));
   std::string ending;
   try {
     ending = "exit status " + std::to_string(RunProgram(platform, folder.path()));
+    platform.TakeClosingSnapshots();
   } catch (const testing::ScriptExhausted&) {
     ending = "the keys ran out";
   }
@@ -300,8 +320,15 @@ std::string RunSession(const std::string& image, std::string_view script) {
     out += "=== printed (" + std::to_string(platform.printed.size()) + " bytes, " +
            std::to_string(platform.jobs_ended) + " jobs)\n" + Escaped(platform.printed);
   for (const std::string& name : folder.Names()) {
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / name))) {
+      out += "=== " + name + ", no regular file\n";
+      continue;
+    }
     const std::string bytes = testing::ReadFileBytes(folder / name);
-    if (name != "pyldata.dat") {
+    if (name.starts_with("pyldata.dat.unsaved")) {
+      // The recovery files, by name: their bytes are the recovery tests' to check.
+      out += "=== file " + name + "\n";
+    } else if (name != "pyldata.dat") {
       out += "=== file " + name + "\n" + Escaped(bytes);
     } else if (bytes == image) {
       out += "=== file pyldata.dat unchanged\n";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,16 @@ extern bool capture_mode;
 //   key
 //   @label[row,first-last]     only those cells of one row
 //   token*N                    the token N times
-// The two spaces that end the title and the notice come first on their own.
+// The two spaces that end the title and the notice come first on their own. Snapshots left when
+// the program has ended show its last screen.
+// `prepare`, when given, changes the folder after the statistics file was written and before
+// the program starts (a recovery file beside it, no statistics file at all, ...).
 // Returns the session's golden text: the screens, the printed bytes, the exit and the files of
-// the folder (the statistics file as the bytes that differ from `image`).
-std::string RunSession(const std::string& image, std::string_view script);
+// the folder (the statistics file as the bytes that differ from `image`, a recovery file by its
+// name alone).
+using FolderSetup = std::function<void(const std::filesystem::path& folder)>;
+std::string RunSession(const std::string& image, std::string_view script,
+                       const FolderSetup& prepare = {});
 
 // The bytes as lines of 24 hexadecimal bytes with their offset; a line equal to the one before
 // is written "*" once.

@@ -1,18 +1,24 @@
 // The goldens: what today's program shows, prints and writes for the fixture files, kept under
 // tests/golden/data/ and compared cell for cell and byte for byte. Regenerate them with
 // `pylonix_golden_tests --capture` (a --gtest_filter narrows it), then read the diff.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "golden/golden_fixtures.h"
 #include "golden/golden_harness.h"
 #include "league/league_export.h"
+#include "season/recovery_file.h"
 #include "season/statistics_file.h"
 #include "support/temp_folder.h"
 
@@ -31,6 +37,7 @@ struct Case {
   Kind kind;
   std::string fixture;
   std::string script;
+  FolderSetup prepare = {};  // sessions: the folder changed before the start
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -117,6 +124,106 @@ std::string ReportQuery(const std::string& label, int high, int more, int less, 
   return keys + " F6 F9";
 }
 
+// When the recovery files of the goldens were kept: 21 December 1986, 06:50:12 by the local
+// clock, whatever the zone.
+std::time_t KeptAt() {
+  std::tm local{};
+  local.tm_year = 86;
+  local.tm_mon = 11;
+  local.tm_mday = 21;
+  local.tm_hour = 6;
+  local.tm_min = 50;
+  local.tm_sec = 12;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
+void SetModifiedTime(const std::filesystem::path& path, std::time_t when) {
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Beside the demo league, the recovery file a hang-up left: 1986 week 9's first game given a
+// result of 24-17 on the league as it is, kept at KeptAt() (the file's own time is now).
+void KeepATypedResult(const std::filesystem::path& folder) {
+  const std::string& image = Fixture("demo").bytes;
+  auto db = std::make_unique<SeasonDatabase>();
+  DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(
+                          reinterpret_cast<const std::uint8_t*>(image.data()), kFileBytes),
+                      *db);
+  const StatisticsImage base = DatabaseImage(*db);
+  WeekEntry& entry = db->Entry(4, 1, 9);
+  WeekEntry& other = db->Entry(4, entry.Opponent(), 9);
+  entry.PointsFor = other.PointsAgainst = 24;
+  entry.PointsAgainst = other.PointsFor = 17;
+  ASSERT_EQ(WriteRecoveryFile(folder / "pyldata.dat", *db, base, KeptAt()).status,
+            WriteOutcome::kWritten);
+}
+
+// The demo league as its image, and the image of a store.
+std::unique_ptr<SeasonDatabase> Demo() {
+  const std::string& image = Fixture("demo").bytes;
+  auto db = std::make_unique<SeasonDatabase>();
+  DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(
+                          reinterpret_cast<const std::uint8_t*>(image.data()), kFileBytes),
+                      *db);
+  return db;
+}
+
+void WriteStatisticsFile(const std::filesystem::path& folder, const SeasonDatabase& db) {
+  const StatisticsImage image = DatabaseImage(db);
+  testing::WriteFileBytes(folder / "pyldata.dat", std::string(image.begin(), image.end()));
+}
+
+// After KeepATypedResult, the league changed behind the recovery file: `how` "weeks" gives
+// 1986 two more weeks with a game each and a result of its own to week 9's first game (the one
+// the session typed) and to its second; "team" adds a club to 1986; "old" makes the recovery file
+// an earlier version's, the store alone.
+FolderSetup ChangedBehind(const std::string& how) {
+  return [how](const std::filesystem::path& folder) {
+    KeepATypedResult(folder);
+    auto db = Demo();
+    if (how == "weeks") {
+      db->Season(4).SetWeekCount(18);
+      for (const int week : {17, 18}) {
+        db->Entry(4, 1, week).SetOpponent(2);
+        db->Entry(4, 2, week).SetOpponent(1);
+        db->Entry(4, 2, week).SetAway(true);
+      }
+      for (const int slot : {1, 3}) {
+        WeekEntry& entry = db->Entry(4, slot, 9);
+        WeekEntry& other = db->Entry(4, entry.Opponent(), 9);
+        entry.PointsFor = other.PointsAgainst = 20;
+        entry.PointsAgainst = other.PointsFor = 13;
+      }
+      WriteStatisticsFile(folder, *db);
+    } else if (how == "team") {
+      db->Team(4, 29).Location.Set("Phoenix");
+      db->Team(4, 29).Nickname.Set("Firebirds");
+      db->CountTeams();
+      WriteStatisticsFile(folder, *db);
+    } else {
+      const std::string kept = testing::ReadFileBytes(folder / "pyldata.dat.unsaved");
+      testing::WriteFileBytes(folder / "pyldata.dat.unsaved", kept.substr(0, kFileBytes));
+      SetModifiedTime(folder / "pyldata.dat.unsaved", KeptAt());
+    }
+  };
+}
+
+// The statistics file replaced by something that is none: a folder, a named pipe, a file of
+// 1000 bytes, or nothing at all.
+FolderSetup NoStatisticsFile(const std::string& what) {
+  return [what](const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / "pyldata.dat";
+    std::filesystem::remove(path);
+    if (what == "folder") std::filesystem::create_directory(path);
+    if (what == "pipe") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    if (what == "short") testing::WriteFileBytes(path, Fixture("demo").bytes.substr(0, 1000));
+  };
+}
+
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const char* fixture :
@@ -194,6 +301,28 @@ std::vector<Case> Cases() {
                    "F5 F2 F4 '5' Enter Left '0' Enter F1 F9 F4 F4 @checker F9 F9 F9"});
   cases.push_back({"checker-1998", Kind::kSession, "import-1998",
                    "F5 F4 F1 @checker-1998 F9 F4 F2 @checker-1999 F9 F9 F9"});
+  // What the start offers when an earlier run kept changes no save had written: Y takes them up
+  // and a save writes them; N sets them aside; a damaged file is reported and set aside.
+  cases.push_back({"recovery-yes-demo", Kind::kSession, "demo",
+                   "@offer 'y' @taken Space F3 @results F5 F9 F9", KeepATypedResult});
+  cases.push_back({"recovery-no-demo", Kind::kSession, "demo", "@offer 'n' @set-aside Space F9",
+                   KeepATypedResult});
+  cases.push_back({"recovery-damaged-demo", Kind::kSession, "demo", "@damaged Space F9",
+                   [](const std::filesystem::path& folder) {
+                     testing::WriteFileBytes(folder / "pyldata.dat.unsaved",
+                                             Fixture("demo").bytes.substr(0, 1000));
+                     SetModifiedTime(folder / "pyldata.dat.unsaved", KeptAt());
+                   }});
+  // The league changed after the recovery file was kept: weeks and results added (Y applies
+  // the typed result game by game), a team added (Y can only take the file whole), or an
+  // earlier version's file without a base (its age cannot be checked).
+  for (const char* how : {"weeks", "team", "old"})
+    cases.push_back({std::string("recovery-changed-") + how, Kind::kSession, "demo",
+                     "@offer 'y' @taken Space F3 @results F5 F9 F9", ChangedBehind(how)});
+  // A start without a statistics file it can read: the lines below the title.
+  for (const char* what : {"missing", "folder", "pipe", "short"})
+    cases.push_back({std::string("load-") + what, Kind::kSession, "demo",
+                     "@row23[23,1-80] @row24[24,1-80]", NoStatisticsFile(what)});
   return cases;
 }
 
@@ -212,7 +341,7 @@ std::string GoldenText(const Case& c, std::string& missing) {
   if (c.kind == Kind::kFile) return HexDump(fixture.bytes);
   if (c.kind == Kind::kSession)
     return "fixture " + c.fixture + "\nkeys " + c.script + "\n" +
-           RunSession(fixture.bytes, c.script);
+           RunSession(fixture.bytes, c.script, c.prepare);
   testing::TempFolder folder("pylonix-golden");
   testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
   auto db = std::make_unique<SeasonDatabase>();

@@ -85,13 +85,21 @@ TEST(Cp437, StandInsForTerminalsWithoutTheGlyphs) {
                         {205, '=', 'q'}, {196, '-', 'q'}, {186, '|', 'x'}, {179, '|', 'x'},
                         {206, '+', 'n'}, {204, '+', 't'}, {185, '+', 'u'}, {203, '+', 'w'},
                         {202, '+', 'v'}, {219, '#', '0'}, {220, '#', '0'}, {223, '#', '0'},
-                        {177, '#', 'a'}, {171, '%', 0},   {130, 'e', 0},   {'A', 'A', 0},
+                        {177, '#', 'a'}, {171, '+', 0},   {130, 'e', 0},   {'A', 'A', 0},
                         {0, ' ', 0},     {248, 'o', 'f'}};
   for (const auto& c : cases) {
     const auto code = static_cast<std::uint8_t>(c.code);
     EXPECT_EQ(cp437::AsciiFallback(code), c.ascii) << c.code;
     EXPECT_EQ(cp437::LineDrawingLetter(code), c.line_drawing) << c.code;
   }
+  // "Dg 7" and the half point's stand-in never read as a percentage or as 70-something.
+  const char half = cp437::AsciiFallback(cp437::kHalfSign);
+  EXPECT_EQ(half, cp437::kHalfSignStandIn);
+  EXPECT_TRUE(half != '%' && (half < '0' || half > '9')) << half;
+}
+
+TEST(Cp437, TextBecomesUtf8CodeByCode) {
+  EXPECT_EQ(cp437::TextToUtf8(std::string("Z\x81rich 3\xAB\x1b\0", 11)), "Zürich 3½← ");
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ TEST_F(StatisticsFileTest, OnlyAFileOfAtLeast164RecordsLoads) {
     LoadDatabase(console, file, db);
     EXPECT_EQ(file.LoadFailed(), c.fails) << c.bytes;
     if (c.fails) {
-      EXPECT_EQ(console.RowText(23), std::string(20, ' ') +
-                                         "Statistics file \"PYLDATA.DAT\" not found." +
-                                         std::string(20, ' '));
+      std::string says = "PYLDATA.DAT is too short: " + std::to_string(c.bytes) + " bytes.";
+      says.resize(60, ' ');
+      EXPECT_EQ(console.RowText(23), std::string(20, ' ') + says);
       EXPECT_EQ(console.RowText(24),
                 std::string(31, ' ') + "Pylonix aborted." + std::string(33, ' '));
       EXPECT_EQ(p.sleeps, std::vector<int>{2000});

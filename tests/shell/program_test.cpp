@@ -68,6 +68,19 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   EXPECT_EQ(platform.key_waits, 0);
 }
 
+// A file the system will not read says why on row 23, from column 21 to the end of the row;
+// the line below the last screen says it whole.
+TEST(StartUp, WhyAFileCannotBeReadIsCutAtTheEndOfTheRow) {
+  TempFolder dir;
+  std::filesystem::create_symlink("pyldata.dat", dir.path() / "pyldata.dat");  // a loop
+  testing::StagedPlatform platform;
+  EXPECT_EQ(RunProgram(platform, dir.path()), 1);
+  const std::string why = "PYLDATA.DAT cannot be read: Too many levels of symbolic links.";
+  EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why.substr(0, 60)));
+  EXPECT_EQ(platform.RowAtSleep(0, 24), Padded(31, "Pylonix aborted."));
+  EXPECT_EQ(StatisticsFileNote(dir.path()), why);
+}
+
 // The line below the last screen after a start-up without a readable file: how to make one
 // when there is none, what is wrong with the one there otherwise, nothing when it is whole.
 TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
@@ -77,18 +90,20 @@ TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
     EXPECT_NE(how.find(part), std::string::npos) << part;
   EXPECT_LE(how.size(), 80u);
 
+  // What is wrong, in the words of the screen's line, whatever the case of the file's name.
   TempFolder short_file;
   short_file.Write("PYLDATA.DAT", std::string(216 * 163, '\0'));
-  EXPECT_EQ(StatisticsFileNote(short_file.path()),
-            "PYLDATA.DAT holds 35208 bytes, not the 35424 of a statistics file.");
+  EXPECT_EQ(StatisticsFileNote(short_file.path()), "PYLDATA.DAT is too short: 35208 bytes.");
   TempFolder empty;
   empty.Write("pyldata.dat", "");
-  EXPECT_EQ(StatisticsFileNote(empty.path()),
-            "pyldata.dat holds 0 bytes, not the 35424 of a statistics file.");
+  EXPECT_EQ(StatisticsFileNote(empty.path()), "PYLDATA.DAT is too short: 0 bytes.");
 
   TempFolder folder;
   std::filesystem::create_directory(folder.path() / "pyldata.dat");
-  EXPECT_EQ(StatisticsFileNote(folder.path()), "pyldata.dat is a folder, not a statistics file.");
+  EXPECT_EQ(StatisticsFileNote(folder.path()), "PYLDATA.DAT is a folder, not a statistics file.");
+  TempFolder pipe;
+  ASSERT_EQ(::mkfifo((pipe.path() / "pyldata.dat").c_str(), 0600), 0);
+  EXPECT_EQ(StatisticsFileNote(pipe.path()), "PYLDATA.DAT is a pipe, not a statistics file.");
 
   TempFolder whole;
   WriteLeague(whole);
@@ -101,9 +116,9 @@ TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
   ::chmod(closed.path().c_str(), 0755);
   ::chmod((closed.path() / "inner").c_str(), 0);
   EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
-    return StatisticsFileNote(whole.path()) == "pyldata.dat cannot be read: Permission denied." &&
+    return StatisticsFileNote(whole.path()) == "PYLDATA.DAT cannot be read: Permission denied." &&
            StatisticsFileNote(closed.path() / "inner") ==
-               "pyldata.dat cannot be read: Permission denied.";
+               "PYLDATA.DAT cannot be read: Permission denied.";
   }));
 }
 

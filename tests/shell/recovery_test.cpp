@@ -2,8 +2,11 @@
 // start offers them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,12 +40,16 @@ struct DemoFolder {
   DemoFolder() { dir.Write("pyldata.dat", image); }
   std::string Statistics() const { return ReadFileBytes(dir / "pyldata.dat"); }
   std::string Recovery() const { return ReadFileBytes(dir / "pyldata.dat.unsaved"); }
-  // A recovery file as an earlier run left it: the demo with 1983's first score changed to 77.
+  // The store the recovery file holds, without its trailer.
+  std::string RecoveredImage() const { return Recovery().substr(0, kFileBytes); }
+  // A recovery file as an earlier run left it: the demo with 1983's first score changed to 77,
+  // made on the demo as it is.
   std::string KeepAChange() const {
     SeasonDatabase changed;
     BuildDemoLeague(changed);
+    const StatisticsImage base = DatabaseImage(changed);
     changed.Entry(1, 1, 1).PointsFor = 77;
-    WriteRecoveryFile(dir / "pyldata.dat", changed);
+    WriteRecoveryFile(dir / "pyldata.dat", changed, base, std::time(nullptr));
     return Recovery();
   }
   // The names beginning "pyldata.dat.unsaved-": recovery files set aside.
@@ -81,9 +88,13 @@ TEST(RecoveryFile, AHangUpKeepsUnsavedResultsAndSpreads) {
                        [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").HangUp(); }});
     EXPECT_THROW(RunProgram(platform, folder.dir.path()), testing::ProgramEnded);
     EXPECT_TRUE(folder.Statistics() == folder.image);
-    const std::string kept = folder.Recovery();
-    ASSERT_EQ(kept.size(), kFileBytes);
-    EXPECT_FALSE(kept == folder.image);
+    ASSERT_EQ(folder.Recovery().size(), kRecoveryFileBytes);
+    EXPECT_FALSE(folder.RecoveredImage() == folder.image);
+    // It knows what it was made from: the statistics file as loaded.
+    SeasonDatabase kept;
+    const RecoveryFile found = ReadRecoveryFile(folder.dir / "pyldata.dat", kept);
+    ASSERT_EQ(found.status, RecoveryFile::kReadable);
+    EXPECT_TRUE(std::string(found.base.begin(), found.base.end()) == folder.image);
     EXPECT_NE(platform.ending_note.find("pyldata.dat.unsaved; the next start offers them"),
               std::string::npos)
         << platform.ending_note;
@@ -128,7 +139,7 @@ TEST(RecoveryFile, F9InMainMenuAfterEraseAndReEnterKeepsTheSeason) {
            [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
   EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
   EXPECT_TRUE(folder.Statistics() == folder.image);
-  ASSERT_EQ(folder.Recovery().size(), kFileBytes);
+  ASSERT_EQ(folder.Recovery().size(), kRecoveryFileBytes);
   SeasonDatabase kept;
   ASSERT_EQ(ReadRecoveryFile(folder.dir / "pyldata.dat", kept).status, RecoveryFile::kReadable);
   // 1985's games are gone: the season was set up again from 8 September.
@@ -144,7 +155,7 @@ TEST(RecoveryFile, F9InMainMenuAfterEraseAndReEnterKeepsTheSeason) {
 TEST(RecoveryFile, TheNextStartOffersItAndYTakesItUp) {
   DemoFolder folder;
   const std::string kept = folder.KeepAChange();
-  ASSERT_EQ(kept.size(), kFileBytes);
+  ASSERT_EQ(kept.size(), kRecoveryFileBytes);
 
   StagedPlatform platform;
   std::vector<std::string> offer;
@@ -178,7 +189,7 @@ TEST(RecoveryFile, TheNextStartOffersItAndYTakesItUp) {
 TEST(RecoveryFile, NKeepsTheStatisticsFileAndSetsTheRecoveryFileAside) {
   DemoFolder folder;
   const std::string kept = folder.KeepAChange();
-  ASSERT_EQ(kept.size(), kFileBytes);
+  ASSERT_EQ(kept.size(), kRecoveryFileBytes);
   StagedPlatform platform;
   std::string shown;
   Session(platform, {[](ScriptedPlatform& p) { p.Type("n"); },
@@ -198,8 +209,28 @@ TEST(RecoveryFile, NKeepsTheStatisticsFileAndSetsTheRecoveryFileAside) {
   EXPECT_EQ(folder.dir.Names().size(), 2u);
 }
 
+// A recovery file as the program writes it: `image`, then the trailer with `base`; a check sum
+// that is off by `check_off`.
+std::string TrailedImage(const std::string& image, const std::string& base, int check_off = 0) {
+  TempFolder folder;
+  SeasonDatabase db, was;
+  const auto decode = [](const std::string& bytes, SeasonDatabase& into) {
+    DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(
+                            reinterpret_cast<const std::uint8_t*>(bytes.data()), kFileBytes),
+                        into);
+  };
+  decode(image, db);
+  StatisticsImage base_image;
+  std::copy(base.begin(), base.end(), base_image.begin());
+  WriteRecoveryFile(folder / "pyldata.dat", db, base_image, 0);
+  std::string bytes = ReadFileBytes(folder / "pyldata.dat.unsaved");
+  bytes.back() = static_cast<char>(bytes.back() + check_off);
+  return bytes;
+}
+
 // A recovery file that is not what the program writes is reported, set aside and never
-// loaded: cut short, too long, or with seasons no file has; a named pipe is not even opened.
+// loaded: cut short, too long, with seasons no file has or a trailer that does not check out;
+// a named pipe is not even opened.
 TEST(RecoveryFile, ADamagedOneIsReportedAndSetAsideNeverLoaded) {
   const std::string demo = DemoImage();
   std::string odd_year = demo;
@@ -212,6 +243,8 @@ TEST(RecoveryFile, ADamagedOneIsReportedAndSetAsideNeverLoaded) {
       {"short", demo.substr(0, 1000), "is damaged: it holds 1000 bytes, not the 35424 of a"},
       {"long", demo + "x", "is damaged: it holds 35425 bytes, not the 35424 of a"},
       {"year", odd_year, "is damaged: it holds seasons no statistics file has."},
+      {"trailer", TrailedImage(demo, demo, 1), "is damaged: it fails its own check."},
+      {"base's year", TrailedImage(demo, odd_year), "is damaged: it holds seasons no statistics"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,18 +280,195 @@ TEST(RecoveryFile, WritingItNeitherFollowsALinkNorReplacesAnotherRunsFile) {
   std::filesystem::create_symlink(outside / "precious", folder.dir / "pyldata.dat.unsaved");
   SeasonDatabase db;
   BuildDemoLeague(db);
-  ASSERT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", db).status, WriteOutcome::kWritten);
+  const StatisticsImage base = DatabaseImage(db);
+  ASSERT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", db, base, 0).status,
+            WriteOutcome::kWritten);
   EXPECT_EQ(ReadFileBytes(outside / "precious"), "keep me");
   EXPECT_FALSE(std::filesystem::is_symlink(folder.dir / "pyldata.dat.unsaved"));
-  EXPECT_TRUE(folder.Recovery() == folder.image);
+  EXPECT_TRUE(folder.RecoveredImage() == folder.image);
   // The link was set aside under a dated name, still a link.
   ASSERT_EQ(folder.SetAside().size(), 1u);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.dir / folder.SetAside()[0]));
 
   db.Entry(4, 1, 9).PointsFor = 31;
-  ASSERT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", db).status, WriteOutcome::kWritten);
+  ASSERT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", db, base, 0).status,
+            WriteOutcome::kWritten);
   EXPECT_EQ(folder.SetAside().size(), 2u);
-  EXPECT_FALSE(folder.Recovery() == folder.image);
+  EXPECT_FALSE(folder.RecoveredImage() == folder.image);
+}
+
+// A result of `points_for`-`points_against` for the game of `slot` in week `week` of 1986, on
+// both entries.
+void TypeResult(SeasonDatabase& db, int week, int slot, int points_for, int points_against) {
+  WeekEntry& entry = db.Entry(4, slot, week);
+  WeekEntry& other = db.Entry(4, entry.Opponent(), week);
+  entry.PointsFor = other.PointsAgainst = static_cast<std::uint8_t>(points_for);
+  entry.PointsAgainst = other.PointsFor = static_cast<std::uint8_t>(points_against);
+}
+
+std::vector<std::string> Rows(ScriptedPlatform& p) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 25; ++r) rows.push_back(p.Row(r));
+  return rows;
+}
+
+std::string Padded(std::string text) {
+  text.insert(0, 4, ' ');
+  text.resize(80, ' ');
+  return text;
+}
+
+// The hang-up of the issue: results typed in 1986's week 9 were kept; then pyldata.dat got two
+// more weeks of games (as the league tool's update adds them) and results of its own in week 9,
+// one of them for a game the session had typed too. The offer says the file changed and how
+// many games both changed; Y and a save keep the added weeks, the file's results and the typed
+// ones, the file's where both typed; standard error names that game when the program ends.
+TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
+  DemoFolder folder;
+  SeasonDatabase session;
+  BuildDemoLeague(session);
+  const StatisticsImage base = DatabaseImage(session);
+  TypeResult(session, 9, 1, 24, 17);  // Atlanta at Buffalo
+  TypeResult(session, 9, 3, 10, 3);   // Chicago at Green Bay
+  ASSERT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", session, base, 0).status,
+            WriteOutcome::kWritten);
+  SeasonDatabase updated;
+  BuildDemoLeague(updated);
+  updated.Season(4).SetWeekCount(18);
+  for (const int week : {17, 18}) {
+    updated.Entry(4, 1, week).SetOpponent(2);
+    updated.Entry(4, 2, week).SetOpponent(1);
+    updated.Entry(4, 2, week).SetAway(true);
+  }
+  TypeResult(updated, 9, 3, 21, 20);  // Chicago at Green Bay, as the file has it
+  TypeResult(updated, 9, 4, 13, 6);   // Cincinnati at San Diego, the file's alone
+  const auto updated_image = DatabaseImage(updated);
+  folder.dir.Write("pyldata.dat", std::string(updated_image.begin(), updated_image.end()));
+
+  StagedPlatform platform;
+  std::vector<std::string> offer, taken;
+  Session(platform, {[&](ScriptedPlatform& p) {
+                       offer = Rows(p);
+                       p.Type("y");
+                     },
+                     [&](ScriptedPlatform& p) {
+                       taken = Rows(p);
+                       p.Type(" ");
+                     },
+                     [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(5); },
+                     [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
+  std::string note;
+  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+  ASSERT_EQ(offer.size(), 25u);
+  EXPECT_EQ(offer[5].substr(4, 22), "When Pylonix ended on ");
+  EXPECT_EQ(offer[7], Padded("pyldata.dat was changed after these changes were made."));
+  EXPECT_EQ(offer[9],
+            Padded("Y  takes them up game by game into pyldata.dat as it is now (the next save"));
+  EXPECT_EQ(offer[10],
+            Padded("   writes both); where both changed a game, pyldata.dat's stays: 1 game."));
+  EXPECT_EQ(offer[11], Padded("N  keeps pyldata.dat as it is and sets them aside."));
+  EXPECT_EQ(offer[13].substr(4, 36), "Take up the unsaved changes (Y/N) ? ");
+  EXPECT_EQ(taken[17], Padded("The game not taken up is named when Pylonix ends."));
+
+  SeasonDatabase saved;
+  std::string error;
+  ASSERT_TRUE(ReadLeagueFile(folder.dir / "pyldata.dat", saved, error)) << error;
+  EXPECT_EQ(saved.WeekCount(4), 18);
+  EXPECT_EQ(saved.Entry(4, 1, 18).Opponent(), 2);
+  EXPECT_EQ(saved.Entry(4, 1, 9).PointsFor, 24);
+  EXPECT_EQ(saved.Entry(4, 3, 9).PointsFor, 21);
+  EXPECT_EQ(saved.Entry(4, 4, 9).PointsFor, 13);
+  EXPECT_EQ(note,
+            "pylonix: not taken up from pyldata.dat.unsaved, as pyldata.dat changed it too: 1986 "
+            "week 9, Chicago at Green Bay");
+}
+
+// When the seasons or the clubs are not the same any more, Y takes the recovery file whole and
+// the offer says that it replaces the newer file; a file of an earlier version, without a base,
+// is offered with the warning that its age cannot be checked, and Y takes it whole too.
+TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
+  SeasonDatabase session;
+  BuildDemoLeague(session);
+  const StatisticsImage base = DatabaseImage(session);
+  TypeResult(session, 9, 1, 24, 17);
+  const auto session_image = DatabaseImage(session);
+  const struct {
+    const char* what;
+    bool with_base;
+    std::vector<std::string> lines;  // rows from the first line of the offer
+    int first_row;
+  } cases[] = {
+      {"a team added since",
+       true,
+       {"pyldata.dat was changed after these changes were made.",
+        "It no longer holds the same seasons and teams: they can only be taken", "up whole.", "",
+        "Y  takes them up whole: the next save writes them over the newer",
+        "   pyldata.dat, and what was changed there since is lost."},
+       4},
+      {"an earlier version's file",
+       false,
+       {"Their age cannot be checked: they may be older than pyldata.dat.", "",
+        "Y  takes them up again; the next save writes them to pyldata.dat."},
+       7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoFolder folder;
+    if (c.with_base) {
+      WriteRecoveryFile(folder.dir / "pyldata.dat", session, base, 0);
+      SeasonDatabase grown;
+      BuildDemoLeague(grown);
+      grown.Team(4, 29).Location.Set("Phoenix");
+      grown.CountTeams();
+      const auto image = DatabaseImage(grown);
+      folder.dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+    } else {
+      folder.dir.Write("pyldata.dat.unsaved",
+                       std::string(session_image.begin(), session_image.end()));
+    }
+    StagedPlatform platform;
+    std::vector<std::string> offer;
+    Session(platform, {[&](ScriptedPlatform& p) {
+                         offer = Rows(p);
+                         p.Type("y");
+                       },
+                       [](ScriptedPlatform& p) { p.Type(" "); },
+                       [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(5); },
+                       [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
+    EXPECT_EQ(RunProgram(platform, folder.dir.path()), 0);
+    ASSERT_EQ(offer.size(), 25u);
+    EXPECT_EQ(offer[c.first_row - 1].substr(4, 22), "When Pylonix ended on ");
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(offer[c.first_row + 1 + i], Padded(c.lines[i])) << i;
+    EXPECT_TRUE(folder.Statistics() == std::string(session_image.begin(), session_image.end()));
+  }
+}
+
+// Taking the changes up and leaving again without a save keeps them once: the copy set aside at
+// the start takes the recovery file's name back, unchanged, and the next start offers it.
+TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
+  DemoFolder folder;
+  const std::string kept = folder.KeepAChange();
+  StagedPlatform platform;
+  Session(platform,
+          {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
+           [](ScriptedPlatform& p) { p.F(9); }});
+  std::string note;
+  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+  EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
+  EXPECT_TRUE(folder.SetAside().empty());
+  EXPECT_TRUE(folder.Recovery() == kept);
+
+  // With another change before the end it is no copy: the one set aside stays aside.
+  StagedPlatform again;
+  Session(again, {[](ScriptedPlatform& p) { p.Type("y"); },
+                  [](ScriptedPlatform& p) { p.Type(" "); }, [](ScriptedPlatform& p) { p.F(3); },
+                  [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").HangUp(); }});
+  EXPECT_THROW(RunProgram(again, folder.dir.path()), testing::ProgramEnded);
+  const auto aside = folder.SetAside();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(ReadFileBytes(folder.dir / aside[0]) == kept);
+  EXPECT_FALSE(folder.RecoveredImage() == kept.substr(0, kFileBytes));
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ const char* FileKindInWords(unsigned mode) {
   return "something else";
 }
 
+const char* FileKindInFewWords(unsigned mode) {
+  return S_ISFIFO(mode) ? "a pipe" : FileKindInWords(mode);
+}
+
 FileSnapshot FileSnapshot::Take(const std::filesystem::path& path, std::vector<std::uint8_t>* bytes,
                                 std::size_t limit) {
   std::vector<std::uint8_t> own;
@@ -75,6 +79,7 @@ FileSnapshot FileSnapshot::Take(const std::filesystem::path& path, std::vector<s
   }
   if (!S_ISREG(status.st_mode)) {
     snapshot.kind_ = FileKindInWords(status.st_mode);
+    snapshot.short_kind_ = FileKindInFewWords(status.st_mode);
     return unreadable(NotRegular(status.st_mode));
   }
   // Without waiting, in case a named pipe took the name meanwhile.
@@ -91,6 +96,7 @@ FileSnapshot FileSnapshot::Take(const std::filesystem::path& path, std::vector<s
   if (!S_ISREG(status.st_mode)) {
     ::close(fd);
     snapshot.kind_ = FileKindInWords(status.st_mode);
+    snapshot.short_kind_ = FileKindInFewWords(status.st_mode);
     return unreadable(NotRegular(status.st_mode));
   }
   if (!ReadRest(fd, static_cast<std::size_t>(status.st_size), limit, content)) {

@@ -53,6 +53,8 @@ class FileSnapshot {
   const std::string& problem() const { return problem_; }
   // What is there when it is no regular file ("a named pipe (FIFO)"); empty otherwise.
   const std::string& kind() const { return kind_; }
+  // The same in fewer words, for a line that must stay short ("a pipe", "a folder").
+  const std::string& short_kind() const { return short_kind_; }
   bool operator==(const FileSnapshot& other) const;
 
  private:
@@ -66,11 +68,14 @@ class FileSnapshot {
   std::size_t limit_ = kWholeFile;  // how much of the file the digest covers at most
   std::string problem_;
   std::string kind_;
+  std::string short_kind_;
 };
 
 // What a file that is not a regular one is, in words: "a folder", "a named pipe (FIFO)", "a
 // character device", ... (`mode` as stat gives it).
 const char* FileKindInWords(unsigned mode);
+// The same in fewer words: "a pipe" for a named pipe, the others as above.
+const char* FileKindInFewWords(unsigned mode);
 
 // The digest of a file's bytes: std::hash over them as a string_view, a fast 64-bit hash. It
 // is only compared within one run of one program, never stored.

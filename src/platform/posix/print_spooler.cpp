@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -176,7 +177,45 @@ bool Ended(pid_t pid, int& status) {
 // Where the kernel gives no process descriptor, the end is looked for this often.
 constexpr int kEndPollMilliseconds = 100;
 
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsUntil(Clock::time_point when) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
+  return static_cast<int>(std::max<long long>(left, 0));
+}
+
 }  // namespace
+
+// One wait on lp, however many slices it takes: once it has lasted the notice time the waiter is
+// told that the program waits, and told again when the wait is over.
+class PrintSpooler::WaitNotice {
+ public:
+  WaitNotice(SpoolerWait* wait, int milliseconds)
+      : wait_(wait), due_(Clock::now() + std::chrono::milliseconds(milliseconds)) {}
+  ~WaitNotice() {
+    if (told_) wait_->Waiting(false);
+  }
+  WaitNotice(const WaitNotice&) = delete;
+  WaitNotice& operator=(const WaitNotice&) = delete;
+
+  // The longest the next slice of `milliseconds` may last for the notice to come on time.
+  int Slice(int milliseconds) const {
+    if (wait_ == nullptr || told_) return milliseconds;
+    return std::min(milliseconds, MillisecondsUntil(due_));
+  }
+  // Tells the waiter once the notice time has come.
+  void Look() {
+    if (wait_ == nullptr || told_ || Clock::now() < due_) return;
+    told_ = true;
+    wait_->Waiting(true);
+  }
+
+ private:
+  SpoolerWait* wait_;
+  Clock::time_point due_;
+  bool told_ = false;
+};
 
 PrintSpooler::~PrintSpooler() {
   if (job_pid_ >= 0) EndPrintJob();
@@ -232,6 +271,18 @@ SpoolerWait::Outcome PrintSpooler::Wait(int fd, short events, int milliseconds) 
   }
 }
 
+SpoolerWait::Outcome PrintSpooler::WaitNoticed(WaitNotice& notice, int fd, short events,
+                                               int milliseconds) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const SpoolerWait::Outcome outcome =
+        Wait(fd, events, notice.Slice(MillisecondsUntil(deadline)));
+    if (outcome != SpoolerWait::kTimedOut) return outcome;
+    notice.Look();
+    if (Clock::now() >= deadline) return SpoolerWait::kTimedOut;
+  }
+}
+
 void PrintSpooler::KillJob() {
   if (lp_reaped_) return;
   kill(job_pid_, SIGKILL);
@@ -244,11 +295,13 @@ void PrintSpooler::KillJob() {
 // A job that takes nothing for the time limit, or is cancelled meanwhile, fails: lp is ended
 // and nothing more is sent.
 bool PrintSpooler::Send(std::string_view bytes) {
+  WaitNotice notice(wait_, commands_.notice_milliseconds);
   while (!bytes.empty()) {
     const ssize_t n = write(job_fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      if (Wait(job_fd_, POLLOUT, commands_.time_limit_milliseconds) == SpoolerWait::kReady)
+      if (WaitNoticed(notice, job_fd_, POLLOUT, commands_.time_limit_milliseconds) ==
+          SpoolerWait::kReady)
         continue;
       KillJob();
     }
@@ -299,6 +352,8 @@ bool PrintSpooler::EndPrintJob() {
   const int ended_fd = lp_reaped_ ? -1 : ProcessDescriptor(job_pid_);
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::milliseconds(commands_.time_limit_milliseconds);
+  // One wait from the job's last byte on: told, when it lasts, until the job is over.
+  WaitNotice notice(wait_, commands_.notice_milliseconds);
   for (;;) {
     if (lp_reaped_ || Ended(job_pid_, status)) {
       ok = !lp_reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !job_failed_;
@@ -314,7 +369,7 @@ bool PrintSpooler::EndPrintJob() {
     // Without a process descriptor the end is looked for now and then.
     const int slice =
         static_cast<int>(ended_fd >= 0 ? left : std::min<long long>(left, kEndPollMilliseconds));
-    if (Wait(ended_fd, POLLIN, slice) == SpoolerWait::kCancelled) {
+    if (WaitNoticed(notice, ended_fd, POLLIN, slice) == SpoolerWait::kCancelled) {
       KillJob();
       break;
     }

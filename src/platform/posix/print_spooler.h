@@ -14,11 +14,13 @@ namespace pylonix {
 
 // The two spooler commands, by name (looked up in PATH) or by path. The defaults are the
 // system's; tests put stand-ins in a folder of their own. `lp` gets `time_limit_milliseconds`
-// to take what it is handed and to end after the job's last byte, 30 seconds.
+// to take what it is handed and to end after the job's last byte, 30 seconds; a wait on it that
+// lasts `notice_milliseconds` (two seconds) is told to the waiter (SpoolerWait::Waiting).
 struct SpoolerCommands {
   std::string lp = "lp";
   std::string lpstat = "lpstat";
   int time_limit_milliseconds = 30000;
+  int notice_milliseconds = 2000;
 };
 
 // How the spooler waits on its `lp`: until `fd` is ready for `events` (POLLOUT: the job takes
@@ -31,6 +33,9 @@ class SpoolerWait {
   enum Outcome { kReady, kTimedOut, kCancelled };
   virtual ~SpoolerWait() = default;
   virtual Outcome WaitFor(int fd, short events, int milliseconds) = 0;
+  // Told true once one wait on lp (however many calls of WaitFor it takes) has lasted the
+  // notice time, and false when that wait ends, so the user can be shown what holds the program.
+  virtual void Waiting(bool /*waiting*/) {}
 };
 
 class PrintSpooler {
@@ -56,9 +61,13 @@ class PrintSpooler {
   void AbandonJob();
 
  private:
+  class WaitNotice;
+
   bool StartJob();
   bool Send(std::string_view bytes);
   SpoolerWait::Outcome Wait(int fd, short events, int milliseconds);
+  // Wait, in slices that let `notice` come on time.
+  SpoolerWait::Outcome WaitNoticed(WaitNotice& notice, int fd, short events, int milliseconds);
   // Ends lp at once and collects it; the job is gone.
   void KillJob();
 

@@ -88,6 +88,7 @@ struct TerminalPlatform::State {
     Outcome WaitFor(int fd, short events, int milliseconds) override {
       return state.WaitForPrinter(fd, events, milliseconds);
     }
+    void Waiting(bool waiting) override { state.owner.TellPrinterWait(waiting); }
     State& state;
   } print_wait;
 

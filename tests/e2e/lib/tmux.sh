@@ -123,3 +123,27 @@ wait_end() {
   within "${1:-5}" test -s "$work/$pane.status" || fail "the program did not end"
   cat "$work/$pane.status"
 }
+
+# underdog_report: from MAIN MENU of the program in the current pane, the analysis screen's
+# report of team 2 (the demo league's Buffalo) as an underdog by more than 3 points, against all
+# teams, every year, up to its first page.
+underdog_report() {
+  keys F2
+  wait_for "Pylonix Analysis MENU"
+  keys F2
+  wait_for "F5 : START"
+  keys a
+  wait_for "Team # ?"
+  keys 2 Enter
+  wait_at 4 1 "Buffalo"
+  keys g
+  wait_for "Dog. MT pts ?"
+  keys 3 Enter
+  wait_at 5 1 "Dog. MT  3"
+  keys F2 d
+  wait_at 9 1 "All Teams"
+  keys F3 a
+  wait_at 14 1 "Every year"
+  keys F5
+  wait_for "Press spacebar for next page"
+}

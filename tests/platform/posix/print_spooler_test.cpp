@@ -1,6 +1,7 @@
 #include "platform/posix/print_spooler.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -190,6 +192,45 @@ TEST_F(PrintSpoolerTest, AnLpThatNeverEndsIsEndedAfterTheTimeLimitOrOnF9) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_GE(f9.asked, 1);
   EXPECT_TRUE(spooler.EndPrintJob()) << "the cancelled job is over";
+}
+
+// A wait on lp's descriptor, as the terminal's is, that records what it is told.
+struct RecordingWait : SpoolerWait {
+  std::vector<bool> told;
+  Outcome WaitFor(int fd, short events, int milliseconds) override {
+    pollfd p{fd, events, 0};
+    return poll(&p, fd >= 0 ? 1 : 0, milliseconds) > 0 ? kReady : kTimedOut;
+  }
+  void Waiting(bool waiting) override { told.push_back(waiting); }
+};
+
+// A wait on lp that lasts the notice time is told once, and told again when it ends; a job lp
+// takes at once tells nothing.
+TEST_F(PrintSpoolerTest, AWaitThatLastsIsToldAndItsEndToo) {
+  const struct {
+    const char* name;
+    std::string lp;
+    std::vector<bool> told;
+  } cases[] = {
+      {"lp ends at once", "cat > '" + Path("job") + "'\n", {}},
+      {"lp takes a while to end", "cat > '" + Path("job") + "'\nsleep 0.6\n", {true, false}},
+      {"lp reads only after a while", "sleep 0.6\ncat > '" + Path("job") + "'\n", {true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteScript("lp", c.lp);
+    SpoolerCommands commands = Commands();
+    commands.notice_milliseconds = 200;
+    RecordingWait wait;
+    PrintSpooler spooler(commands, &wait);
+    // More than a pipe holds, so that a job lp does not read yet has to wait.
+    bool handed_on = true;
+    for (int i = 0; i < 200000 && handed_on; ++i) handed_on = spooler.PrintCharacter('x');
+    EXPECT_TRUE(handed_on);
+    EXPECT_TRUE(spooler.EndPrintJob());
+    EXPECT_EQ(wait.told, c.told);
+    EXPECT_EQ(Read("job").size(), 200000u);
+  }
 }
 
 }  // namespace
