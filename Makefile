@@ -1,5 +1,6 @@
-# The two set-up commands, `make run` and `make test`; `make install` and `make deb` for a
-# system-wide copy, `make bench` for the benchmarks. Each first installs the Debian packages of
+# The two set-up commands, `make run` and `make test`; `make check` for the unit and golden
+# tests alone, `make install` and `make deb` for a system-wide copy, `make bench` for the
+# benchmarks. Each first installs the Debian packages of
 # tools/packages.list that its part needs and the machine lacks (tools/check-deps.sh).
 # JOBS=N builds with N jobs instead of one a core.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -7,7 +8,7 @@ PREFIX ?= /usr/local
 # The builds cmake starts are make's own children: no "Entering directory" lines from them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all run test release-build configure build programs bench fuzz fuzz-build install deb clean
+.PHONY: all run test check test-build release-build configure build programs bench fuzz fuzz-build install deb clean
 
 all: build
 
@@ -37,10 +38,8 @@ bench: configure
 # only built, so that warnings that appear only under optimisation fail here too. It and the
 # fuzz targets build while the tests run, into build-release/beside-tests.log, which is shown
 # when they fail; the fuzz targets' tests come last.
-test:
-	@tools/check-deps.sh program tests package
-	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPYLONIX_TESTS=ON -DPYLONIX_SANITIZE=ON >/dev/null
-	@cmake --build build-test -j $(JOBS) --target all pylonix_benchmarks
+test: test-build
+	@cmake --build build-test -j $(JOBS) --target pylonix_benchmarks
 	@mkdir -p build-release
 	@echo "The Release build and the fuzz targets build beside the tests (build-release/beside-tests.log)."
 	@{ $(MAKE) release-build fuzz-build >build-release/beside-tests.log 2>&1; \
@@ -50,6 +49,18 @@ test:
 	    cat build-release/beside-tests.log; echo "The Release build or the fuzz targets FAILED."; exit 1; \
 	  fi; [ $$tests = 0 ]
 	@tools/run-tests.sh build-fuzz $(JOBS)
+
+# The unit and golden tests alone (ctest labels unit and golden), in the sanitized Debug build
+# of `make test`: seconds once it is built. The e2e and package tests, the Release build and the
+# fuzz targets are left to `make test`.
+check: test-build
+	@tools/run-tests.sh build-test $(JOBS) 'unit|golden'
+
+# The test build's programs and tests (`make test` adds the benchmarks).
+test-build:
+	@tools/check-deps.sh program tests package
+	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPYLONIX_TESTS=ON -DPYLONIX_SANITIZE=ON >/dev/null
+	@cmake --build build-test -j $(JOBS) --target all
 
 release-build:
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DPYLONIX_TESTS=ON >/dev/null

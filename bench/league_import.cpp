@@ -1,4 +1,4 @@
-// The league tool's import of four real seasons from the shared scores extract: the scores
+// The league tool's import of four real seasons from the test data's scores extract: the scores
 // file read in chunks with the other seasons' rows dropped as they are parsed, the teams file
 // read, and the statistics file's store built, as `pylonix-league import` does between
 // checking its output path and writing the result. tools/measure-import.sh measures the whole
@@ -7,26 +7,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "league/csv_table.h"
+#include "support/test_data.h"
 
 namespace {
 
 void ImportFourSeasons(benchmark::State& state, std::vector<int> years, bool with_teams) {
-  const std::string data = PYLONIX_SHARED_DATA;
-  const std::string scores = data + "/spreadspoke-scores-extract.csv";
-  if (!std::filesystem::exists(scores)) {
-    state.SkipWithError(("no shared data folder at " + data).c_str());
-    return;
-  }
+  using pylonix::testing::TestDataFile;
+  const std::filesystem::path scores = TestDataFile(pylonix::testing::kScoresFile);
+  const std::filesystem::path teams = TestDataFile(pylonix::testing::kTeamsFile);
+  // A missing file fails the run, as it fails the tests.
+  for (const std::filesystem::path& file : {scores, teams})
+    if (!std::filesystem::exists(file)) {
+      std::fprintf(stderr, "%s is missing\n", file.c_str());
+      std::exit(1);
+    }
   const pylonix::league::CsvFilter filter = pylonix::league::ImportFilter(years);
   for (auto _ : state) {
     std::string error;
     const auto scores_table = pylonix::league::ReadCsvFile(scores, error, &filter);
     std::optional<pylonix::league::CsvTable> teams_table;
-    if (with_teams) teams_table = pylonix::league::ReadCsvFile(data + "/nfl-teams.csv", error);
+    if (with_teams) teams_table = pylonix::league::ReadCsvFile(teams, error);
     if (!scores_table || (with_teams && !teams_table)) {
       state.SkipWithError(error.c_str());
       return;

@@ -3,10 +3,12 @@
 # with the reason it gave, the parts tests left out (a line "part skipped: REASON" of their
 # output), and every failed test by name (ctest shows a failed test's output
 # as soon as it ends). Exits non-zero when a test failed or the tests could not be run.
-# Usage: tools/run-tests.sh <build folder> [jobs]
+# Usage: tools/run-tests.sh <build folder> [jobs] [labels]; labels (a ctest -L expression such as
+# 'unit|golden') runs only the tests that carry one of them.
 set -u
-build=${1:?usage: tools/run-tests.sh <build folder> [jobs]}
+build=${1:?usage: tools/run-tests.sh <build folder> [jobs] [labels]}
 jobs=${2:-2}
+labels=${3:-}
 cd "$build" || exit 1
 results=ctest-results.xml
 status=$(mktemp)
@@ -14,7 +16,7 @@ trap 'rm -f "$status"' EXIT
 rm -f "$results"
 # ctest's own closing lines are left out: the summary below says the same, and why tests skipped.
 {
-  ctest --output-on-failure -j "$jobs" --output-junit "$results" 2>&1
+  ctest --output-on-failure -j "$jobs" --output-junit "$results" ${labels:+-L "$labels"} 2>&1
   echo $? >"$status"
 } | sed -e '/^[0-9]*% tests passed, /,$d'
 [ -s "$results" ] || {

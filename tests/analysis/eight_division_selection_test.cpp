@@ -14,6 +14,7 @@
 #include "analysis/selection_fixture.h"
 #include "league/csv_table.h"
 #include "season/divisions.h"
+#include "support/test_data.h"
 
 namespace pylonix::selection_test {
 namespace {
@@ -160,17 +161,16 @@ TEST(EightDivisionMembership, EachSeasonThroughItsEffectiveDivision) {
   }
 }
 
-#ifdef PYLONIX_SHARED_DATA
 // 2001 (31 clubs, Houston reserved) as season 3 and 2002 (32 clubs) as season 4, each club in
 // its division of that year: the scores file's regular-season games, both sides of each.
 class RealEightDivisionSeasons : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    const std::string folder = PYLONIX_SHARED_DATA;
-    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
-    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", why);
-    if (!teams || !scores) GTEST_SKIP() << "no scores or teams file in " << folder << ": " << why;
+    const auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), why);
+    ASSERT_TRUE(teams) << why;
+    const auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), why);
+    ASSERT_TRUE(scores) << why;
     // One field of a row as text, by its column's heading.
     const auto field = [](const league::CsvTable& table, const league::CsvRow& row,
                           const char* name) {
@@ -291,7 +291,6 @@ TEST_F(RealEightDivisionSeasons, TheAfcCentralIs2001OnlyAndTheAfcEastSpansBothEr
   EXPECT_EQ(ClubsOfDivision(11, games), (std::map<int, std::set<std::string>>{{2002, south}}));
   EXPECT_EQ(games, GamesOf(2002, south));
 }
-#endif
 
 }  // namespace
 }  // namespace pylonix::selection_test

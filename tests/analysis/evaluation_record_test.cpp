@@ -91,14 +91,17 @@ TEST(EvaluationRecord, AGameWithATotalCountsOverUnderOrPushOnTwiceItsPoints) {
   AnalysisRecords records;
   for (const TotalCase& c : cases) {
     const std::string counted = c.counted;
-    expected.won += counted == "over";
-    expected.lost += counted == "under";
-    expected.tied += counted == "push";
+    // The game alone: its one label in its own place of the record (over, under, push).
+    const WinLossTie label{counted == "over", counted == "under", counted == "push"};
+    expected.won += label.won;
+    expected.lost += label.lost;
+    expected.tied += label.tied;
     WeekEntry entry;
     entry.PointsFor = static_cast<std::uint8_t>(c.points_for);
     entry.PointsAgainst = static_cast<std::uint8_t>(c.points_against);
     AnalysisRecords one;
     one.Count(entry, c.code);
+    EXPECT_EQ(one.over_under, label) << c.points_for << "-" << c.points_against << " " << c.counted;
     EXPECT_EQ(one.AnyOverUnder(), !counted.empty()) << c.points_for << "-" << c.points_against;
     records.Count(entry, c.code);
   }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -29,6 +30,7 @@
 #include "league/league_import.h"
 #include "support/scripted_platform.h"
 #include "support/spread_bytes.h"
+#include "support/test_data.h"
 
 namespace pylonix {
 namespace {
@@ -67,7 +69,7 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-std::optional<std::vector<std::vector<std::string>>> Rows(const std::string& path) {
+std::optional<std::vector<std::vector<std::string>>> Rows(const std::filesystem::path& path) {
   std::ifstream in(path);
   if (!in) return std::nullopt;
   std::vector<std::vector<std::string>> rows;
@@ -84,11 +86,10 @@ class ScoresFileSpan {
   // False (with the reason) when the files are not there or a row does not fit.
   bool Read(int first_season, std::string& why) {
     first_ = first_season;
-    const std::string folder = PYLONIX_SHARED_DATA;
-    const auto teams = Rows(folder + "/nfl-teams.csv");
-    const auto scores = Rows(folder + "/spreadspoke-scores-extract.csv");
+    const auto teams = Rows(testing::TestDataFile(testing::kTeamsFile));
+    const auto scores = Rows(testing::TestDataFile(testing::kScoresFile));
     if (!teams || !scores) {
-      why = "no scores or teams file in " + folder;
+      why = "no scores or teams file in " + testing::TestDataFolder().string();
       return false;
     }
     for (const auto& f : *teams) clubs_.push_back({f.at(0), f.at(1), f.at(2), f.at(7)});
@@ -118,9 +119,8 @@ class ScoresFileSpan {
   // Puts the league tool's import of the four seasons in place of the store filled here: its
   // slots are taken from the names it gives them, and each game's week from where it put it.
   bool Import(std::string& why) {
-    const std::string folder = PYLONIX_SHARED_DATA;
-    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", why);
-    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
+    const auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), why);
+    const auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), why);
     if (!scores || !teams) return false;
     const league::ImportResult imported =
         league::ImportLeague(*scores, &*teams, {{first_, first_ + 1, first_ + 2, first_ + 3}});
@@ -487,7 +487,7 @@ class UpcomingScoresFile : public ::testing::Test {
   void ExpectWeeks(int first_season, std::initializer_list<WeekShown> weeks, bool imported = false,
                    int results_up_to = 0) {
     std::string why;
-    if (!span.Read(first_season, why)) GTEST_SKIP() << why;
+    ASSERT_TRUE(span.Read(first_season, why)) << why;
     ASSERT_TRUE(!imported || span.Import(why)) << why;
     if (results_up_to != 0) span.ResultsOfTheNewestSeasonUpTo(results_up_to);
     for (const WeekShown& shown : weeks) {

@@ -22,8 +22,11 @@ set_up() {
   wait_at 21 43 "opening Sunday fall on ?"
   keys "${2:0:1}" Enter
 }
-# leave_editor: F9 from the editor with the season saved, back to the menu.
-leave_editor() {
+# save_season: F1 in the editor, until the file is written; then F9 back to the menu.
+save_season() {
+  cp "$work/league/pyldata.dat" "$work/before-save.dat"
+  keys F1
+  wait_changed "$work/before-save.dat" "$work/league/pyldata.dat"
   keys F9
   wait_at 15 34 "     ENTER NEW SCHEDULE MENU "
 }
@@ -36,9 +39,7 @@ menu F3 15 34 "     ENTER NEW SCHEDULE MENU "
 set_up 2001 9
 wait_at 1 45 "2001 Atlanta Falcons"
 expect_at 2 50 "NFC West   "
-keys F1
-sleep 1
-leave_editor
+save_season
 
 # --- 2002: the clubs aligned in the eight, Atlanta moved to the NFC South ------------------------
 set_up 2002 8
@@ -53,10 +54,7 @@ keys F5 F5 F5 F5 F5
 wait_at 2 50 "NFC North  "
 keys F5
 wait_at 2 50 "NFC South  "
-cp "$work/league/pyldata.dat" "$work/before-save.dat"
-keys F1
-wait_changed "$work/before-save.dat" "$work/league/pyldata.dat"
-leave_editor
+save_season
 menu F9 4 34 "     SCHEDULE MENU        "
 menu F9 4 1 "║     MAIN MENU              ║"
 

@@ -92,7 +92,7 @@ pane=hangup
 keys F3
 wait_for "F5 : SAVE"
 keys Down 2 4 Enter
-sleep 0.5
+wait_at 4 39 "24" # the score is in the store: the program has taken the keys
 T kill-session -t hangup
 within 5 test -s "$work/hangup.err" || fail "nothing said on standard error"
 grep -qF "are kept in ./pyldata.dat.unsaved; the next start offers them" "$work/hangup.err" ||

@@ -1,62 +1,21 @@
 #!/usr/bin/env bash
 # End-to-end sessions of the real program in tmux at 80 x 25, each in a folder of its own:
-#   main     the demo league: title, notice, MAIN MENU, standings, upcoming games, one score
-#            typed and saved, exit; the file holds the score on both teams' entries and nothing
-#            else changed; on the notice, in MAIN MENU and in a number field it sleeps without
-#            waking up
+#   main     the demo league: MAIN MENU, standings, upcoming games, one score typed and saved,
+#            exit; the file holds the score on both teams' entries and nothing else changed
 #   missing  no statistics file: the two abort lines, a failing exit status and the note on
 #            how to make a file
-#   rodir    a read-only folder: the save fails with the message, the file stays as it was
-#   rofile   a read-only file: the same, also when the save is asked for on leaving
-# The sessions run side by side, so the notice's wait is spent once.
+# The main session runs the test build's program with the short notice: the title, the notice
+# and the program's sleep are notice_session.sh's, the read-only files read_only_session.sh's.
 # Usage: program_session.sh BUILD_DIR. Exits 77 (skipped) when tmux is not installed.
 # shellcheck source-path=SCRIPTDIR source=lib/programs.sh
 . "$(dirname "$0")/lib/programs.sh" "$@"
+# shellcheck source-path=SCRIPTDIR source=lib/demo_sessions.sh
+. "$(dirname "$0")/lib/demo_sessions.sh"
 
-# The read-only sessions need a user the permissions hold for: the superuser writes anywhere,
-# so then the program runs as nobody.
-unprivileged=()
-read_only=yes
-if [ "$(id -u)" = 0 ]; then
-  if command -v setpriv >/dev/null 2>&1; then
-    unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    chmod 755 "$work"
-  else
-    read_only=
-    echo "running as the superuser without setpriv: read-only sessions skipped"
-  fi
-fi
-
-demo_folder() {
-  mkdir "$work/$1"
-  "$league" demo "$work/$1/pyldata.dat" >/dev/null || fail "pylonix-league demo failed"
-  cp "$work/$1/pyldata.dat" "$work/$1.before"
-}
 demo_folder main
 mkdir "$work/missing"
-if [ -n "$read_only" ]; then
-  demo_folder rodir
-  demo_folder rofile
-  if [ "$(id -u)" = 0 ]; then chown -R 65534:65534 "$work/rodir" "$work/rofile"; fi
-  chmod 555 "$work/rodir"
-  chmod 444 "$work/rofile/pyldata.dat"
-fi
-
-start main "$work/main" "$program"
 start missing "$work/missing" "$program"
-if [ -n "$read_only" ]; then
-  start rodir "$work/rodir" "${unprivileged[@]}" "$program"
-  start rofile "$work/rofile" "${unprivileged[@]}" "$program"
-fi
-sessions="main${read_only:+ rodir rofile}"
-
-# prompt_follows ROW HISTORY: after the last screen's row ROW the next line with anything on it
-# in the pane's HISTORY is the one the shell wrote when the program had ended.
-prompt_follows() {
-  local next
-  next=$(sed -n "$(($1 + 1)),\$p" <<<"$2" | grep -m 1 -v '^ *$')
-  [ "$next" = "[$pane ended]" ] || fail "after row $1 of the last screen comes '$next'"
-}
+start_program main "$work/main"
 
 # --- no statistics file ---------------------------------------------------------------------
 pane=missing
@@ -77,56 +36,9 @@ next=$(sed -n '25,$p' <<<"$frame" | grep -m 1 -v '^ *$')
 prompt_follows "$(grep -nxF -- "$note" <<<"$frame" | cut -d: -f1)" "$frame"
 [ -z "$(ls -A "$work/missing")" ] || fail "a file was created: $(ls -A "$work/missing")"
 
-# --- title and notice -----------------------------------------------------------------------
-banner_top="        ☼☼☼☼☼☼   ☼     ☼  ☼         ☼☼☼☼☼   ☼     ☼  ☼☼☼☼☼☼☼  ☼     ☼"
-banner_bottom="        ☼           ☼     ☼☼☼☼☼☼☼   ☼☼☼☼☼   ☼     ☼  ☼☼☼☼☼☼☼  ☼     ☼"
-for pane in $sessions; do
-  wait_at 23 21 "Press spacebar to continue" 10
-done
-pane=main
-expect_row 7 "$banner_top"
-expect_row 14 "$banner_bottom"
-expect_row 16 "                    T h e   F o o t b a l l   P r o g r a m"
-expect_row 23 "                    Press spacebar to continue"
-for pane in $sessions; do keys Space; done
-
-pane=main
-wait_at 1 5 "PYLONIX  -  a record keeper for professional football seasons"
-shown=$(date +%s%N)
-expect_row 24 "    This screen stays for a few seconds before you can go on."
-expect_row 25 ""
-idle 2 "on the notice"
-wait_at 25 26 "Press spacebar to continue" 20
-waited=$((($(date +%s%N) - shown) / 1000000))
-[ $waited -ge 14500 ] || fail "the notice let go after $waited ms"
-for pane in $sessions; do
-  wait_at 25 26 "Press spacebar to continue" 5
-  keys Space
-done
-
-main_menu=(
-  "╔════════════════════════════╗"
-  "║     MAIN MENU              ║"
-  "║----------------------------║"
-  "║ F1  Standings              ║"
-  "║ F2  Pylonix Analysis       ║"
-  "║ F3  Enter results          ║"
-  "║ F4  Las Vegas point spread ║"
-  "║ F5  Schedule               ║"
-  "║ F9  Exit to DOS            ║"
-  "╚════════════════════════════╝"
-)
-expect_main_menu() {
-  wait_at 4 1 "${main_menu[1]}"
-  expect_rows 1 "" ""
-  expect_rows 3 "${main_menu[@]}"
-  [ -z "$(screen_text | sed -n '13,25p' | tr -d ' \n')" ] || fail "more than MAIN MENU on screen"
-}
-
 # --- standings --------------------------------------------------------------------------------
 pane=main
 expect_main_menu
-idle 2 "in MAIN MENU"
 keys F1
 wait_at 1 29 "Year : 1986"
 expect_row 3 "                 AFC East                                NFC East"
@@ -158,19 +70,8 @@ keys F9
 expect_main_menu
 
 # --- results: one score typed and saved -------------------------------------------------------
-start_results() {
-  keys F3
-  wait_for "F5 : SAVE"
-  week=$(at 1 49 2)
-  visitor=$(at 4 22 17)
-  home=$(at 4 51 17)
-  if [ -z "${visitor// /}" ] || [ -z "${home// /}" ]; then fail "no first game on the week grid"; fi
-  if [ "$pane" = main ]; then idle 2 "in a number field"; fi
-  keys Down 2 4 Enter 1 7 Enter
-  wait_at 4 68 "17"
-  expect_at 4 39 "24"
-}
-start_results
+open_results
+type_score
 keys F5
 wait_changed "$work/main.before" "$work/main/pyldata.dat"
 wait_at 25 1 "  F1 : 1983    F2 : 1984    F3 : 1985    F4 : 1986   F5 : SAVE    F9 : EXIT"
@@ -235,50 +136,5 @@ for i in "${!main_menu[@]}"; do
 done
 prompt_follows 12 "$history"
 screen_text | grep -qF "${main_menu[1]}" || fail "MAIN MENU is not in view after the end"
-
-# --- read-only folder and file: the save fails and says why; nothing changes ------------------
-save_failed=" The save failed: pyldata.dat is unchanged (Permission denied)."
-question="Do you want to SAVE (Y/N) ?" # and a blank, which capture-pane drops
-if [ -n "$read_only" ]; then
-  for pane in rodir rofile; do
-    expect_main_menu
-    start_results
-    keys F5
-    wait_at 25 1 "$save_failed"
-    wait_at 25 3 "F1 : 1983" 6 # the message stays a while, then the key line is back
-    expect_at 4 39 "24"
-  done
-  # Leaving asks whether to save; in the read-only folder N brings the file's content back.
-  pane=rodir
-  keys F9
-  wait_at 24 19 "$question"
-  keys n
-  expect_main_menu
-  keys F3 # the store holds the file's content again: no score, nothing to save
-  wait_for "F5 : SAVE"
-  expect_at 4 22 "$visitor      at    "
-  [ -z "$(at 4 68 2)" ] || fail "the home score is still there"
-  keys F9
-  expect_main_menu
-  # Y to a read-only file fails again; the screen goes on with the typed score, and N leaves.
-  pane=rofile
-  keys F9
-  wait_at 24 19 "$question"
-  keys y
-  wait_at 25 1 "$save_failed"
-  wait_at 25 3 "F1 : 1983" 6
-  expect_row 24 ""
-  expect_at 4 39 "24"
-  keys F9
-  wait_at 24 19 "$question"
-  keys n
-  expect_main_menu
-  for pane in rodir rofile; do
-    keys F9
-    [ "$(wait_end)" = 0 ] || fail "exit status $(cat "$work/$pane.status") after F9"
-    cmp -s "$work/$pane.before" "$work/$pane/pyldata.dat" || fail "the file changed"
-    [ "$(ls -A "$work/$pane")" = pyldata.dat ] || fail "files left behind: $(ls -A "$work/$pane")"
-  done
-fi
 
 echo "program session test passed"

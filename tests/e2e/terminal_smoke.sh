@@ -83,8 +83,7 @@ keys F10
 i=0
 while [ -n "$(screen_text | tr -d ' \n')" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
 [ -z "$(screen_text | tr -d ' \n')" ] || fail "F10 left something on the screen"
-keys 3 Enter
-sleep 0.3
+keys_taken 3 Enter # read while hidden
 keys F10
 wait_for "Console demo"
 expect_row 7 "         ║   Result :  1000                                          ║"
@@ -95,8 +94,7 @@ result "  42"
 T resize-window -t e2e -x 60 -y 20
 wait_for "Please enlarge this window to 80 x 25."
 wait_for "(It is 60 x 20 now.)"
-keys 5
-sleep 0.3
+keys_taken 5 # read while too small
 T resize-window -t e2e -x 80 -y 25
 wait_for "Console demo"
 expect_row 3 "         ╔═══════════════════════════════════════════════════════════╗"

@@ -77,15 +77,7 @@ wait_saved() { wait_changed "$1" "$file"; }
 
 start one "$folder" "$short_notice"
 start two "$folder" "$short_notice"
-for pane in one two; do
-  wait_at 23 21 "Press spacebar to continue" 10
-  keys Space
-done
-for pane in one two; do
-  wait_at 25 26 "Press spacebar to continue" 20
-  keys Space
-  wait_at 4 1 "║     MAIN MENU              ║"
-done
+past_notice one two
 
 # --- one saves a score of game 1 --------------------------------------------------------------
 pane=one
@@ -93,9 +85,9 @@ results
 expect_score 1 "100-100"
 type_score 1 24 17
 keys F5
+# The file is written only where no question comes first: its new bytes are the marker.
 wait_saved "$work/demo.dat"
 expect_score 1 "24-17"
-sleep 0.5
 expect_row 25 "$key_line" # no question: nobody else had changed the file
 cp "$file" "$work/one.dat"
 
@@ -140,8 +132,7 @@ expect_at 5 39 "21"
 expect_at 4 39 "  " # one's score of game 1, typed before the reload, is gone
 type_score 1 24 17
 keys F5
-wait_saved "$work/two.dat"
-sleep 0.5
+wait_saved "$work/two.dat" # written, so not asked first
 expect_row 25 "$key_line" # the reload took the file as it was: no question
 expect_score 1 "24-17"
 expect_score 2 "21-10"

@@ -1,6 +1,6 @@
 // Arbitrary key sequences through the whole program on the scripted platform: start-up, the
 // menus and every screen they start, on a fresh league, the demo league and the real seasons
-// 1983-1986 (when the shared data folder is there). Besides a sanitizer report, a fault is a
+// 1983-1986 of the test data folder. Besides a sanitizer report, a fault is a
 // wait that spins, and a folder that afterwards holds anything but the statistics file (and the
 // schedule checker's report), or a statistics file that is neither the one the run started from
 // nor a whole image of a store.
@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,10 +89,10 @@ std::string BuildImage(void (*build)(SeasonDatabase&)) {
   return AsText(DatabaseImage(*db));
 }
 
-// The real seasons' image, or nothing without the shared data folder.
-std::optional<std::string> RealSeasonsImage() {
-  const auto data = testing::ReadSharedRealData();
-  if (!data) return std::nullopt;
+// The real seasons' image; without the test data the target stops with a fault.
+std::string RealSeasonsImage() {
+  const auto data = testing::ReadTestRealData();
+  if (!data) Fault("no real seasons in " + testing::TestDataFolder().string());
   std::string error;
   auto seasons = std::make_unique<testing::RealSeasons>(testing::BuildRealSeasons(*data, error));
   if (!error.empty()) Fault("the real seasons do not build: " + error);
@@ -103,7 +102,7 @@ std::optional<std::string> RealSeasonsImage() {
 struct Leagues {
   std::string fresh = BuildImage(BuildFreshLeague);
   std::string demo = BuildImage(BuildDemoLeague);
-  std::optional<std::string> real = RealSeasonsImage();
+  std::string real = RealSeasonsImage();
 };
 
 const Leagues& StartingLeagues() {
@@ -160,9 +159,7 @@ bool WholeImage(const std::filesystem::path& folder, const std::string& bytes) {
 }  // namespace pylonix
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!pylonix::StartingLeagues().real)
-    std::fprintf(stderr, "part skipped: no real seasons in %s, only the fresh and demo leagues\n",
-                 PYLONIX_SHARED_DATA);
+  pylonix::StartingLeagues();  // a fault of the starting leagues shows before the first input
   return 0;
 }
 
@@ -180,8 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       league = &leagues.demo;
       break;
     default:
-      if (!leagues.real) return 0;
-      league = &*leagues.real;
+      league = &leagues.real;
   }
 
   const pylonix::testing::TempFolder& folder = fuzzing::ScratchFolder();

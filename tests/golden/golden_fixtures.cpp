@@ -11,6 +11,7 @@
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "season/statistics_file.h"
+#include "support/test_data.h"
 
 namespace pylonix::golden {
 
@@ -67,20 +68,20 @@ void KeepByeMarksAlone(SeasonDatabase& db) {
       for (int w = 1; w <= kWeekSlots; ++w) db.Entry(s, t, w).spare &= 1;
 }
 
-struct SharedTables {
+struct DataTables {
   std::optional<league::CsvTable> scores, teams;
   std::string missing;
 };
 
-const SharedTables& Tables() {
-  static const SharedTables tables = [] {
-    const std::string folder = PYLONIX_SHARED_DATA;
-    SharedTables read;
+const DataTables& Tables() {
+  static const DataTables tables = [] {
+    DataTables read;
     std::string error;
-    read.scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", error);
-    if (read.scores) read.teams = league::ReadCsvFile(folder + "/nfl-teams.csv", error);
+    read.scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), error);
+    if (read.scores)
+      read.teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), error);
     if (!read.scores || !read.teams)
-      read.missing = "no scores data in " + folder + " (the shared data folder): " + error;
+      read.missing = "no scores data in " + testing::TestDataFolder().string() + ": " + error;
     return read;
   }();
   return tables;

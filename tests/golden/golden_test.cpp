@@ -328,7 +328,7 @@ std::vector<Case> Cases() {
 
 class Golden : public ::testing::TestWithParam<Case> {};
 
-// The text a case's golden holds, or why it cannot be made here (the shared data is absent).
+// The text a case's golden holds, or why it cannot be made here (the test data is missing).
 std::string GoldenText(const Case& c, std::string& missing) {
   if (c.kind == Kind::kUpdate) {
     const UpdateRun run = RunUpdate(c.script == "overwrite");
@@ -353,7 +353,7 @@ TEST_P(Golden, MatchesToday) {
   const Case& c = GetParam();
   std::string missing;
   const std::string text = GoldenText(c, missing);
-  if (!missing.empty()) GTEST_SKIP() << missing;
+  ASSERT_EQ(missing, "") << "the fixture cannot be made";
   ExpectGolden(c.name + ".txt", text);
 }
 

@@ -1,8 +1,12 @@
-// The league tool's import and update reports on the shared scores extract against the reports
-// captured with its command line, totals taken out: the same, but for the count of totals on
-// each season's line, the totals an update fills in, and the list of totals left out.
+// The league tool's import and update reports on the test data's scores extract against the
+// reports captured with its command line, totals taken out: the same, but for the count of totals
+// on each season's line, the totals an update fills in, and the list of totals left out. The
+// goldens were captured on the whole extract of the shared data folder, which holds more seasons
+// than the test data: the count of lines of other seasons is checked against the file read here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -12,11 +16,10 @@
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 
 namespace pylonix::golden {
 namespace {
-
-const std::string kData = PYLONIX_SHARED_DATA;
 
 std::string Golden(const std::string& name) {
   return testing::ReadFileBytes(std::filesystem::path(PYLONIX_GOLDEN_DIR) / name);
@@ -58,16 +61,53 @@ std::string WithoutTotals(const std::string& report, std::vector<std::string>& l
   return out;
 }
 
+// The report with the count of lines of other seasons ("N lines of other seasons not read",
+// "N lines of seasons the file does not hold") written as N; `count` receives it (-1: none).
+std::string WithLinesOfOtherSeasonsAsN(const std::string& report, int& count) {
+  count = -1;
+  const auto words = report.find(" lines of ");
+  if (words == std::string::npos) return report;
+  auto digits = words;
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(report[digits - 1]))) --digits;
+  if (digits == words) return report;
+  count = std::stoi(report.substr(digits, words - digits));
+  return report.substr(0, digits) + "N" + report.substr(words);
+}
+
 class LeagueReports : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    auto scores_table = league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error);
-    auto teams_table = league::ReadCsvFile(kData + "/nfl-teams.csv", error);
-    if (!scores_table || !teams_table) GTEST_SKIP() << "no shared data folder at " << kData;
+    auto scores_table = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), error);
+    ASSERT_TRUE(scores_table) << error;
+    auto teams_table = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), error);
+    ASSERT_TRUE(teams_table) << error;
     scores = std::move(*scores_table);
     teams = std::move(*teams_table);
   }
+
+  // The lines of the scores file of any season but `years`, counted here.
+  int LinesOutside(const std::vector<int>& years) const {
+    const std::size_t season = *scores.Column("schedule_season");
+    return static_cast<int>(
+        std::count_if(scores.rows.begin(), scores.rows.end(), [&](const auto& row) {
+          return std::find(years.begin(), years.end(),
+                           std::stoi(std::string(row.fields[season]))) == years.end();
+        }));
+  }
+
+  // Today's report against the golden `name`, totals taken out, the count of lines of other
+  // seasons against `outside`; the lines of totals left out are appended to `left_out`.
+  void ExpectGoldenReport(const std::string& report, const std::string& name,
+                          const std::vector<int>& outside, std::vector<std::string>& left_out) {
+    int today = 0, captured = 0;
+    EXPECT_EQ(WithLinesOfOtherSeasonsAsN(WithoutTotals(report, left_out), today),
+              WithLinesOfOtherSeasonsAsN(Golden(name), captured))
+        << name;
+    EXPECT_GT(captured, 0) << name;
+    EXPECT_EQ(today, testing::LargerTestData() ? captured : LinesOutside(outside)) << name;
+  }
+
   league::CsvTable scores, teams;
 };
 
@@ -76,11 +116,11 @@ TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
   const league::ImportResult b = league::ImportLeague(scores, &teams, {{1991, 1992, 1993, 1994}});
   ASSERT_TRUE(a.Ok() && b.Ok());
   std::vector<std::string> left_out;
-  EXPECT_EQ(WithoutTotals(league::FormatImportReport(a), left_out),
-            Golden("league-import-1983.txt"));
+  ExpectGoldenReport(league::FormatImportReport(a), "league-import-1983.txt",
+                     {1983, 1984, 1985, 1986}, left_out);
   EXPECT_TRUE(left_out.empty());
   const std::string report = league::FormatImportReport(b);
-  EXPECT_EQ(WithoutTotals(report, left_out), Golden("league-import-1991.txt"));
+  ExpectGoldenReport(report, "league-import-1991.txt", {1991, 1992, 1993, 1994}, left_out);
   EXPECT_EQ(left_out.size(), 2u);
   EXPECT_NE(report.find("Season 1993: 18 weeks, 28 clubs, 224 games, 224 results, 224 spreads, "
                         "222 totals, 56 byes"),
@@ -93,7 +133,7 @@ TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
 TEST_F(LeagueReports, UpdateReportsReadAsBeforeButForTheirTotals) {
   std::string error;
   league::CsvTable partial =
-      std::move(*league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error));
+      std::move(*league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), error));
   const std::size_t season = *partial.Column("schedule_season");
   const std::size_t week = *partial.Column("schedule_week");
   const std::size_t playoff = *partial.Column("schedule_playoff");
@@ -106,20 +146,21 @@ TEST_F(LeagueReports, UpdateReportsReadAsBeforeButForTheirTotals) {
   }
   league::ImportResult imported = league::ImportLeague(partial, &teams, {{1991, 1992, 1993, 1994}});
   ASSERT_TRUE(imported.Ok());
+  const std::vector<int> held = {1991, 1992, 1993, 1994};
   std::vector<std::string> left_out;
-  EXPECT_EQ(WithoutTotals(league::FormatImportReport(imported), left_out),
-            Golden("league-import-partial.txt"));
+  ExpectGoldenReport(league::FormatImportReport(imported), "league-import-partial.txt", held,
+                     left_out);
 
   const league::UpdateResult first = league::UpdateLeague(*imported.db, scores, &teams, {});
   EXPECT_EQ(first.totals_filled, 0) << "the totals came in with the schedule";
   left_out.clear();
-  EXPECT_EQ(WithoutTotals(league::FormatUpdateReport(first, {}), left_out),
-            Golden("league-update-1994.txt"));
+  ExpectGoldenReport(league::FormatUpdateReport(first, {}), "league-update-1994.txt", held,
+                     left_out);
   EXPECT_EQ(left_out.size(), 2u) << "the two totals of 1993 it cannot keep";
   const league::UpdateResult again = league::UpdateLeague(*imported.db, scores, &teams, {});
   EXPECT_FALSE(again.Changed());
-  EXPECT_EQ(WithoutTotals(league::FormatUpdateReport(again, {}), left_out),
-            Golden("league-update-again.txt"));
+  ExpectGoldenReport(league::FormatUpdateReport(again, {}), "league-update-again.txt", held,
+                     left_out);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The club table against the real seasons of the shared scores extract: in every season the
+// The club table against the real seasons of the test data's scores extract: in every season the
 // clubs the table puts in one division meet twice (division rivals play home and away), and
 // from 2002 no other two clubs do; every club of the file is one of the table's under the name
 // it played under that season.
@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,16 +14,19 @@
 #include "league/club_names.h"
 #include "league/csv_table.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 
 namespace pylonix::league {
 namespace {
 
-const std::string kData = PYLONIX_SHARED_DATA;
+// The seasons from 1980 of the committed extract; a larger data folder holds these and more.
+const std::set<int> kExtractSeasons = {1983, 1984, 1985, 1986, 1991, 1992, 1993, 1994, 1995, 1996,
+                                       1997, 1998, 1999, 2000, 2001, 2002, 2011, 2012, 2021, 2022};
 
 TEST(ClubTable, DivisionsAreThoseOfTheRealStandings) {
-  const std::string text =
-      pylonix::testing::ReadFileBytes(kData + "/spreadspoke-scores-extract.csv");
-  if (text.empty()) GTEST_SKIP() << "no shared data folder at " << kData;
+  const auto path = pylonix::testing::TestDataFile(pylonix::testing::kScoresFile);
+  const std::string text = pylonix::testing::ReadFileBytes(path);
+  ASSERT_FALSE(text.empty()) << "no scores extract at " << path;
   std::map<int, std::map<std::pair<std::string, std::string>, int>> meetings;  // year -> pair
   std::istringstream in(text);
   std::string line;
@@ -44,7 +48,13 @@ TEST(ClubTable, DivisionsAreThoseOfTheRealStandings) {
     EXPECT_EQ(away.team->name, f[7]) << year;
     ++meetings[year][std::minmax(home.team->id, away.team->id)];
   }
-  ASSERT_EQ(meetings.size(), 28u);  // 1983-1986, 1991-2012, 2021-2022
+  std::set<int> seasons;
+  for (const auto& [year, pairs] : meetings) seasons.insert(year);
+  if (pylonix::testing::LargerTestData())
+    ASSERT_TRUE(std::includes(seasons.begin(), seasons.end(), kExtractSeasons.begin(),
+                              kExtractSeasons.end()));
+  else
+    ASSERT_EQ(seasons, kExtractSeasons);
   for (const auto& [year, pairs] : meetings) {
     std::set<std::pair<std::string, std::string>> twice, rivals;
     for (const auto& [pair, count] : pairs)

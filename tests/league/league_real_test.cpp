@@ -1,4 +1,4 @@
-// The league tool's import, export and update on the real seasons of the shared data folder,
+// The league tool's import, export and update on the real seasons of the test data folder,
 // checked against a second writer and against counts made straight from the CSV lines.
 #include <gtest/gtest.h>
 
@@ -19,23 +19,27 @@
 #include "standings/team_tally.h"
 #include "support/real_seasons.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 
 namespace pylonix::league {
 namespace {
-
-const std::string kData = PYLONIX_SHARED_DATA;
 
 // The raw lines of the scores extract and of the teams file, and both parsed.
 class RealScoresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scores_text = pylonix::testing::ReadFileBytes(kData + "/spreadspoke-scores-extract.csv");
-    teams_text = pylonix::testing::ReadFileBytes(kData + "/nfl-teams.csv");
-    if (scores_text.empty() || teams_text.empty())
-      GTEST_SKIP() << "no shared data folder at " << kData;
+    using pylonix::testing::TestDataFile;
+    scores_text = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kScoresFile));
+    teams_text = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kTeamsFile));
+    ASSERT_FALSE(scores_text.empty() || teams_text.empty())
+        << "no scores extract or teams file in " << pylonix::testing::TestDataFolder();
     std::string error;
-    scores = *ParseCsv(scores_text, error);
-    teams = *ParseCsv(teams_text, error);
+    auto scores_table = ParseCsv(scores_text, error);
+    ASSERT_TRUE(scores_table) << error;
+    auto teams_table = ParseCsv(teams_text, error);
+    ASSERT_TRUE(teams_table) << error;
+    scores = std::move(*scores_table);
+    teams = std::move(*teams_table);
   }
 
   ImportResult ImportYears(const std::vector<int>& years) const {
@@ -74,13 +78,13 @@ int SlotOfFullName(const SeasonDatabase& db, int season, const std::string& name
   return 0;
 }
 
-// The shared test league of 1983-1986 is written by its own builder, from the separate games
-// file, with slots in the teams file's order: every entry agrees once the slots are mapped.
+// The test league of 1983-1986 is written by its own builder, from its own reading of the
+// extract, with slots in the teams file's order: every entry agrees once the slots are mapped.
 // That builder keeps no totals: the spare bytes agree on the bye mark, and the totals are
 // checked against the CSV's own lines below.
 TEST_F(RealScoresTest, AgreesWithASecondWriterOnEveryEntry) {
-  const auto data = pylonix::testing::ReadSharedRealData();
-  if (!data) GTEST_SKIP() << "no 1983-1986 games file";
+  const auto data = pylonix::testing::ReadTestRealData();
+  ASSERT_TRUE(data) << "the 1983-1986 games do not read";
   std::string error;
   const pylonix::testing::RealSeasons other = pylonix::testing::BuildRealSeasons(*data, error);
   ASSERT_EQ(error, "");
@@ -302,13 +306,21 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
   const std::vector<int> years = {1991, 1992, 1993, 1994};
   const ImportResult result = ImportYears(years);
   const SeasonDatabase& db = *result.db;
+  std::vector<int> odd_lines;  // the CSV's lines of "36.6", the heading being line 1
+  for (int line = 2; const auto& f : Split(scores_text)) {
+    if (f.size() > 10 && f[10] == "36.6") odd_lines.push_back(line);
+    ++line;
+  }
+  ASSERT_EQ(odd_lines.size(), 2u);
   ASSERT_EQ(result.totals_left_out.size(), 2u);
-  EXPECT_EQ(result.totals_left_out[0].line, 3241);
-  EXPECT_EQ(result.totals_left_out[1].line, 3343);
-  EXPECT_NE(FormatImportReport(result).find(
-                "Totals left out:\n  line 3241: Tampa Bay Buccaneers at Minnesota Vikings: total "
-                "\"36.6\" is not in whole or half points from 20 to 82.5\n"),
-            std::string::npos)
+  EXPECT_EQ(result.totals_left_out[0].line, odd_lines[0]);
+  EXPECT_EQ(result.totals_left_out[1].line, odd_lines[1]);
+  EXPECT_NE(
+      FormatImportReport(result).find("Totals left out:\n  line " + std::to_string(odd_lines[0]) +
+                                      ": Tampa Bay Buccaneers at Minnesota Vikings: total "
+                                      "\"36.6\" is not in whole or half points from 20 to "
+                                      "82.5\n"),
+      std::string::npos)
       << FormatImportReport(result);
 
   WinLossTie counted;  // over, under, push from the CSV, at home

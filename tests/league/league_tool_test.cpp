@@ -11,6 +11,7 @@
 #include "league/demo_league.h"
 #include "season/statistics_file.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 
 namespace pylonix {
 namespace {
@@ -38,7 +39,8 @@ const std::string kLeagueTool = std::string(PYLONIX_BINARY_DIR) + "/pylonix-leag
 class LeagueToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kLeagueTool)) GTEST_SKIP() << kLeagueTool << " is not built";
+    // The tests' own build makes the tool: without it every test here fails, never passes unseen.
+    ASSERT_TRUE(fs::exists(kLeagueTool)) << kLeagueTool << " is not built";
   }
   std::string Target(const char* name = "pyldata.dat") const {
     return std::string("'").append((folder_.path() / name).string()).append("'");
@@ -137,7 +139,7 @@ TEST_F(LeagueToolTest, ReportsAnUnwritableFolderWithTheReason) {
 TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
   const fs::path script =
       fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
-  if (!fs::exists(script)) GTEST_SKIP() << script << " not found";
+  ASSERT_TRUE(fs::exists(script)) << script << " not found";
   const fs::path run = folder_.path() / "run";
   const std::string command = std::string("'")
                                   .append(script.string())
@@ -194,14 +196,15 @@ TEST_F(LeagueToolTest, RefusesASeasonWithoutRegularSeasonGames) {
   EXPECT_TRUE(fs::exists(folder_.path() / "pyldata.dat"));
 }
 
-// Import, update and export as a user runs them on the shared data set: a file only where the
+// Import, update and export as a user runs them on the public data set: a file only where the
 // import has no error, never over a file without --force, and an update in place.
-TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheSharedSeasons) {
-  const std::string data = PYLONIX_SHARED_DATA;
-  const std::string scores = "'" + data + "/spreadspoke-scores-extract.csv'";
-  const std::string teams = " --teams '" + data + "/nfl-teams.csv'";
-  if (!fs::exists(data + "/spreadspoke-scores-extract.csv"))
-    GTEST_SKIP() << "no shared data folder at " << data;
+TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheRealSeasons) {
+  const fs::path scores_file = testing::TestDataFile(testing::kScoresFile);
+  const fs::path teams_file = testing::TestDataFile(testing::kTeamsFile);
+  ASSERT_TRUE(fs::exists(scores_file)) << scores_file << " is missing";
+  ASSERT_TRUE(fs::exists(teams_file)) << teams_file << " is missing";
+  const std::string scores = "'" + scores_file.string() + "'";
+  const std::string teams = " --teams '" + teams_file.string() + "'";
   const std::string import = kLeagueTool + " import " + scores + teams;
 
   EXPECT_EQ(RunCommand(import + " --seasons 1983-1987 -o " + Target()).status, 2);

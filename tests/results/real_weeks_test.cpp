@@ -18,7 +18,7 @@ class RealWeeks : public testing::RealSeasonsFixture<testing::GridFixture> {
  protected:
   void SetUp() override {
     RealSeasonsFixture::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
+    if (HasFatalFailure()) return;
     db = seasons.db;
   }
 

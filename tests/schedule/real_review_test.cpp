@@ -16,7 +16,7 @@ class RealReview : public testing::RealSeasonsFixture<testing::TeamScheduleFixtu
  protected:
   void SetUp() override {
     RealSeasonsFixture::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
+    if (HasFatalFailure()) return;
     db = seasons.db;
   }
 };

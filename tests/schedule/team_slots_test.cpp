@@ -186,7 +186,6 @@ TEST_F(TeamSlots, NoAdditionWhileASeasonUsesAll40Slots) {
   EXPECT_EQ(db.TeamCount(1), 40);
 }
 
-#ifdef PYLONIX_SHARED_DATA
 // Real seasons 1983..1986: every schedule agrees to begin with; a club deleted and a new one
 // added move every slot and every opponent, and the older seasons still agree afterwards.
 class RealTeamSlots : public testing::RealSeasonsFixture<ScheduleFixture> {};
@@ -220,7 +219,6 @@ TEST_F(RealTeamSlots, DeleteAndAddRenumberEveryOpponentOfFourRealSeasons) {
   // has no games yet: both sides fail every week.
   EXPECT_EQ(CheckSeasonSchedule(db, 4).Errors(), 16 + 16);
 }
-#endif
 
 }  // namespace
 }  // namespace pylonix

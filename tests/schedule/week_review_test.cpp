@@ -111,7 +111,6 @@ TEST_F(WeekReview, F9LeavesAtOnce) {
   EXPECT_EQ(platform.KeysLeft(), 0u);
 }
 
-#ifdef PYLONIX_SHARED_DATA
 // The records and scores of real weeks against a count made straight from the games file.
 class RealWeekReview : public testing::RealSeasonsFixture<ScheduleFixture> {};
 
@@ -158,7 +157,6 @@ TEST_F(RealWeekReview, RecordsAndScoresMatchAnIndependentCount) {
     EXPECT_EQ(con.RowText(4 + games), std::string(80, ' '));
   }
 }
-#endif
 
 }  // namespace
 }  // namespace pylonix

@@ -103,16 +103,18 @@ bool FavouriteSpread(double line, std::uint8_t& spread) {
 }  // namespace
 
 std::optional<RealData> ReadRealData(const std::filesystem::path& directory) {
-  const auto game_rows = ReadRows(directory / "nfl-games-1983-1986.csv", 11);
-  const auto team_rows = ReadRows(directory / "nfl-teams.csv", 8);
+  const auto game_rows = ReadRows(directory / kScoresFile, 11);
+  const auto team_rows = ReadRows(directory / kTeamsFile, 8);
   if (!game_rows || !team_rows) return std::nullopt;
   RealData data;
   for (const auto& row : *team_rows) data.teams.push_back({row[0], row[1], row[2], row[7]});
   for (const auto& row : *game_rows) {
-    if (row[3] != "FALSE") continue;  // regular season only
     RealGame game;
-    if (!ParseDate(row[0], game) || !ToInt(row[1], game.season_year) || !ToInt(row[2], game.week) ||
-        !ToInt(row[5], game.home_score) || !ToInt(row[6], game.away_score))
+    if (!ToInt(row[1], game.season_year)) return std::nullopt;
+    if (game.season_year < kFirstYear || game.season_year >= kFirstYear + kSeasons) continue;
+    if (row[3] != "FALSE") continue;  // regular season only
+    if (!ParseDate(row[0], game) || !ToInt(row[2], game.week) || !ToInt(row[5], game.home_score) ||
+        !ToInt(row[6], game.away_score))
       return std::nullopt;
     game.home = row[4];
     game.away = row[7];

@@ -1,6 +1,7 @@
-// Real NFL seasons 1983..1986 for tests: the shared CSV files read as they are, and a store built
-// from them the way the program's own screens would have filled it (both sides of every game,
-// spreads mirrored with the favourite bit on one side, a pick'em stored as the home team's).
+// Real NFL seasons 1983..1986 for tests: the regular-season games of those years in the scores
+// extract of the test data folder, read as they are, and a store built from them the way the
+// program's own screens would have filled it (both sides of every game, spreads mirrored with
+// the favourite bit on one side, a pick'em stored as the home team's).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +12,11 @@
 #include <vector>
 
 #include "season/season_database.h"
+#include "support/test_data.h"
 
 namespace pylonix::testing {
 
-// One row of nfl-games-1983-1986.csv.
+// One regular-season row of 1983..1986 of the scores extract.
 struct RealGame {
   int season_year = 0;  // the year the season began
   int week = 0;
@@ -42,15 +44,14 @@ struct RealData {
   std::vector<RealTeam> teams;
 };
 
-// Reads both files from `directory`; nullopt when either is missing or a row does not parse.
+// Reads both files from `directory`, the games of 1983..1986 alone; nullopt when either is
+// missing or a row does not parse.
 std::optional<RealData> ReadRealData(const std::filesystem::path& directory);
 
-#ifdef PYLONIX_SHARED_DATA
-// The shared data folder of the test build; nullopt when it is absent (tests then skip).
-inline std::optional<RealData> ReadSharedRealData() {
-  return ReadRealData(PYLONIX_SHARED_DATA);
+// The games of the test data folder; nullopt when its files are missing or damaged.
+inline std::optional<RealData> ReadTestRealData() {
+  return ReadRealData(TestDataFolder());
 }
-#endif
 
 struct RealSeasons {
   SeasonDatabase db;
@@ -67,18 +68,17 @@ struct RealSeasons {
 // "NO_TEAM". On a row it cannot place, `error` says which and the store is incomplete.
 RealSeasons BuildRealSeasons(const RealData& data, std::string& error);
 
-#ifdef PYLONIX_SHARED_DATA
-// A fixture holding the shared games file and the four seasons built from it, on top of any
-// other fixture; a test skips without the file (a derived SetUp checks IsSkipped()).
+// A fixture holding the games of the test data folder and the four seasons built from them, on
+// top of any other fixture; without the files the test fails (a derived SetUp checks
+// HasFatalFailure()).
 template <class Base = ::testing::Test>
 class RealSeasonsFixture : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    auto loaded = ReadSharedRealData();
-    if (!loaded)
-      GTEST_SKIP() << "no real seasons in " << PYLONIX_SHARED_DATA
-                   << " (the shared data folder beside the repository)";
+    auto loaded = ReadTestRealData();
+    ASSERT_TRUE(loaded) << "no real seasons in " << TestDataFolder().string() << " (" << kScoresFile
+                        << " and " << kTeamsFile << " missing or damaged)";
     data = std::move(*loaded);
     std::string error;
     seasons = BuildRealSeasons(data, error);
@@ -91,6 +91,5 @@ class RealSeasonsFixture : public Base {
   RealSeasons seasons;
 };
 using RealSeasonsTest = RealSeasonsFixture<>;
-#endif
 
 }  // namespace pylonix::testing

@@ -26,15 +26,24 @@ trap 'stop_server; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT INT TE
 # shellcheck source-path=SCRIPTDIR source=tmux.sh
 . "$(dirname "${BASH_SOURCE[0]}")/tmux.sh"
 
+# past_notice PANE...: the programs of these panes, side by side, through the title and the
+# notice to MAIN MENU.
+past_notice() {
+  for pane in "$@"; do
+    wait_at 23 21 "Press spacebar to continue" 10
+    keys Space
+  done
+  for pane in "$@"; do
+    wait_at 25 26 "Press spacebar to continue" 20
+    keys Space
+    wait_at 6 1 "║ F1  Standings              ║"
+  done
+}
 # start_program NAME FOLDER: the short-notice program in FOLDER, in a session NAME, through the
 # title and the notice to MAIN MENU.
 start_program() {
   start "$1" "$2" "$short_notice"
-  wait_at 23 21 "Press spacebar to continue" 10
-  keys Space
-  wait_at 25 26 "Press spacebar to continue" 20
-  keys Space
-  wait_at 6 1 "║ F1  Standings              ║"
+  past_notice "$1"
 }
 # menu KEY ROW COLUMN TEXT: one menu key, then wait for what it opens (the menus drop keys typed
 # ahead, so each waits for the one before).

@@ -84,14 +84,37 @@ program_pid() { pgrep -P "$(T display -p -t "$pane" '#{pane_pid}')" | head -n 1;
 # wakeups SECONDS: how many times the program of the current pane woke up in that time (the
 # times it stopped waiting, as the kernel counts them); a program that waits in one call for a
 # key or the clock wakes up not at all.
+switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"; }
 wakeups() {
   local pid before after
   pid=$(program_pid)
   [ -n "$pid" ] || fail "no program runs in the pane"
-  before=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status")
+  before=$(switches "$pid")
   sleep "$1"
-  after=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status")
+  after=$(switches "$pid")
   echo $((after - before))
+}
+# input_read: the pane's terminal holds no input its program has not read.
+input_read() {
+  python3 - "$(T display -p -t "$pane" '#{pane_tty}')" <<'PYTHON'
+import fcntl, os, struct, sys, termios
+
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+waiting = struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"))[0]
+sys.exit(0 if waiting == 0 else 1)
+PYTHON
+}
+# keys_taken KEY...: types the keys and waits until the program of the current pane has woken up
+# for them and read them all, for keys that change nothing on the screen.
+keys_taken() {
+  local pid before
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "no program runs in the pane"
+  before=$(switches "$pid")
+  keys "$@"
+  # shellcheck disable=SC2016 # expanded by eval, each try
+  within 5 eval '[ "$(switches "$pid")" != "$before" ] && input_read' ||
+    fail "the program never took the keys $*"
 }
 # idle SECONDS WHERE: the program of the current pane does not wake up for SECONDS.
 idle() {
