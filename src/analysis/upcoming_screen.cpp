@@ -35,12 +35,9 @@ constexpr int LineOfRow(int row) {
   return row - GameLineLayout::kBaseRow;
 }
 
-// The season keys' line: the years stand two columns to the left of the other week screens'.
-constexpr std::array<int, kSeasons> kYearColumns = {6, 19, 32, 45};
-
 enum class UpcomingAction { kNext, kPrevious, kExit };
 constexpr KeyTable<UpcomingAction, 3> kUpcomingKeys{{{
-    {5, UpcomingAction::kNext, 6, "NEXT"},
+    {5, UpcomingAction::kNext, 5, "NEXT"},
     {6, UpcomingAction::kPrevious, 2, "PREV"},
     {9, UpcomingAction::kExit, 2, "EXIT"},
 }}};
@@ -172,7 +169,8 @@ int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayou
                      int season, int week, int& game) {
   con.ClearScreen();
   WriteYearWeekHeader(con, db.Year(season), week, true);
-  WriteSeasonKeyLine(con, db, 1, kUpcomingKeys.KeyLine(), kYearColumns);
+  // The key line starts two columns to the left of the other week screens'.
+  WriteSeasonKeyLine(con, db, 1, kUpcomingKeys.KeyLine());
   const WeekGames games = UpcomingGameList(db, season, week);
   if (games.count == 0) return 0;
   if (game < 1 || game > games.count) game = 1;
