@@ -15,6 +15,7 @@
 #include "shell/menus.h"
 #include "shell/recovery_offer.h"
 #include "shell/title_display.h"
+#include "widgets/key_table.h"
 
 namespace pylonix {
 
@@ -78,10 +79,13 @@ StartupTables BuildStartupTables(const CalendarDate& today) {
 }
 
 void WaitForSpace(Console& con) {
+  // F10 blanks the screen and brings it back; it has no label here.
+  enum class SpaceKey { kHide };
+  static constexpr KeyTable<SpaceKey, 1> kSpaceKeys{{{{10, SpaceKey::kHide, kOffKeyLine}}}};
   con.WriteText("Press spacebar to continue");
   for (;;) {
     const KeyEvent event = con.ReadKeyEvent();
-    if (con.TakeHidingKey(event)) continue;
+    if (TakeHidingKey(con, kSpaceKeys, SpaceKey::kHide, event)) continue;
     if (event.IsOrdinary(key::kSpace)) return;
   }
 }
