@@ -131,8 +131,8 @@ class KeepOnEnding {
 
 }  // namespace
 
-int RunProgram(Platform& platform, const std::filesystem::path& directory,
-               std::string* closing_note, int notice_seconds) {
+ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory,
+                      int notice_seconds) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
   // What a save killed part way left beside the file goes first.
@@ -158,7 +158,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     con.MoveTo(13, 20);
     con.WriteText("than is available in the computer");
     con.Present();
-    return 1;
+    return {1};
   }
   // The menus and their state.
   Context ctx{con, *db, file, tables, {}};
@@ -170,7 +170,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
   title.TitleClosing();
   if (file.LoadFailed()) {
     con.Present();
-    return 1;
+    return {1};
   }
   // From here on, changes that no save has written are kept when the program is ended.
   const KeepOnEnding keep(platform, file, *db);
@@ -190,15 +190,12 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     }
   } catch (const std::bad_alloc&) {
     // Out of memory: what is in the store is kept before the program ends.
-    if (closing_note) *closing_note = KeepUnsavedChanges(file, *db);
-    throw;
+    return {1, KeepUnsavedChanges(file, *db), true};
   }
   // MAIN MENU stays on screen; the statistics file is not written, but changes no save wrote
   // go to the recovery file.
   con.Present();
-  const std::string note = KeepUnsavedChanges(file, *db);
-  if (closing_note) *closing_note = note;
-  return 0;
+  return {0, KeepUnsavedChanges(file, *db)};
 }
 
 }  // namespace pylonix
