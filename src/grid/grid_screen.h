@@ -18,7 +18,7 @@ struct GridField {
   int maximum = 0;
 };
 
-// What is typed on a game row. Each function is called with the cursor on a game row.
+// What is typed on a game row. All but `sideways` are called with the cursor on a game row.
 struct GridTyping {
   GridField (*field)(WeekGridSession& grid);
   // Stores the value taken with Enter and shows it in its cell.
@@ -33,6 +33,7 @@ struct GridTyping {
 };
 
 struct GridPolicy {
+  // How the grid is drawn, and its keys F5..F9 (GridKeysOf, widgets/week_grid.h).
   GridMode mode;
   // The first week that lacks what the mode shows or types; the screen opens there.
   SeasonWeek (*first_open)(const SeasonDatabase& db);
