@@ -11,7 +11,7 @@ enum class Act { kSave, kMark, kExit };
 
 constexpr KeyTable<Act, 3> kKeys{{{
     {5, Act::kSave, 8, "SAVE"},
-    {6, Act::kMark, -1, "MARK"},
+    {6, Act::kMark, kOffKeyLine, "MARK"},
     {9, Act::kExit, 3, "EXIT"},
 }}};
 constexpr KeyTable<Act, 2> kPlainKeys{
