@@ -36,8 +36,7 @@ void BM_DrawOneGameOfTheLastWeek(benchmark::State& state) {
   const int week = db.WeekCount(kSeasons);
   int games = 0;
   for (auto _ : state) {
-    int game = 1;
-    games = DrawUpcomingWeek(con, db, layout, kSeasons, week, game);
+    games = DrawUpcomingWeek(con, db, layout, kSeasons, week, 1).games;
     benchmark::DoNotOptimize(con.Buffer());
   }
   const int away = UpcomingGameList(db, kSeasons, week).Visitor(1);

@@ -64,9 +64,9 @@ void StepVenue(std::int16_t& venue, std::int16_t& other) {
 }
 
 // The selection screen's keys: F1..F4 choose a block, F5 shows the report, F6 prints it, F9
-// leaves.
-enum class SelectionAction { kTeam, kOpponent, kTime, kEvent, kStart, kPrint, kExit };
-constexpr KeyTable<SelectionAction, 7> kSelectionKeys{{{
+// leaves; F10, without a label, blanks the screen and brings it back.
+enum class SelectionAction { kTeam, kOpponent, kTime, kEvent, kStart, kPrint, kExit, kHide };
+constexpr KeyTable<SelectionAction, 8> kSelectionKeys{{{
     {1, SelectionAction::kTeam, 0, "TEAM"},
     {2, SelectionAction::kOpponent, 2, "OPPONENT"},
     {3, SelectionAction::kTime, 2, "TIME"},
@@ -74,6 +74,15 @@ constexpr KeyTable<SelectionAction, 7> kSelectionKeys{{{
     {5, SelectionAction::kStart, 2, "START"},
     {6, SelectionAction::kPrint, 1, "PRINT"},
     {9, SelectionAction::kExit, 1, "EXIT"},
+    {10, SelectionAction::kHide, kOffKeyLine},
+}}};
+
+// A prompt's keys besides Enter: F7 and F8 take the number with a half point where the prompt
+// allows one. They have no label.
+enum class PromptAction { kHalfPoint };
+constexpr KeyTable<PromptAction, 2> kPromptKeys{{{
+    {7, PromptAction::kHalfPoint, kOffKeyLine},
+    {8, PromptAction::kHalfPoint, kOffKeyLine},
 }}};
 
 }  // namespace
@@ -81,7 +90,7 @@ constexpr KeyTable<SelectionAction, 7> kSelectionKeys{{{
 int ReadSelectionKey(Console& con) {
   for (;;) {
     const KeyEvent event = con.ReadKeyEvent();
-    if (con.TakeHidingKey(event)) continue;
+    if (TakeHidingKey(con, kSelectionKeys, SelectionAction::kHide, event)) continue;
     if (!event.Extended) {
       if (event.code >= 'A' && event.code <= 'J') return event.code - 'A' + 1;
       if (event.code >= 'a' && event.code <= 'j') return event.code - 'a' + 1;
@@ -151,6 +160,8 @@ void AnalysisSelection::Run() {
         continue;
       case SelectionAction::kExit:
         return;
+      case SelectionAction::kHide:  // taken while the key was read
+        continue;
       case SelectionAction::kTeam:
         current_block_ = kTeamBlock;
         break;
@@ -295,8 +306,8 @@ int AnalysisSelection::Prompt(int row, std::string_view text, bool wide, int min
     const FieldCode key = con_.ReadNumber(row, column, field::kBlank, minimum, maximum);
     if (key.kind == FieldCode::kValue && key.value >= minimum && key.value <= maximum)
       return key.value;
-    const bool f7_or_f8 = key.kind == FieldCode::kFunction && key.function >= 7;
-    if (half_point && f7_or_f8 && key.value >= minimum && key.value <= maximum)
+    const bool half_point_key = kPromptKeys.ActionFor(key) == PromptAction::kHalfPoint;
+    if (half_point && half_point_key && key.value >= minimum && key.value <= maximum)
       return key.value + kSpreadHalfBit;
   }
 }

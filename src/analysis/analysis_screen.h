@@ -15,10 +15,10 @@ namespace pylonix {
 
 // What ReadSelectionKey yields besides the option letters 1..10 (A..J).
 namespace selection_key {
+// The function keys of the screen's key table (F1..F6 and F9).
 constexpr int Function(int n) {
   return 100 + n;
-}  // F1..F6 and F9
-inline constexpr int kF9 = Function(9);
+}
 inline constexpr int kUp = 201;
 inline constexpr int kDown = 202;
 }  // namespace selection_key

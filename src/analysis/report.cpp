@@ -7,6 +7,7 @@
 #include "analysis/printing.h"
 #include "platform/cp437.h"
 #include "widgets/calendar.h"
+#include "widgets/key_table.h"
 #include "widgets/record_cells.h"
 #include "widgets/team_names.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kOverUnderColumn = 52;
 constexpr int kOffLinePause = 3000;
+
+// The report's waits: F9 stops the report, F10 blanks the screen and brings it back; neither has
+// a label.
+enum class WaitAction { kStop, kHide };
+constexpr KeyTable<WaitAction, 2> kWaitKeys{{{
+    {9, WaitAction::kStop, kOffKeyLine},
+    {10, WaitAction::kHide, kOffKeyLine},
+}}};
 
 // The report's date columns: weekday 19..21, month 23..25, day 27..28. ShowGameDate writes a
 // field from two columns behind its start.
@@ -145,8 +154,8 @@ void ClearReportArea(Console& con) {
 bool WaitKey(Console& con, int mode) {
   for (;;) {
     const KeyEvent event = con.ReadKeyEvent();
-    if (con.TakeHidingKey(event)) continue;
-    if (event.IsExtended(key::kF9)) return true;
+    if (TakeHidingKey(con, kWaitKeys, WaitAction::kHide, event)) continue;
+    if (kWaitKeys.ActionForEvent(event) == WaitAction::kStop) return true;
     if (mode == 1 && event.IsOrdinary(key::kSpace)) return false;
     if (mode == 2 && event.IsOrdinary(key::kEnter)) return false;
   }

@@ -35,12 +35,9 @@ constexpr int LineOfRow(int row) {
   return row - GameLineLayout::kBaseRow;
 }
 
-// The season keys' line: the years stand two columns to the left of the other week screens'.
-constexpr std::array<int, kSeasons> kYearColumns = {6, 19, 32, 45};
-
 enum class UpcomingAction { kNext, kPrevious, kExit };
 constexpr KeyTable<UpcomingAction, 3> kUpcomingKeys{{{
-    {5, UpcomingAction::kNext, 6, "NEXT"},
+    {5, UpcomingAction::kNext, 5, "NEXT"},
     {6, UpcomingAction::kPrevious, 2, "PREV"},
     {9, UpcomingAction::kExit, 2, "EXIT"},
 }}};
@@ -168,17 +165,20 @@ void ShowCommonOpponents(Console& con, const SeasonDatabase& db, int season, int
   }
 }
 
-int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                     int season, int week, int& game) {
+UpcomingWeek DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                              int season, int week, int game) {
   con.ClearScreen();
   WriteYearWeekHeader(con, db.Year(season), week, true);
-  WriteSeasonKeyLine(con, db, 1, kUpcomingKeys.KeyLine(), kYearColumns);
+  // The key line starts two columns to the left of the other week screens'.
+  WriteSeasonKeyLine(con, db, 1, kUpcomingKeys.KeyLine());
   const WeekGames games = UpcomingGameList(db, season, week);
-  if (games.count == 0) return 0;
+  // A week without games keeps the game number for the next week typed.
+  if (games.count == 0) return {0, game};
   if (game < 1 || game > games.count) game = 1;
+  const UpcomingWeek shown{games.count, game};
   const int away = games.Visitor(game);
   const int home = db.Entry(season, away, week).Opponent();
-  if (home == 0) return games.count;
+  if (home == 0) return shown;
   ShowDate(con, db, layout, season, away, week, kDateRow, 36);
   if (const int total = GameTotal(db, season, away, week); total != kTotalNone)
     ShowSpreadAndTotal(con, db.Entry(season, away, week), total);
@@ -186,15 +186,14 @@ int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayou
   ShowTeamForm(con, db, season, week - 1, home, GameSide::kHome);
   ShowRecentMatchups(con, db, layout, season, week, away, home);
   ShowCommonOpponents(con, db, season, week, away, home);
-  return games.count;
+  return shown;
 }
 
 void UpcomingGames(Context& ctx) {
   Console& con = ctx.con;
   const SeasonDatabase& db = ctx.db;
   SeasonWeek shown = StartingWeek(db, FirstWeekWithoutResult(db));
-  int game = 1;
-  int count = DrawUpcomingWeek(con, db, ctx.tables.layout, shown.season, shown.week, game);
+  UpcomingWeek drawn = DrawUpcomingWeek(con, db, ctx.tables.layout, shown.season, shown.week, 1);
   for (;;) {
     if (const std::optional<FieldCode> key = ReadWeekField(con, db, shown)) {
       const std::optional<UpcomingAction> action = kUpcomingKeys.ActionFor(*key);
@@ -203,14 +202,14 @@ void UpcomingGames(Context& ctx) {
         case UpcomingAction::kExit:
           return;
         case UpcomingAction::kNext:
-          game = game >= count ? 1 : game + 1;
+          drawn.game = drawn.game >= drawn.games ? 1 : drawn.game + 1;
           break;
         case UpcomingAction::kPrevious:
-          game = game <= 1 ? std::max(count, 1) : game - 1;
+          drawn.game = drawn.game <= 1 ? std::max(drawn.games, 1) : drawn.game - 1;
           break;
       }
     }
-    count = DrawUpcomingWeek(con, db, ctx.tables.layout, shown.season, shown.week, game);
+    drawn = DrawUpcomingWeek(con, db, ctx.tables.layout, shown.season, shown.week, drawn.game);
   }
 }
 

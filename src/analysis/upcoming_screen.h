@@ -10,12 +10,20 @@
 
 namespace pylonix {
 
+// What DrawUpcomingWeek showed: the number of games the week lists, and the number of the game
+// shown (1-based).
+struct UpcomingWeek {
+  int games = 0;
+  int game = 1;
+};
+
 // Draws the week with its game number `game` (1-based) on a cleared screen: header, key line
 // and, when the week lists that game and its visitor has an opponent, the game. A game number
-// beyond the week's list shows the first game and is set to 1; a week the season does not hold
-// shows nothing below the header. Returns the number of games the week lists.
-int DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                     int season, int week, int& game);
+// beyond the week's list shows the first game, and 1 is the game shown; a week without games
+// gives the number back as it came. A week the season does not hold shows nothing below the
+// header.
+UpcomingWeek DrawUpcomingWeek(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
+                              int season, int week, int game);
 
 // A team's name and its form over weeks 1..weeks: the visitor in the left half, the home team
 // in the right half.

@@ -6,41 +6,9 @@ namespace {
 
 using Lines = std::array<std::string_view, 10>;
 
-constexpr std::array<MenuRecord, kMenuRecords + 1> kMenuTable = {{
+// Records 9..16; the first is the empty record.
+constexpr std::array<MenuRecord, kLastAnalysisRecord - kFirstAnalysisRecord + 2> kMenuTable = {{
     {},
-    {Lines{"     MAIN MENU              ", "----------------------------",
-           " F1  Standings              ", " F2  Pylonix Analysis       ",
-           " F3  Enter results          ", " F4  Las Vegas point spread ",
-           " F5  Schedule               ", " F9  Exit to DOS            "},
-     8, 3, 1},
-    {Lines{"     SCHEDULE MENU        ", "--------------------------", " F1  Review schedule      ",
-           " F2  Modify schedule      ", " F3  Enter new schedule   ", " F4  Run schedule checker ",
-           " F9  Return to MAIN MENU  "},
-     7, 3, 33},
-    {Lines{"     ENTER NEW SCHEDULE MENU ", "-----------------------------",
-           " F1  Enter schedule          ", " F2  Delete a team           ",
-           " F3  Add a team              ", " F4  Move a team             ",
-           " F9  Return to SCHEDULE MENU "},
-     7, 14, 33},
-    {Lines{}, 0, 0, 0},
-    {Lines{"     MODIFY SCHEDULE MENU    ", "-----------------------------",
-           " F1                          ", " F2                          ",
-           " F3                          ", " F4                          ",
-           " F9  Return to SCHEDULE MENU "},
-     7, 14, 33},
-    {Lines{"     REVIEW SCHEDULE MENU    ", "-----------------------------",
-           " F1  Review by TEAM          ", " F2  Review by WEEK          ",
-           " F9  Return to SCHEDULE MENU "},
-     5, 14, 33},
-    {Lines{"     CHECK SCHEDULE MENU     ", "-----------------------------",
-           " F1                          ", " F2                          ",
-           " F3                          ", " F4                          ",
-           " F9  Return to SCHEDULE MENU "},
-     7, 14, 33},
-    {Lines{"     Pylonix Analysis MENU   ", "-----------------------------",
-           " F1  Analyze upcoming games  ", " F2  Pylonix Analysis        ",
-           " F9  Return to MAIN MENU     "},
-     5, 3, 33},
     {Lines{" A) Team       ", " B) Division   ", " C) Conference ", " D) All Teams  "}, 4, 2, 19},
     {Lines{" E) Home ", " F) Away "}, 2, 2, 37},
     {Lines{" G) Underdog by more than x ", " H) Underdog by less than x ",
@@ -78,7 +46,8 @@ static_assert(LinesShareTheirWidth());
 }  // namespace
 
 const MenuRecord& MenuTableRecord(int record) {
-  return record >= 1 && record <= kMenuRecords ? kMenuTable[record] : kMenuTable[0];
+  if (record < kFirstAnalysisRecord || record > kLastAnalysisRecord) return kMenuTable[0];
+  return kMenuTable[static_cast<std::size_t>(record - kFirstAnalysisRecord + 1)];
 }
 
 void DrawMenuLines(Console& con, const MenuRecord& record, int row, int column) {

@@ -1,5 +1,6 @@
-// The MenuTable: the framed function-key menus of the shell (records 1..8) and the option lists
-// and picker of the analysis screen (records 9..16), with the one way their lines are drawn.
+// The MenuTable records the analysis screen draws: its option lists (records 9..15) and the
+// division and conference picker (16), with the one way their lines are drawn. Records 1..8 are
+// the shell's function-key menus (shell/menus.h).
 #pragma once
 
 #include <array>
@@ -21,24 +22,11 @@ struct MenuRecord {
   constexpr int Right() const { return Left + Width() + 1; }
 };
 
-inline constexpr int kMenuRecords = 16;
+inline constexpr int kFirstAnalysisRecord = 9;
+inline constexpr int kLastAnalysisRecord = 16;
 
-// The function-key menus, by their record number; record 4 is empty and is no menu.
-enum class MenuId {
-  kMain = 1,
-  kSchedule = 2,
-  kNewSchedule = 3,
-  kModifySchedule = 5,
-  kReviewSchedule = 6,
-  kCheckSchedule = 7,
-  kAnalysis = 8,
-};
-
-// Records 1..16; any other number gives the empty record 4's like.
+// Records 9..16; any other number gives an empty record, which draws nothing.
 const MenuRecord& MenuTableRecord(int record);
-inline const MenuRecord& MenuTableRecord(MenuId menu) {
-  return MenuTableRecord(static_cast<int>(menu));
-}
 
 // Lines 1..LineCount of `record`, line k at (row + k - 1, column); characters only.
 void DrawMenuLines(Console& con, const MenuRecord& record, int row, int column);

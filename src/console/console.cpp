@@ -236,13 +236,13 @@ KeyEvent Console::ReadKeyEvent() {
   return {press.scan, true};
 }
 
-bool Console::TakeHidingKey(const KeyEvent& event) {
+bool Console::TakeHidingKey(bool hiding_key) {
   if (screen_visible_) {
-    if (!event.IsExtended(key::kF10)) return false;
+    if (!hiding_key) return false;
     HideScreen();
     return true;
   }
-  if (event.IsExtended(key::kF10)) RestoreScreen();
+  if (hiding_key) RestoreScreen();
   return true;
 }
 

@@ -100,7 +100,10 @@ class Console {
   KeyEvent ReadKeyEvent();
   // F10 handling shared by every input loop: hides or restores the screen. Returns true when
   // the key was taken by it (F10 itself, or any key while the screen is hidden).
-  bool TakeHidingKey(const KeyEvent& event);
+  bool TakeHidingKey(const KeyEvent& event) { return TakeHidingKey(event.IsExtended(key::kF10)); }
+  // The same for a key that a screen's key table names: `hiding_key` when it is the table's
+  // key that hides and restores the screen.
+  bool TakeHidingKey(bool hiding_key);
   // Y or N in the cell after `column`: true for Y.
   bool AskYesNo(int row, int column);
   // A name of up to 16 characters typed in the cells after `column`, taken with Enter.

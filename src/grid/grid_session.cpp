@@ -1,15 +1,21 @@
 #include "grid/grid_session.h"
 
+#include "widgets/season_frame.h"
+
 namespace pylonix {
 
-WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, bool& changed,
-                                 SaveOnLeaving question)
-    : ctx_(ctx),
-      mode_(mode),
-      changed_(changed),
-      question_(question),
-      at_(StartingWeek(ctx.db, first_open)) {
-  changed_ = false;
+WeekGridSession::WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open,
+                                 GridSaving saving)
+    : ctx_(ctx), mode_(mode), saving_(saving), at_(StartingWeek(ctx.db, first_open)) {
+  SetChanged(false);
+}
+
+void WeekGridSession::SetChanged(bool changed) {
+  if (saving_.changed != nullptr) ctx_.flags.*saving_.changed = changed;
+}
+
+void WeekGridSession::MarkChanged() {
+  SetChanged(true);
 }
 
 WeekEntry& WeekGridSession::VisitorEntry() {
@@ -47,15 +53,20 @@ FieldCode WeekGridSession::ReadField(int game_column, int game_initial, int game
   return key;
 }
 
-bool WeekGridSession::TakeSharedKey(const FieldCode& key) {
-  if (const std::optional<GridAction> action = GridKeyAction(mode_, key)) {
-    switch (*action) {
-      case GridAction::kSave:
-        Save();
-        break;
-      case GridAction::kExit:
-        leaving_ = Finish();
-        break;
+bool WeekGridSession::TakeSharedKey(const FieldCode& key, std::optional<GridAction> action,
+                                    bool rows) {
+  if (action == GridAction::kSave) {
+    Save();
+    return true;
+  }
+  if (action == GridAction::kExit) {
+    leaving_ = Finish();
+    return true;
+  }
+  if (const std::optional<int> season = SeasonKey(key)) {
+    if (ctx_.db.Year(*season) != 0) {
+      at_.season = *season;
+      Rebuild();
     }
     return true;
   }
@@ -67,18 +78,10 @@ bool WeekGridSession::TakeSharedKey(const FieldCode& key) {
       return true;
     case FieldCode::kUp:
     case FieldCode::kDown:
-      MoveVertically(key.kind == FieldCode::kUp);
+      if (rows) MoveVertically(key.kind == FieldCode::kUp);
       return true;
-    case FieldCode::kFunction:
-      if (key.function <= 4) {
-        if (ctx_.db.Year(key.function) != 0) {
-          at_.season = key.function;
-          Rebuild();
-        }
-        return true;
-      }
-      return false;
-    case FieldCode::kExit:  // in every mode's key table
+    case FieldCode::kFunction:  // the mode's key table and the season keys
+    case FieldCode::kExit:
     case FieldCode::kLeft:
     case FieldCode::kRight:
       return false;
@@ -102,7 +105,7 @@ void WeekGridSession::SwitchSide() {
 }
 
 void WeekGridSession::AdvanceAfterStore() {
-  changed_ = true;
+  MarkChanged();
   Mark(false);
   if (mode_ == GridMode::kResults && side_ == GridSide::kVisitor) {
     side_ = GridSide::kHome;
@@ -114,13 +117,13 @@ void WeekGridSession::AdvanceAfterStore() {
 }
 
 void WeekGridSession::Save() {
-  if (ctx_.SaveDatabase()) changed_ = false;
+  if (ctx_.SaveDatabase()) SetChanged(false);
 }
 
 bool WeekGridSession::Finish() {
-  if (!changed_) return true;
-  if (!AskSaveOnLeaving(ctx_, question_)) return false;
-  changed_ = false;
+  if (!Changed()) return true;
+  if (!AskSaveOnLeaving(ctx_, saving_.question)) return false;
+  SetChanged(false);
   return true;
 }
 

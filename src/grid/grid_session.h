@@ -1,8 +1,8 @@
-// What the results and the spreads screens share: the season and week shown, the game list, the
-// cursor on the week grid, the season keys, saving and the question when leaving.
+// The state of the week grid screen while it runs: the season and week shown, the game list, the
+// cursor, and the keys every mode shares (the week number, the season keys, the rows, F5 and F9).
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "app/context.h"
 #include "app/save_on_leaving.h"
@@ -14,12 +14,19 @@ namespace pylonix {
 // The save question of the week grid screens starts at this column of its row.
 inline constexpr int kGridQuestionColumn = 19;
 
+// What a mode saves: the changed flag of the context that a stored value sets, and the
+// question asked when the screen is left with it set. A mode that changes nothing has no flag.
+struct GridSaving {
+  bool ChangedFlags::*changed = nullptr;
+  SaveOnLeaving question{};
+};
+
 class WeekGridSession {
  public:
-  // Opens on the first open week; `changed` is the screen's changed flag, cleared here.
-  WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, bool& changed,
-                  SaveOnLeaving question);
+  // Opens on the first open week; the mode's changed flag is cleared here.
+  WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, GridSaving saving);
 
+  Context& context() { return ctx_; }
   int season() const { return at_.season; }
   int week() const { return at_.week; }
   int row() const { return row_; }
@@ -45,18 +52,22 @@ class WeekGridSession {
   // redraw.
   FieldCode ReadField(int game_column, int game_initial, int game_maximum);
 
-  // The keys that work alike on both screens: a week number on row 0, Up and Down (wrapping
-  // between row 0 and the last game), F1..F4 (a season slot with a Year, same week number), F5
-  // (save) and F9 (leave, asking first when something changed). True when `key` was one of
-  // them; Leaving() then tells whether the screen ends.
-  bool TakeSharedKey(const FieldCode& key);
+  // The keys that work alike in every mode: a week number on row 0, F1..F4 (a season slot with a
+  // Year, same week number), F5 (`action` kSave) and F9 (kExit, asking first when something
+  // changed), and with `rows` Up and Down (wrapping between row 0 and the last game). True when
+  // `key` was one of them; Leaving() then tells whether the screen ends.
+  bool TakeSharedKey(const FieldCode& key, std::optional<GridAction> action, bool rows);
 
   void SwitchSide();
   // After a stored value: the results grid goes visitor, home, next game's visitor; the spreads
   // grid to the next game; after the last game to row 0. Sets the changed flag.
   void AdvanceAfterStore();
+  // Sets the changed flag: something is stored that no save has written.
+  void MarkChanged();
 
  private:
+  bool Changed() const { return saving_.changed != nullptr && ctx_.flags.*saving_.changed; }
+  void SetChanged(bool changed);
   void MoveVertically(bool up);
   // F5. The flag is cleared only when the file was written.
   void Save();
@@ -66,8 +77,7 @@ class WeekGridSession {
 
   Context& ctx_;
   GridMode mode_;
-  bool& changed_;
-  SaveOnLeaving question_;
+  GridSaving saving_;
   SeasonWeek at_;
   WeekGames games_;
   int row_ = 0;

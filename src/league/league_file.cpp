@@ -14,28 +14,27 @@ WriteOutcome WriteLeagueFile(const std::filesystem::path& path, const SeasonData
   return WriteFileWhole(path, image, existing, {}, unchanged_since);
 }
 
-bool ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db, std::string& error,
-                    FileSnapshot* read) {
+Result<void> ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db,
+                            FileSnapshot* read) {
   std::vector<std::uint8_t> image;
   const FileSnapshot snapshot = FileSnapshot::Take(path, &image, kFileBytes);
   if (read) *read = snapshot;
   switch (snapshot.state()) {
     case FileSnapshot::State::kMissing:
-      error = "cannot read " + path.string() + ": " + std::generic_category().message(ENOENT);
-      return false;
+      return Error{ErrorKind::kNotFound,
+                   "cannot read " + path.string() + ": " + std::generic_category().message(ENOENT)};
     case FileSnapshot::State::kUnreadable:
-      error = path.string() + " " + snapshot.problem();
-      return false;
+      return Error{snapshot.kind().empty() ? ErrorKind::kUnreadable : ErrorKind::kNotRegular,
+                   path.string() + " " + snapshot.problem()};
     case FileSnapshot::State::kPresent:
       break;
   }
-  if (image.size() != kFileBytes) {
-    error = path.string() + " is not a statistics file: " + std::to_string(image.size()) +
-            " bytes, where one has " + std::to_string(kFileBytes);
-    return false;
-  }
+  if (image.size() != kFileBytes)
+    return Error{ErrorKind::kTooShort,
+                 path.string() + " is not a statistics file: " + std::to_string(image.size()) +
+                     " bytes, where one has " + std::to_string(kFileBytes)};
   DecodeDatabaseImage(std::span<const std::uint8_t, kFileBytes>(image.data(), kFileBytes), db);
-  return true;
+  return {};
 }
 
 }  // namespace pylonix

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/posix/atomic_file.h"
+#include "platform/result.h"
 #include "season/season_database.h"
 
 namespace pylonix {
@@ -16,12 +17,12 @@ namespace pylonix {
 WriteOutcome WriteLeagueFile(const std::filesystem::path& path, const SeasonDatabase& db,
                              ExistingFile existing, const FileSnapshot* unchanged_since = nullptr);
 
-// Reads the statistics file at `path` into `db` and derives the team counts. False, with the
-// reason in `error`, when it is not a regular file, cannot be read or holds fewer than its 164
-// records; `db` is then unchanged. Only the 164 records are read, however long the file. The
-// file is opened once: `read`, when given, describes it as it was read, for a writer that must
-// not replace a file changed since (WriteLeagueFile).
-bool ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db, std::string& error,
-                    FileSnapshot* read = nullptr);
+// Reads the statistics file at `path` into `db` and derives the team counts. An error, with
+// the reason, when there is none, it is not a regular file, cannot be read or holds fewer than
+// its 164 records; `db` is then unchanged. Only the 164 records are read, however long the file.
+// The file is opened once: `read`, when given, describes it as it was read, for a writer that
+// must not replace a file changed since (WriteLeagueFile).
+Result<void> ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& db,
+                            FileSnapshot* read = nullptr);
 
 }  // namespace pylonix

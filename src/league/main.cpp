@@ -112,7 +112,8 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
   // The file as it was read: a change made after it, while the scores are filled in, stops the
   // write instead of being lost under it.
   FileSnapshot read;
-  if (!ReadLeagueFile(file, *db, error, &read)) return Fail(error);
+  if (const Result<void> opened = ReadLeagueFile(file, *db, &read); !opened)
+    return Fail(opened.Message());
   std::optional<league::CsvTable> teams;
   if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
   const league::CsvFilter filter = league::UpdateFilter(*db);
@@ -140,8 +141,7 @@ int Export(const std::string& file, const std::string& out, bool force) {
     if (!problem.empty()) return Fail(problem);
   }
   auto db = std::make_unique<SeasonDatabase>();
-  std::string error;
-  if (!ReadLeagueFile(file, *db, error)) return Fail(error);
+  if (const Result<void> opened = ReadLeagueFile(file, *db); !opened) return Fail(opened.Message());
   const std::string csv = league::ExportLeague(*db);
   if (out.empty()) {
     // Whether it all reached standard output is known once that is closed, at the end.

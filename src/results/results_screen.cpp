@@ -1,6 +1,6 @@
 // MAIN MENU F3 "Enter results": final scores typed on the week grid, each stored on both teams
 // of the game, mirrored.
-#include "grid/grid_session.h"
+#include "grid/grid_screen.h"
 #include "results/results_screens.h"
 #include "season/week_queries.h"
 
@@ -8,19 +8,7 @@ namespace pylonix {
 
 namespace {
 
-// The visitor side holds the visitor's PointsFor, the home side the home team's.
-void StoreScore(WeekGridSession& grid, int points) {
-  WeekEntry& visitor = grid.VisitorEntry();
-  WeekEntry* home = grid.HomeEntry();
-  const auto value = static_cast<std::uint8_t>(points);
-  if (grid.side() == GridSide::kVisitor) {
-    visitor.PointsFor = value;
-    if (home) home->PointsAgainst = value;
-  } else {
-    if (home) home->PointsFor = value;
-    visitor.PointsAgainst = value;
-  }
-}
+constexpr int kMostPoints = 99;
 
 int ShownScore(WeekGridSession& grid) {
   if (grid.side() == GridSide::kVisitor) return FieldInitial(grid.VisitorEntry().PointsFor);
@@ -34,32 +22,47 @@ int ScoreColumn(GridSide side) {
 
 // Puts the stored value back into a field that was left without Enter, so the grid never
 // shows a number that is not stored.
-void RedrawField(Console& con, WeekGridSession& grid) {
-  if (grid.row() == 0) return;
+void RedrawScore(WeekGridSession& grid) {
+  Console& con = grid.context().con;
   con.MoveTo(week_grid::GameRow(grid.row()), ScoreColumn(grid.side()));
   WriteScore(con, ShownScore(grid));
 }
 
+// The visitor side holds the visitor's PointsFor, the home side the home team's.
+void StoreScore(WeekGridSession& grid, int points) {
+  WeekEntry& visitor = grid.VisitorEntry();
+  WeekEntry* home = grid.HomeEntry();
+  const auto value = static_cast<std::uint8_t>(points);
+  if (grid.side() == GridSide::kVisitor) {
+    visitor.PointsFor = value;
+    if (home) home->PointsAgainst = value;
+  } else {
+    if (home) home->PointsFor = value;
+    visitor.PointsAgainst = value;
+  }
+  RedrawScore(grid);  // a home side without a team stays blank
+}
+
+constexpr GridTyping kScores{
+    .field =
+        [](WeekGridSession& grid) {
+          return GridField{ScoreColumn(grid.side()), ShownScore(grid), kMostPoints};
+        },
+    .store = StoreScore,
+    .store_half = nullptr,
+    .redraw = RedrawScore,
+    // Left and Right switch between the visitor's and the home team's score.
+    .sideways = [](WeekGridSession& grid, bool) { grid.SwitchSide(); },
+};
+
 }  // namespace
 
 void EnterResults(Context& ctx) {
-  WeekGridSession grid(ctx, GridMode::kResults, FirstWeekWithoutResult(ctx.db),
-                       ctx.flags.ResultsChanged,
-                       {24, kGridQuestionColumn, "Reloading previous results"});
-  grid.Rebuild();
-  while (!grid.Leaving()) {
-    const FieldCode key = grid.ReadField(ScoreColumn(grid.side()), ShownScore(grid), 99);
-    if (key.kind == FieldCode::kValue && grid.row() != 0) {
-      StoreScore(grid, key.value);
-      RedrawField(ctx.con, grid);  // a home side without a team stays blank
-      grid.AdvanceAfterStore();
-      continue;
-    }
-    if (key.kind == FieldCode::kFunction && key.function >= 6) continue;  // F6..F8 do nothing
-    RedrawField(ctx.con, grid);
-    if (grid.TakeSharedKey(key)) continue;
-    if (key.kind == FieldCode::kLeft || key.kind == FieldCode::kRight) grid.SwitchSide();
-  }
+  RunWeekGrid(ctx, {GridMode::kResults,
+                    FirstWeekWithoutResult,
+                    {&ChangedFlags::ResultsChanged,
+                     {24, kGridQuestionColumn, "Reloading previous results"}},
+                    &kScores});
 }
 
 }  // namespace pylonix

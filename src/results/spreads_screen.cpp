@@ -1,6 +1,6 @@
 // MAIN MENU F4 "Las Vegas point spread": spreads typed on the week grid. The visitor's Spread
 // byte is typed; the home team's is always the same byte with the favourite bit inverted.
-#include "grid/grid_session.h"
+#include "grid/grid_screen.h"
 #include "results/results_screens.h"
 #include "season/week_queries.h"
 
@@ -10,9 +10,11 @@ namespace {
 
 constexpr int kMostPoints = 50;
 
-void StoreSpread(Console& con, WeekGridSession& grid, std::uint8_t spread) {
+// Stores the visitor's byte and its mirror, and shows the spread cell.
+void StoreSpread(WeekGridSession& grid, std::uint8_t spread) {
   grid.VisitorEntry().Spread = spread;
   if (WeekEntry* home = grid.HomeEntry()) home->Spread = spread ^ kSpreadFavouriteBit;
+  Console& con = grid.context().con;
   con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, spread);
 }
@@ -23,53 +25,57 @@ int ShownPoints(const WeekEntry& visitor) {
   return points;
 }
 
-void RedrawField(Console& con, WeekGridSession& grid) {
-  if (grid.row() == 0) return;
+void RedrawSpread(WeekGridSession& grid) {
+  Console& con = grid.context().con;
   con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, grid.VisitorEntry().Spread);
 }
 
+// Whole points: the half point goes, the favourite stays.
+void StoreWholePoints(WeekGridSession& grid, int points) {
+  const std::uint8_t v = grid.VisitorEntry().Spread;
+  StoreSpread(grid, static_cast<std::uint8_t>((v & kSpreadFavouriteBit) + points));
+}
+
+// A number above 50 standing in the field is no spread: the key is ignored.
+bool StoreHalfPoint(WeekGridSession& grid, int points) {
+  if (points > kMostPoints) return false;
+  const std::uint8_t v = grid.VisitorEntry().Spread;
+  StoreSpread(grid, static_cast<std::uint8_t>(
+                        ((v & (kSpreadFavouriteBit | kSpreadHalfBit)) + points) | kSpreadHalfBit));
+  return true;
+}
+
+// Left favours the visitor, Right the home team; the favourite changes at once and the cursor
+// stays on the game. Nothing on the week number.
+void PointFavourite(WeekGridSession& grid, bool left) {
+  if (grid.row() == 0) return;
+  const std::uint8_t v = grid.VisitorEntry().Spread;
+  StoreSpread(grid,
+              static_cast<std::uint8_t>(left ? v | kSpreadFavouriteBit : v & ~kSpreadFavouriteBit));
+  grid.MarkChanged();
+}
+
+constexpr GridTyping kSpreads{
+    .field =
+        [](WeekGridSession& grid) {
+          return GridField{week_grid::kSpreadFieldColumn, ShownPoints(grid.VisitorEntry()),
+                           kMostPoints};
+        },
+    .store = StoreWholePoints,
+    .store_half = StoreHalfPoint,
+    .redraw = RedrawSpread,
+    .sideways = PointFavourite,
+};
+
 }  // namespace
 
 void EnterSpreads(Context& ctx) {
-  WeekGridSession grid(ctx, GridMode::kSpreads, FirstWeekWithoutSpread(ctx.db),
-                       ctx.flags.SpreadsChanged,
-                       {23, kGridQuestionColumn, "Reloading previous spreads"});
-  grid.Rebuild();
-  while (!grid.Leaving()) {
-    const bool on_game = grid.row() != 0;
-    const FieldCode key =
-        grid.ReadField(week_grid::kSpreadFieldColumn,
-                       on_game ? ShownPoints(grid.VisitorEntry()) : field::kBlank, kMostPoints);
-    if (key.kind == FieldCode::kValue && on_game) {
-      const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(ctx.con, grid, static_cast<std::uint8_t>((v & kSpreadFavouriteBit) + key.value));
-      grid.AdvanceAfterStore();
-      continue;
-    }
-    if (key.kind == FieldCode::kFunction && (key.function == 7 || key.function == 8)) {
-      // A number above 50 standing in the field is no spread: the key is ignored.
-      if (!on_game || key.value > kMostPoints) continue;
-      const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(ctx.con, grid,
-                  static_cast<std::uint8_t>(
-                      ((v & (kSpreadFavouriteBit | kSpreadHalfBit)) + key.value) | kSpreadHalfBit));
-      grid.AdvanceAfterStore();
-      continue;
-    }
-    if (key.kind == FieldCode::kFunction && key.function == 6) continue;
-    RedrawField(ctx.con, grid);
-    if (grid.TakeSharedKey(key)) continue;
-    if (on_game && (key.kind == FieldCode::kLeft || key.kind == FieldCode::kRight)) {
-      // The favourite changes at once; the cursor stays on the game.
-      const std::uint8_t v = grid.VisitorEntry().Spread;
-      StoreSpread(
-          ctx.con, grid,
-          static_cast<std::uint8_t>(key.kind == FieldCode::kLeft ? v | kSpreadFavouriteBit
-                                                                 : v & ~kSpreadFavouriteBit));
-      ctx.flags.SpreadsChanged = true;
-    }
-  }
+  RunWeekGrid(ctx, {GridMode::kSpreads,
+                    FirstWeekWithoutSpread,
+                    {&ChangedFlags::SpreadsChanged,
+                     {23, kGridQuestionColumn, "Reloading previous spreads"}},
+                    &kSpreads});
 }
 
 }  // namespace pylonix

@@ -26,7 +26,7 @@ struct PanelSide {
 
 enum class ReviewAction { kListTeams, kExit };
 constexpr KeyTable<ReviewAction, 2> kReviewKeys{{{
-    {5, ReviewAction::kListTeams, 8, "LIST TEAMS"},
+    {5, ReviewAction::kListTeams, 7, "LIST TEAMS"},
     {9, ReviewAction::kExit, 2, "EXIT"},
 }}};
 
@@ -74,7 +74,7 @@ void DrawTeamPanel(Context& ctx, int season, int team, int side) {
   con.MoveTo(2, record_column);
   con.WriteChar(' ');
   WriteWonLostTied(con, RecordThroughWeek(db, season, team, db.WeekCount(season)));
-  WriteSeasonKeyLine(con, db, 3, kReviewKeys.KeyLine(), kSeasonYearColumns);
+  WriteSeasonKeyLine(con, db, 3, kReviewKeys.KeyLine());
 }
 
 void ReviewByTeam(Context& ctx) {
@@ -116,8 +116,8 @@ void ReviewByTeam(Context& ctx) {
         if (active == kLeft && list_shown) redraw(kLeft);
         break;
       case FieldCode::kFunction:
-        if (key.function <= kSeasons) {
-          if (ctx.db.Year(key.function) != 0) at.season = key.function;
+        if (const std::optional<int> season = SeasonKey(key)) {
+          if (ctx.db.Year(*season) != 0) at.season = *season;
           redraw(active);
         }
         break;

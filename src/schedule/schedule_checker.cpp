@@ -7,6 +7,7 @@
 
 #include "schedule/schedule_check.h"
 #include "schedule/schedule_screens.h"
+#include "widgets/key_table.h"
 #include "widgets/team_names.h"
 
 namespace pylonix {
@@ -20,6 +21,13 @@ constexpr int kEarlyFailureDelay = 800;
 constexpr int kLateFailureDelay = 100;
 constexpr int kEarlyFailures = 15;
 constexpr int kMessageColumn = 14;
+
+// Only F9 leaves, "Press F9 to EXIT" at the foot of the screen.
+enum class CheckerAction { kExit };
+constexpr KeyTable<CheckerAction, 1> kCheckerKeys{
+    .keys = {{{9, CheckerAction::kExit, 0, "to EXIT"}}},
+    .separator = " ",
+};
 
 // Teams up to half of the count on the left, the others on the right; the left column holds one
 // team more for an odd count.
@@ -101,10 +109,13 @@ void CheckSchedule(Context& ctx, int season) {
   }
 
   con.MoveTo(25, 26);
-  con.WriteText("Press F9 to EXIT ");
+  con.WriteText("Press ");
+  con.WriteText(kCheckerKeys.KeyLine());
+  con.WriteChar(' ');
   // A field that accepts no number: only F9 leaves.
   const int field_column = con.CursorColumn();
-  while (con.ReadNumber(25, field_column, field::kBlank, 1, 0).kind != FieldCode::kExit) {
+  while (kCheckerKeys.ActionFor(con.ReadNumber(25, field_column, field::kBlank, 1, 0)) !=
+         CheckerAction::kExit) {
   }
 }
 

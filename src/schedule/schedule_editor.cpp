@@ -39,7 +39,7 @@ constexpr KeyTable<EditorAction, 4> kEditorKeys{
         {1, EditorAction::kSave, 0, "SAVE"},
         {5, EditorAction::kDivision, 2, "DIVISION"},
         {9, EditorAction::kExit, 2, "EXIT"},
-        {6, EditorAction::kBye, -1, "BYE"},
+        {6, EditorAction::kBye, kOffKeyLine, "BYE"},
     }},
     .separator = " ",
 };

@@ -22,36 +22,38 @@ constexpr int kNoticeWait = pylonix::kNoticeSeconds;
 
 namespace {
 
-int Run(int argc, char** argv, std::string& closing_note) {
+pylonix::ProgramEnd Run(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = pylonix::HandleCommandLine(args, std::cout, std::cerr)) return *status;
-  if (!pylonix::terminal::CheckTerminal()) return pylonix::terminal::kUnusableTerminalStatus;
-  int status = 0;
+  if (const auto status = pylonix::HandleCommandLine(args, std::cout, std::cerr)) return {*status};
+  if (!pylonix::terminal::CheckTerminal()) return {pylonix::terminal::kUnusableTerminalStatus};
+  pylonix::ProgramEnd end;
   {
     pylonix::TerminalPlatform platform;
-    status = pylonix::RunProgram(platform, ".", &closing_note, kNoticeWait);
+    end = pylonix::RunProgram(platform, ".", kNoticeWait);
   }
   // The terminal is given back and the last screen is in view: below it, what to do next.
-  if (status != 0) {
+  if (end.status != 0 && !end.out_of_memory) {
     const std::string note = pylonix::StatisticsFileNote(".");
     if (!note.empty()) std::cerr << note << '\n';
   }
-  return status;
+  return end;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = 0;
-  std::string closing_note;
+  pylonix::ProgramEnd end;
   try {
-    status = Run(argc, argv, closing_note);
+    end = Run(argc, argv);
   } catch (const std::bad_alloc&) {
     // The terminal was given back on the way out.
+    end.out_of_memory = true;
+  }
+  if (end.out_of_memory) {
     pylonix::ReportOutOfMemory("pylonix");
-    status = 1;
+    end.status = 1;
   }
   // Where the changes went that no save wrote, if there were any.
-  if (!closing_note.empty()) std::cerr << closing_note << '\n';
-  return pylonix::CloseStandardStreams("pylonix", status);
+  if (!end.closing_note.empty()) std::cerr << end.closing_note << '\n';
+  return pylonix::CloseStandardStreams("pylonix", end.status);
 }

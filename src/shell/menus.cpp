@@ -6,105 +6,134 @@ namespace pylonix {
 
 namespace {
 
-// The item labelled F9 is the last of every menu; dispatching counts it as item 9.
-constexpr int kLastItemCode = 9;
-constexpr int kFunctionKeyHide = 10;
-// In the action table: every item of the menu not listed (the season menus' F1..F4).
-constexpr int kAnyOtherItem = 0;
-
-int ItemCount(MenuId menu) {
-  return MenuTableRecord(menu).LineCount - 2;
+constexpr MenuAction RunScreen(MenuAction::Screen screen, bool needs_teams = false) {
+  return {MenuAction::Kind::kScreen, screen, MenuId::kMain, nullptr, needs_teams};
 }
-
-using Screen = std::function<void(Context&)> ScreenTable::*;
-using SeasonScreen = void (*)(const ScreenTable&, Context&, int season);
-
-// What choosing a menu item does.
-struct MenuAction {
-  enum class Kind {
-    kScreen,        // run a screen, then redraw the menus that were showing
-    kSubmenu,       // dim this menu and open `submenu`
-    kSeasonScreen,  // the item's number is a season slot: run a screen on that season
-    kBack,          // close this menu and reactivate its parent
-    kExit,          // end the main loop
-  };
-  Kind kind;
-  Screen screen = nullptr;
-  MenuId submenu = MenuId::kMain;
-  SeasonScreen season_screen = nullptr;
-  bool label_seasons = false;  // kSubmenu: F1..F4 of the new menu name the seasons' years
-  bool needs_teams = false;    // kScreen: refused while the current season has no team
-};
-
-constexpr MenuAction RunScreen(Screen screen, bool needs_teams = false) {
-  return {MenuAction::Kind::kScreen, screen, MenuId::kMain, nullptr, false, needs_teams};
+constexpr MenuAction OpenSubmenu(MenuId submenu) {
+  return {MenuAction::Kind::kSubmenu, nullptr, submenu};
 }
-constexpr MenuAction OpenSubmenu(MenuId submenu, bool label_seasons = false) {
-  return {MenuAction::Kind::kSubmenu, nullptr, submenu, nullptr, label_seasons};
-}
-constexpr MenuAction RunSeasonScreen(SeasonScreen run) {
+constexpr MenuAction RunSeasonScreen(MenuAction::SeasonScreen run) {
   return {MenuAction::Kind::kSeasonScreen, nullptr, MenuId::kMain, run};
 }
 constexpr MenuAction kBack{MenuAction::Kind::kBack};
 constexpr MenuAction kExit{MenuAction::Kind::kExit};
 
-struct MenuItemAction {
-  MenuId menu;
-  int item;  // 1..8, kLastItemCode, or kAnyOtherItem
-  MenuAction action;
-};
-
-constexpr MenuItemAction kMenuActions[] = {
-    {MenuId::kMain, 1, RunScreen(&ScreenTable::standings)},
-    {MenuId::kMain, 2, OpenSubmenu(MenuId::kAnalysis)},
-    {MenuId::kMain, 3, RunScreen(&ScreenTable::results)},
-    {MenuId::kMain, 4, RunScreen(&ScreenTable::spreads)},
-    {MenuId::kMain, 5, OpenSubmenu(MenuId::kSchedule)},
-    {MenuId::kMain, kLastItemCode, kExit},
-
-    {MenuId::kSchedule, 1, OpenSubmenu(MenuId::kReviewSchedule)},
-    {MenuId::kSchedule, 2, OpenSubmenu(MenuId::kModifySchedule, true)},
-    {MenuId::kSchedule, 3, OpenSubmenu(MenuId::kNewSchedule)},
-    {MenuId::kSchedule, 4, OpenSubmenu(MenuId::kCheckSchedule, true)},
-    {MenuId::kSchedule, kLastItemCode, kBack},
-
-    {MenuId::kNewSchedule, 1, RunScreen(&ScreenTable::new_schedule)},
-    {MenuId::kNewSchedule, 2, RunScreen(&ScreenTable::delete_team, true)},
-    {MenuId::kNewSchedule, 3, RunScreen(&ScreenTable::add_team)},
-    {MenuId::kNewSchedule, 4, RunScreen(&ScreenTable::move_team)},
-    {MenuId::kNewSchedule, kLastItemCode, kBack},
-
-    {MenuId::kModifySchedule, kLastItemCode, kBack},
-    {MenuId::kModifySchedule, kAnyOtherItem,
-     RunSeasonScreen([](const ScreenTable& screens, Context& ctx, int season) {
-       screens.modify(ctx, season, 1);
-     })},
-
-    {MenuId::kReviewSchedule, 1, RunScreen(&ScreenTable::by_team)},
-    {MenuId::kReviewSchedule, 2, RunScreen(&ScreenTable::by_week)},
-    {MenuId::kReviewSchedule, kLastItemCode, kBack},
-
-    {MenuId::kCheckSchedule, kLastItemCode, kBack},
-    {MenuId::kCheckSchedule, kAnyOtherItem,
-     RunSeasonScreen(
-         [](const ScreenTable& screens, Context& ctx, int season) { screens.check(ctx, season); })},
-
-    {MenuId::kAnalysis, 1, RunScreen(&ScreenTable::upcoming)},
-    {MenuId::kAnalysis, 2, RunScreen(&ScreenTable::analysis)},
-    {MenuId::kAnalysis, kLastItemCode, kBack},
-};
-
-const MenuAction* FindAction(MenuId menu, int item) {
-  const MenuAction* any_other = nullptr;
-  for (const MenuItemAction& entry : kMenuActions) {
-    if (entry.menu != menu) continue;
-    if (entry.item == item) return &entry.action;
-    if (entry.item == kAnyOtherItem) any_other = &entry.action;
-  }
-  return any_other;
+// The season items' words: the Year of the season slot the key names, or "Not a choice".
+void WriteSeasonChoice(Console& con, const SeasonDatabase& db, int season) {
+  if (db.Year(season) == 0)
+    con.WriteText("Not a choice");
+  else
+    con.WriteNum4(db.Year(season));
 }
 
+constexpr MenuItem kMainItems[] = {
+    {1, "Standings", RunScreen(&ScreenTable::standings)},
+    {2, "Pylonix Analysis", OpenSubmenu(MenuId::kAnalysis)},
+    {3, "Enter results", RunScreen(&ScreenTable::results)},
+    {4, "Las Vegas point spread", RunScreen(&ScreenTable::spreads)},
+    {5, "Schedule", OpenSubmenu(MenuId::kSchedule)},
+    {9, "Exit to DOS", kExit},
+};
+
+constexpr MenuItem kScheduleItems[] = {
+    {1, "Review schedule", OpenSubmenu(MenuId::kReviewSchedule)},
+    {2, "Modify schedule", OpenSubmenu(MenuId::kModifySchedule)},
+    {3, "Enter new schedule", OpenSubmenu(MenuId::kNewSchedule)},
+    {4, "Run schedule checker", OpenSubmenu(MenuId::kCheckSchedule)},
+    {9, "Return to MAIN MENU", kBack},
+};
+
+constexpr MenuItem kNewScheduleItems[] = {
+    {1, "Enter schedule", RunScreen(&ScreenTable::new_schedule)},
+    {2, "Delete a team", RunScreen(&ScreenTable::delete_team, true)},
+    {3, "Add a team", RunScreen(&ScreenTable::add_team)},
+    {4, "Move a team", RunScreen(&ScreenTable::move_team)},
+    {9, "Return to SCHEDULE MENU", kBack},
+};
+
+constexpr MenuAction kModifySeason = RunSeasonScreen(
+    [](const ScreenTable& screens, Context& ctx, int season) { screens.modify(ctx, season, 1); });
+constexpr MenuItem kModifyItems[] = {
+    {1, {}, kModifySeason, WriteSeasonChoice}, {2, {}, kModifySeason, WriteSeasonChoice},
+    {3, {}, kModifySeason, WriteSeasonChoice}, {4, {}, kModifySeason, WriteSeasonChoice},
+    {9, "Return to SCHEDULE MENU", kBack},
+};
+
+constexpr MenuItem kReviewItems[] = {
+    {1, "Review by TEAM", RunScreen(&ScreenTable::by_team)},
+    {2, "Review by WEEK", RunScreen(&ScreenTable::by_week)},
+    {9, "Return to SCHEDULE MENU", kBack},
+};
+
+constexpr MenuAction kCheckSeason = RunSeasonScreen(
+    [](const ScreenTable& screens, Context& ctx, int season) { screens.check(ctx, season); });
+constexpr MenuItem kCheckItems[] = {
+    {1, {}, kCheckSeason, WriteSeasonChoice}, {2, {}, kCheckSeason, WriteSeasonChoice},
+    {3, {}, kCheckSeason, WriteSeasonChoice}, {4, {}, kCheckSeason, WriteSeasonChoice},
+    {9, "Return to SCHEDULE MENU", kBack},
+};
+
+constexpr MenuItem kAnalysisItems[] = {
+    {1, "Analyze upcoming games", RunScreen(&ScreenTable::upcoming)},
+    {2, "Pylonix Analysis", RunScreen(&ScreenTable::analysis)},
+    {9, "Return to MAIN MENU", kBack},
+};
+
+// By MenuId; record 4 is no menu.
+constexpr std::array<Menu, kLastMenu + 1> kMenus = {{
+    {},
+    {"MAIN MENU", 3, 1, 28, kMainItems},
+    {"SCHEDULE MENU", 3, 33, 26, kScheduleItems},
+    {"ENTER NEW SCHEDULE MENU", 14, 33, 29, kNewScheduleItems},
+    {},
+    {"MODIFY SCHEDULE MENU", 14, 33, 29, kModifyItems},
+    {"REVIEW SCHEDULE MENU", 14, 33, 29, kReviewItems},
+    {"CHECK SCHEDULE MENU", 14, 33, 29, kCheckItems},
+    {"Pylonix Analysis MENU", 3, 33, 29, kAnalysisItems},
+}};
+
+// The label an item's line starts with: " F1  ".
+std::string ItemLabel(int key) {
+  std::string label(1, ' ');
+  label += FunctionKeyName(key);
+  label.append("  ");
+  return label;
+}
+
+// The keys of every menu beside its items: F10 blanks the screen and brings it back.
+enum class MenuKey { kHide };
+constexpr KeyTable<MenuKey, 1> kMenuKeys{{{
+    {10, MenuKey::kHide, kOffKeyLine},
+}}};
+
 }  // namespace
+
+std::string Menu::Line(int k) const {
+  std::string line;
+  if (k == 1) {
+    // The title stands over the items' words.
+    line.assign(ItemLabel(1).size(), ' ');
+    line.append(title);
+  } else if (k == 2) {
+    line.assign(static_cast<std::size_t>(width), '-');
+  } else if (k >= 3 && k <= LineCount()) {
+    const MenuItem& item = items[static_cast<std::size_t>(k - 3)];
+    line = ItemLabel(item.key);
+    line.append(item.words);
+  }
+  line.resize(static_cast<std::size_t>(width), ' ');
+  return line;
+}
+
+std::optional<int> Menu::ItemOfKey(int key) const {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].key == key) return static_cast<int>(i) + 1;
+  return std::nullopt;
+}
+
+const Menu& MenuOf(MenuId menu) {
+  return kMenus[static_cast<std::size_t>(menu)];
+}
 
 MenuId ParentMenu(MenuId menu) {
   switch (menu) {
@@ -128,49 +157,53 @@ MenuSystem::MenuSystem(Context& ctx, ScreenTable screens)
 }
 
 void MenuSystem::OpenMenu(MenuId menu) {
-  const MenuRecord& record = MenuTableRecord(menu);
+  const Menu& shown = MenuOf(menu);
   CurrentMenu = menu;
-  DrawMenuLines(con_, record, record.Top + 1, record.Left + 1);
-  con_.DrawFrame(record.Top, record.Left, record.Bottom(), record.Right());
+  for (int k = 1; k <= shown.LineCount(); ++k) {
+    con_.MoveTo(shown.Top + k, shown.Left + 1);
+    con_.WriteText(shown.Line(k));
+  }
+  LabelSeasonChoices(menu);
+  con_.DrawFrame(shown.Top, shown.Left, shown.Bottom(), shown.Right());
   PaintMenu(menu);
   PaintSelection(menu);
 }
 
 void MenuSystem::PaintMenu(MenuId menu) {
-  const MenuRecord& record = MenuTableRecord(menu);
-  con_.PaintArea(record.Top, record.Left, record.Bottom(), record.Right(),
+  const Menu& shown = MenuOf(menu);
+  con_.PaintArea(shown.Top, shown.Left, shown.Bottom(), shown.Right(),
                  static_cast<std::uint8_t>(con_.colours.Normal));
 }
 
 void MenuSystem::DimMenu(MenuId menu) {
-  const MenuRecord& record = MenuTableRecord(menu);
-  con_.PaintArea(record.Top, record.Left, record.Bottom(), record.Right(),
+  const Menu& shown = MenuOf(menu);
+  con_.PaintArea(shown.Top, shown.Left, shown.Bottom(), shown.Right(),
                  static_cast<std::uint8_t>(con_.colours.Inactive));
   PaintSelection(menu);
 }
 
 void MenuSystem::PaintSelection(MenuId menu) {
-  const MenuRecord& record = MenuTableRecord(menu);
-  con_.PaintCells(record.Top + CurrentItem[menu] + 2, record.Left + 1, record.Left + record.Width(),
+  const Menu& shown = MenuOf(menu);
+  con_.PaintCells(shown.Top + CurrentItem[menu] + 2, shown.Left + 1, shown.Left + shown.width,
                   static_cast<std::uint8_t>(con_.colours.Highlight));
 }
 
 void MenuSystem::CloseMenu(MenuId menu) {
-  const MenuRecord& record = MenuTableRecord(menu);
+  const Menu& shown = MenuOf(menu);
   CurrentItem[menu] = 1;
-  for (int row = record.Top; row <= record.Bottom(); ++row)
-    for (int column = record.Left; column <= record.Right(); ++column) con_.SetChar(row, column, 0);
+  for (int row = shown.Top; row <= shown.Bottom(); ++row)
+    for (int column = shown.Left; column <= shown.Right(); ++column) con_.SetChar(row, column, 0);
   PaintMenu(menu);
 }
 
 void MenuSystem::LabelSeasonChoices(MenuId menu) {
-  const MenuRecord& record = MenuTableRecord(menu);
-  for (int season = 1; season <= kSeasons; ++season) {
-    con_.MoveTo(record.Top + season + 2, record.Left + 6);
-    if (ctx_.db.Year(season) == 0)
-      con_.WriteText("Not a choice");
-    else
-      con_.WriteNum4(ctx_.db.Year(season));
+  const Menu& shown = MenuOf(menu);
+  for (int item = 1; item <= static_cast<int>(shown.items.size()); ++item) {
+    const MenuItem& entry = shown.items[static_cast<std::size_t>(item - 1)];
+    if (!entry.computed) continue;
+    con_.MoveTo(shown.Top + item + 2,
+                shown.Left + 1 + static_cast<int>(ItemLabel(entry.key).size()));
+    entry.computed(con_, ctx_.db, entry.key);
   }
 }
 
@@ -186,26 +219,16 @@ void MenuSystem::PollMenuKey() {
   const KeyEvent event = con_.ReadKeyEvent();
   // Keys typed ahead are discarded: only the first of a burst counts.
   platform.FlushKeys();
-  if (!con_.ScreenVisible()) {
-    if (event.IsExtended(key::kF10)) con_.RestoreScreen();
-    return;
-  }
+  if (TakeHidingKey(con_, kMenuKeys, MenuKey::kHide, event)) return;
   const MenuId menu = CurrentMenu;
-  const int items = ItemCount(menu);
+  const int items = static_cast<int>(MenuOf(menu).items.size());
   if (event.IsExtended(key::kUp)) {
     Select(menu, CurrentItem[menu] - 1 < 1 ? items : CurrentItem[menu] - 1);
   } else if (event.IsExtended(key::kDown)) {
     Select(menu, CurrentItem[menu] + 1 > items ? 1 : CurrentItem[menu] + 1);
-  } else if (const int k = event.FunctionKey(); k != 0) {
-    if (k <= items - 1) {
-      Select(menu, k);
-      DispatchMenu();
-    } else if (k == kLastItemCode) {
-      Select(menu, items);
-      DispatchMenu();
-    } else if (k == kFunctionKeyHide) {
-      con_.HideScreen();
-    }
+  } else if (const std::optional<int> item = MenuOf(menu).ItemOfKey(event.FunctionKey())) {
+    Select(menu, *item);
+    DispatchMenu();
   } else if (event.IsOrdinary(key::kEnter)) {
     DispatchMenu();
   }
@@ -242,28 +265,30 @@ void MenuSystem::RefuseDeletion() {
 // and the team changes redraw it themselves; drawing it again here leaves the same screen.
 void MenuSystem::DispatchMenu() {
   const MenuId menu = CurrentMenu;
-  const int item = CurrentItem[menu] == ItemCount(menu) ? kLastItemCode : CurrentItem[menu];
-  const MenuAction* action = FindAction(menu, item);
-  if (action == nullptr) return;
-  switch (action->kind) {
+  const std::span<const MenuItem> items = MenuOf(menu).items;
+  const int item = CurrentItem[menu];
+  if (item < 1 || item > static_cast<int>(items.size())) return;
+  const MenuItem& chosen = items[static_cast<std::size_t>(item - 1)];
+  const MenuAction& action = chosen.action;
+  switch (action.kind) {
     case MenuAction::Kind::kScreen:
-      if (action->needs_teams && ctx_.db.TeamCount(kSeasons) == 0) {
+      if (action.needs_teams && ctx_.db.TeamCount(kSeasons) == 0) {
         RefuseDeletion();
         return RedrawMenus();
       }
-      (screens_.*(action->screen))(ctx_);
+      (screens_.*(action.screen))(ctx_);
       return RedrawMenus();
     case MenuAction::Kind::kSubmenu:
       DimMenu(menu);
-      OpenMenu(action->submenu);
-      if (action->label_seasons) LabelSeasonChoices(action->submenu);
-      return;
-    case MenuAction::Kind::kSeasonScreen:
-      if (item < 1 || item > kSeasons || ctx_.db.Year(item) == 0) return;
+      return OpenMenu(action.submenu);
+    case MenuAction::Kind::kSeasonScreen: {
+      const int season = chosen.key;
+      if (season < 1 || season > kSeasons || ctx_.db.Year(season) == 0) return;
       con_.ClearScreen();
-      action->season_screen(screens_, ctx_, item);
+      action.season_screen(screens_, ctx_, season);
       CurrentItem[menu] = 1;
       return Redraw({MenuId::kMain, MenuId::kSchedule});
+    }
     case MenuAction::Kind::kBack:
       CloseMenu(menu);
       return OpenMenu(ParentMenu(menu));

@@ -15,6 +15,7 @@
 #include "shell/menus.h"
 #include "shell/recovery_offer.h"
 #include "shell/title_display.h"
+#include "widgets/key_table.h"
 
 namespace pylonix {
 
@@ -72,10 +73,13 @@ StartupTables BuildStartupTables(const CalendarDate& today) {
 }
 
 void WaitForSpace(Console& con) {
+  // F10 blanks the screen and brings it back; it has no label here.
+  enum class SpaceKey { kHide };
+  static constexpr KeyTable<SpaceKey, 1> kSpaceKeys{{{{10, SpaceKey::kHide, kOffKeyLine}}}};
   con.WriteText("Press spacebar to continue");
   for (;;) {
     const KeyEvent event = con.ReadKeyEvent();
-    if (con.TakeHidingKey(event)) continue;
+    if (TakeHidingKey(con, kSpaceKeys, SpaceKey::kHide, event)) continue;
     if (event.IsOrdinary(key::kSpace)) return;
   }
 }
@@ -130,8 +134,8 @@ class KeepOnEnding {
 
 }  // namespace
 
-int RunProgram(Platform& platform, const std::filesystem::path& directory,
-               std::string* closing_note, int notice_seconds) {
+ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory,
+                      int notice_seconds) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
   // What a save killed part way left beside the file goes first.
@@ -157,7 +161,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     con.MoveTo(13, 20);
     con.WriteText("than is available in the computer");
     con.Present();
-    return 1;
+    return {1};
   }
   // The menus and their state.
   Context ctx{con, *db, file, tables, {}};
@@ -169,7 +173,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
   title.TitleClosing();
   if (file.LoadFailed()) {
     con.Present();
-    return 1;
+    return {1};
   }
   // From here on, changes that no save has written are kept when the program is ended; what
   // the start has to say on standard error is said then too.
@@ -191,15 +195,12 @@ int RunProgram(Platform& platform, const std::filesystem::path& directory,
     }
   } catch (const std::bad_alloc&) {
     // Out of memory: what is in the store is kept before the program ends.
-    if (closing_note) *closing_note = Lines(notes, KeepUnsavedChanges(file, *db));
-    throw;
+    return {1, Lines(notes, KeepUnsavedChanges(file, *db)), true};
   }
   // MAIN MENU stays on screen; the statistics file is not written, but changes no save wrote
   // go to the recovery file.
   con.Present();
-  const std::string note = Lines(notes, KeepUnsavedChanges(file, *db));
-  if (closing_note) *closing_note = note;
-  return 0;
+  return {0, Lines(notes, KeepUnsavedChanges(file, *db))};
 }
 
 }  // namespace pylonix

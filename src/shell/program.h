@@ -15,15 +15,25 @@ namespace pylonix {
 // How long the notice stays before its prompt: more than this many seconds by the clock.
 inline constexpr int kNoticeSeconds = 15;
 
-// Runs the whole program with its files in `directory`; returns the exit status (0 after F9
-// in MAIN MENU, 1 when the start-up could not go on). Changes that no save has written when
-// the program ends (by F9, from outside through the platform's ending hook, or for want of
-// memory, std::bad_alloc passing on) go to the recovery file; `closing_note` then receives
-// the line for standard error that says so, after the lines naming the games a recovery file
-// taken up at the start could not bring in (shell/recovery_offer.h).
+// How a run of the program ended.
+struct ProgramEnd {
+  int status = 0;  // the exit status: 0 after F9 in MAIN MENU, 1 otherwise
+  // The lines for standard error: the games a recovery file taken up at the start could not
+  // bring in, then where the changes went that no save had written; empty when there were none.
+  std::string closing_note = {};
+  // The run ended for want of memory (the status is then 1): the caller says so once the
+  // terminal is given back.
+  bool out_of_memory = false;
+};
+
+// Runs the whole program with its files in `directory`: status 0 after F9 in MAIN MENU, 1 when
+// the start-up could not go on. Changes that no save has written when the program ends (by F9,
+// from outside through the platform's ending hook, or for want of memory in the main loop) go
+// to the recovery file, and the closing note says so, after the lines naming the games a
+// recovery file taken up at the start could not bring in (shell/recovery_offer.h).
 // Only a test build's copy of the program passes a shorter notice.
-int RunProgram(Platform& platform, const std::filesystem::path& directory,
-               std::string* closing_note = nullptr, int notice_seconds = kNoticeSeconds);
+ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory,
+                      int notice_seconds = kNoticeSeconds);
 
 // The line the terminal shows below the last screen when a start-up in `directory` ended for
 // want of a readable statistics file: how to make one when there is none, otherwise what is

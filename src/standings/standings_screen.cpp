@@ -37,13 +37,13 @@ bool ViewShows(StandingsView view, int division) {
 
 enum class StandingsAction { kExpand, kExit };
 constexpr KeyTable<StandingsAction, 2> kStandingsKeys{{{
-    {5, StandingsAction::kExpand, 8, "EXPAND"},
+    {5, StandingsAction::kExpand, 7, "EXPAND"},
     {9, StandingsAction::kExit, 3, "EXIT"},
 }}};
 
 void WriteHeaderAndKeys(Console& con, const SeasonDatabase& db, int season, int week) {
   WriteYearWeekHeader(con, db.Year(season), week, true);
-  WriteSeasonKeyLine(con, db, 3, kStandingsKeys.KeyLine(), kSeasonYearColumns);
+  WriteSeasonKeyLine(con, db, 3, kStandingsKeys.KeyLine());
 }
 
 void WriteTriple(Console& con, const WinLossTie& record) {

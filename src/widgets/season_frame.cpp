@@ -2,6 +2,13 @@
 
 namespace pylonix {
 
+void WriteSeasonYear(Console& con, const SeasonDatabase& db, int season) {
+  if (db.Year(season) > 0)
+    con.WriteNum4(db.Year(season));
+  else
+    con.WriteText("NO YEAR");
+}
+
 void WriteYearWeekHeader(Console& con, int year, int week, bool highlighted) {
   if (highlighted) con.PaintTitleBar();
   con.MoveTo(1, 29);
@@ -12,18 +19,11 @@ void WriteYearWeekHeader(Console& con, int year, int week, bool highlighted) {
   con.WriteNum2(week);
 }
 
-void WriteSeasonKeyLine(Console& con, const SeasonDatabase& db, int column, std::string_view keys,
-                        const std::array<int, kSeasons>& year_columns) {
+void WriteSeasonKeyLine(Console& con, const SeasonDatabase& db, int column, std::string_view keys) {
   con.MoveTo(25, column);
-  con.WriteText("F1 :         F2 :         F3 :         F4 :");
+  con.WriteText(kSeasonKeys.KeyLine());
   con.WriteText(keys);
-  for (int s = 1; s <= kSeasons; ++s) {
-    con.MoveTo(25, year_columns[s - 1]);
-    if (db.Year(s) > 0)
-      con.WriteNum4(db.Year(s));
-    else
-      con.WriteText("NO YEAR");
-  }
+  kSeasonKeys.WriteComputedWords(con, db, 25, column);
 }
 
 }  // namespace pylonix

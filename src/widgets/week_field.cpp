@@ -1,5 +1,7 @@
 #include "widgets/week_field.h"
 
+#include "widgets/season_frame.h"
+
 namespace pylonix {
 
 std::optional<FieldCode> ReadWeekField(Console& con, const SeasonDatabase& db, SeasonWeek& shown) {
@@ -8,8 +10,8 @@ std::optional<FieldCode> ReadWeekField(Console& con, const SeasonDatabase& db, S
     shown.week = key.value;
     return std::nullopt;
   }
-  if (key.kind == FieldCode::kFunction && key.function <= 4) {
-    if (db.Year(key.function) != 0) shown.season = key.function;
+  if (const std::optional<int> season = SeasonKey(key)) {
+    if (db.Year(*season) != 0) shown.season = *season;
     return std::nullopt;
   }
   return key;

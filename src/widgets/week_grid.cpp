@@ -21,9 +21,7 @@ void WriteRecordSoFar(Console& con, const SeasonDatabase& db, int season, int we
 }
 
 void WriteFooter(Console& con, const SeasonDatabase& db, GridMode mode) {
-  WriteSeasonKeyLine(
-      con, db, 3, mode == GridMode::kReview ? kReviewGridKeys.KeyLine() : kEntryGridKeys.KeyLine(),
-      kSeasonYearColumns);
+  WriteSeasonKeyLine(con, db, 3, GridKeysOf(mode).KeyLine());
 }
 
 }  // namespace
@@ -43,7 +41,9 @@ WeekGames BuildWeekGrid(Console& con, const SeasonDatabase& db, int season, int 
   if (mode == GridMode::kSpreads) {
     con.MoveTo(24, 14);
     con.WriteText("Left or Right arrows point to favorite");
-    con.WriteText(", F7 & F8 for ");
+    con.WriteText(", ");
+    con.WriteText(kSpreadsGridKeys.NamesOf(GridAction::kHalfPoint, " & "));
+    con.WriteText(" for ");
     con.WriteChar(cp437::kHalfSign);
   }
 

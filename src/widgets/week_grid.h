@@ -23,20 +23,43 @@ enum class GridMode {
 
 enum class GridSide { kVisitor, kHome };
 
-// The grid's keys beside the season keys F1..F4: the entry screens save with F5, every mode
-// leaves with F9.
-enum class GridAction { kSave, kExit };
-inline constexpr KeyTable<GridAction, 2> kEntryGridKeys{{{
-    {5, GridAction::kSave, 8, "SAVE"},
-    {9, GridAction::kExit, 4, "EXIT"},
+// The grid's keys F5..F9 beside the season keys F1..F4: the entry screens save with F5, the
+// spreads take a half point with F7 or F8, every mode leaves with F9; the others do nothing.
+enum class GridAction { kSave, kExit, kHalfPoint, kNothing };
+using GridKeys = KeyTable<GridAction, 5>;
+inline constexpr GridKeys kReviewGridKeys{{{
+    {9, GridAction::kExit, 7, "EXIT"},
+    {5, GridAction::kNothing, kOffKeyLine},
+    {6, GridAction::kNothing, kOffKeyLine},
+    {7, GridAction::kNothing, kOffKeyLine},
+    {8, GridAction::kNothing, kOffKeyLine},
 }}};
-inline constexpr KeyTable<GridAction, 1> kReviewGridKeys{{{
-    {9, GridAction::kExit, 8, "EXIT"},
+inline constexpr GridKeys kResultsGridKeys{{{
+    {5, GridAction::kSave, 7, "SAVE"},
+    {9, GridAction::kExit, 4, "EXIT"},
+    {6, GridAction::kNothing, kOffKeyLine},
+    {7, GridAction::kNothing, kOffKeyLine},
+    {8, GridAction::kNothing, kOffKeyLine},
+}}};
+inline constexpr GridKeys kSpreadsGridKeys{{{
+    {5, GridAction::kSave, 7, "SAVE"},
+    {9, GridAction::kExit, 4, "EXIT"},
+    {6, GridAction::kNothing, kOffKeyLine},
+    {7, GridAction::kHalfPoint, kOffKeyLine},
+    {8, GridAction::kHalfPoint, kOffKeyLine},
 }}};
 
-// The action of `key` in `mode`'s table, or nothing.
-constexpr std::optional<GridAction> GridKeyAction(GridMode mode, const FieldCode& key) {
-  return mode == GridMode::kReview ? kReviewGridKeys.ActionFor(key) : kEntryGridKeys.ActionFor(key);
+// The keys of `mode`.
+constexpr const GridKeys& GridKeysOf(GridMode mode) {
+  switch (mode) {
+    case GridMode::kReview:
+      break;
+    case GridMode::kResults:
+      return kResultsGridKeys;
+    case GridMode::kSpreads:
+      return kSpreadsGridKeys;
+  }
+  return kReviewGridKeys;
 }
 
 // Clears the screen and draws the header, the footer and the week's game lines.

@@ -326,11 +326,13 @@ TEST(UpcomingWeek, WithoutAGameOnlyTheHeaderAndKeysAreShown) {
     testing::ScriptedPlatform platform;
     Console con(platform);
     GameLineLayout layout;
-    int game = 1;
-    EXPECT_EQ(DrawUpcomingWeek(con, league.db, layout, 4, week, game), week == 1 ? 0 : 1);
+    EXPECT_EQ(DrawUpcomingWeek(con, league.db, layout, 4, week, 1).games, week == 1 ? 0 : 1);
     EXPECT_EQ(con.RowText(1).substr(28, 22), "Year : 1986  Week :  " + std::to_string(week));
     for (int row = 2; row <= 24; ++row) EXPECT_EQ(con.RowText(row), kBlank) << "row " << row;
     EXPECT_EQ(con.RowText(25).substr(44, 4), "1986");
+    // A game number beyond the week's one game shows the first; a week without games gives the
+    // number back for the next week typed.
+    EXPECT_EQ(DrawUpcomingWeek(con, league.db, layout, 4, week, 3).game, week == 1 ? 3 : 1);
   }
 }
 

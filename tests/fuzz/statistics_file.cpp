@@ -120,9 +120,10 @@ void UpcomingWeeks(Console& con, const SeasonDatabase& db) {
     for (int week = 0; week <= db.WeekCount(s) + 1; ++week) {
       const WeekGames games = UpcomingGameList(db, s, week);
       Check(games.count >= 0 && games.count <= WeekGames::kMaxGames, "too many upcoming games");
-      int game = games.count > 0 ? week % games.count + 1 : 1;
-      Check(DrawUpcomingWeek(con, db, layout, s, week, game) == games.count,
-            "the screen lists other games");
+      const int game = games.count > 0 ? week % games.count + 1 : 1;
+      const UpcomingWeek drawn = DrawUpcomingWeek(con, db, layout, s, week, game);
+      Check(drawn.games == games.count, "the screen lists other games");
+      Check(drawn.game == game, "the screen shows another game");
       Check(layout.column == GameLineLayout::kStandardColumns, "the layout is left moved");
       if (games.count == 0) continue;
       const int away = games.Visitor(game);

@@ -307,7 +307,7 @@ std::string RunSession(const std::string& image, std::string_view script,
   SessionPlatform platform(std::move(steps));
   std::string ending;
   try {
-    ending = "exit status " + std::to_string(RunProgram(platform, folder.path()));
+    ending = "exit status " + std::to_string(RunProgram(platform, folder.path()).status);
     platform.TakeClosingSnapshots();
   } catch (const testing::ScriptExhausted&) {
     ending = "the keys ran out";

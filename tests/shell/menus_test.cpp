@@ -159,7 +159,7 @@ struct MenuTest : ::testing::Test {
   }
   // The frame area of `menu` in `attribute`, but for its selection bar on `item`.
   void ExpectPainted(MenuId menu, std::uint8_t attribute, int item) {
-    const MenuRecord& r = MenuTableRecord(menu);
+    const Menu& r = MenuOf(menu);
     for (int row = r.Top; row <= r.Bottom(); ++row)
       for (int column = r.Left; column <= r.Right(); ++column) {
         const bool bar = row == r.Top + item + 2 && column > r.Left && column < r.Right();
@@ -168,6 +168,75 @@ struct MenuTest : ::testing::Test {
       }
   }
 };
+
+// Every line of every menu, blanks included, as the MenuTable's records 1..8 hold them: the
+// lines are made from each menu's title and items, padded to the menu's width.
+TEST(MenuLines, EveryMenuLineComesOutAsTheRecordHoldsIt) {
+  struct Case {
+    MenuId menu;
+    int top;
+    int left;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {MenuId::kMain,
+       3,
+       1,
+       {"     MAIN MENU              ", "----------------------------",
+        " F1  Standings              ", " F2  Pylonix Analysis       ",
+        " F3  Enter results          ", " F4  Las Vegas point spread ",
+        " F5  Schedule               ", " F9  Exit to DOS            "}},
+      {MenuId::kSchedule,
+       3,
+       33,
+       {"     SCHEDULE MENU        ", "--------------------------", " F1  Review schedule      ",
+        " F2  Modify schedule      ", " F3  Enter new schedule   ", " F4  Run schedule checker ",
+        " F9  Return to MAIN MENU  "}},
+      {MenuId::kNewSchedule,
+       14,
+       33,
+       {"     ENTER NEW SCHEDULE MENU ", "-----------------------------",
+        " F1  Enter schedule          ", " F2  Delete a team           ",
+        " F3  Add a team              ", " F4  Move a team             ",
+        " F9  Return to SCHEDULE MENU "}},
+      {MenuId::kModifySchedule,
+       14,
+       33,
+       {"     MODIFY SCHEDULE MENU    ", "-----------------------------",
+        " F1                          ", " F2                          ",
+        " F3                          ", " F4                          ",
+        " F9  Return to SCHEDULE MENU "}},
+      {MenuId::kReviewSchedule,
+       14,
+       33,
+       {"     REVIEW SCHEDULE MENU    ", "-----------------------------",
+        " F1  Review by TEAM          ", " F2  Review by WEEK          ",
+        " F9  Return to SCHEDULE MENU "}},
+      {MenuId::kCheckSchedule,
+       14,
+       33,
+       {"     CHECK SCHEDULE MENU     ", "-----------------------------",
+        " F1                          ", " F2                          ",
+        " F3                          ", " F4                          ",
+        " F9  Return to SCHEDULE MENU "}},
+      {MenuId::kAnalysis,
+       3,
+       33,
+       {"     Pylonix Analysis MENU   ", "-----------------------------",
+        " F1  Analyze upcoming games  ", " F2  Pylonix Analysis        ",
+        " F9  Return to MAIN MENU     "}},
+  };
+  for (const Case& c : cases) {
+    const Menu& menu = MenuOf(c.menu);
+    EXPECT_EQ(menu.Top, c.top) << c.menu;
+    EXPECT_EQ(menu.Left, c.left) << c.menu;
+    ASSERT_EQ(menu.LineCount(), static_cast<int>(c.lines.size())) << c.menu;
+    for (int k = 1; k <= menu.LineCount(); ++k)
+      EXPECT_EQ(menu.Line(k), c.lines[static_cast<std::size_t>(k - 1)]) << c.menu << " line " << k;
+    // The last item is always the one of F9.
+    EXPECT_EQ(menu.ItemOfKey(9), menu.LineCount() - 2) << c.menu;
+  }
+}
 
 TEST_F(MenuTest, MainMenuIsDrawnWithItsFrameColoursAndBar) {
   ExpectRows(1, {"", ""});
@@ -398,7 +467,7 @@ TEST_F(MenuTest, F9ErasesEachSubmenuAndReactivatesItsParent) {
     Keys({key::kDown, key::F(9)});
     EXPECT_EQ(menus.CurrentMenu, c.parent) << c.menu;
     EXPECT_EQ(menus.CurrentItem[c.menu], 1) << c.menu;
-    const MenuRecord& r = MenuTableRecord(c.menu);
+    const Menu& r = MenuOf(c.menu);
     for (int row = r.Top; row <= r.Bottom(); ++row)
       for (int column = r.Left; column <= r.Right(); ++column) {
         ASSERT_EQ(con.CharAt(row, column), 0) << c.menu << " at " << row << "," << column;

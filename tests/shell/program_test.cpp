@@ -52,7 +52,7 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   TempFolder dir;
   testing::StagedPlatform platform;
   int status = -1;
-  EXPECT_NO_THROW(status = RunProgram(platform, dir.path()));
+  EXPECT_NO_THROW(status = RunProgram(platform, dir.path()).status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(dir.Files(), 0);
   // The pause of the failure shows the banner as the random steps left it, the panel and the
@@ -74,7 +74,7 @@ TEST(StartUp, WhyAFileCannotBeReadIsCutAtTheEndOfTheRow) {
   TempFolder dir;
   std::filesystem::create_symlink("pyldata.dat", dir.path() / "pyldata.dat");  // a loop
   testing::StagedPlatform platform;
-  EXPECT_EQ(RunProgram(platform, dir.path()), 1);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 1);
   const std::string why = "PYLDATA.DAT cannot be read: Too many levels of symbolic links.";
   EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why.substr(0, 60)));
   EXPECT_EQ(platform.RowAtSleep(0, 24), Padded(31, "Pylonix aborted."));
@@ -148,7 +148,7 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
       .Later([](testing::ScriptedPlatform& p) { p.F(5); })
       .Later([](testing::ScriptedPlatform& p) { p.F(9); })
       .Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
 
   ASSERT_EQ(title_prompt.size(), 25u);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(title_prompt[6 + i], CompletedBannerRow(i)) << i;
@@ -192,7 +192,7 @@ TEST(Session, NoToTheSaveQuestionShowsTheReloadTextBeforeTheMenusReturn) {
       .Later([](testing::ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(9); })
       .Later([](testing::ScriptedPlatform& p) { p.Type("n"); })
       .Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
 
   // The one pause of the session held the week grid with the answer and the reload text.
   ASSERT_EQ(platform.sleeps, std::vector<int>{kReloadPause});
@@ -242,7 +242,7 @@ TEST(StartUp, TheNoticeAndTheMenusSleepInsteadOfPolling) {
   then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
   then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
   then([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
   at_key.push_back(counts());
   ASSERT_EQ(at_key.size(), 6u);
 
@@ -277,7 +277,7 @@ TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
   // F9 typed ahead is swallowed by the prompts; the spaces end them; the last F9 ends Pylonix.
   platform.F(9).Type(" ").F(9).Type(" ");
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
   EXPECT_EQ(platform.Row(4), Cp437("|     MAIN MENU              |"));
 }
 
@@ -290,7 +290,7 @@ TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
   platform.Later([](testing::ScriptedPlatform& p) { p.F(5); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
   EXPECT_EQ(platform.Attr(3, 1), 15);
   EXPECT_EQ(platform.Attr(11, 2), 120);
   EXPECT_EQ(platform.Attr(25, 80), 15);
@@ -310,7 +310,7 @@ TEST(StartUp, ScreenDatColoursTakeEffectAfterTheFirstClear) {
   platform.Later([](testing::ScriptedPlatform& p) { p.F(2); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()), 0);
+  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
   EXPECT_EQ(title_attribute, 30);  // the title display clears the screen itself
   EXPECT_EQ(platform.Attr(3, 1), 30);
   EXPECT_EQ(platform.Attr(11, 2), 112);

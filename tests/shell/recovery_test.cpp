@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "league/league_file.h"
 #include "season/recovery_file.h"
 #include "season/statistics_file.h"
+#include "season/week_games.h"
+#include "season/week_queries.h"
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
 #include "support/temp_folder.h"
@@ -116,12 +119,12 @@ TEST(RecoveryFile, NothingIsWrittenWithoutUnsavedChanges) {
   // No to the save question reloads the file: nothing is left to keep at F9.
   DemoFolder declined;
   StagedPlatform again;
-  std::string note = "untouched";
   Session(again, {[](ScriptedPlatform& p) { p.F(3); },
                   [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(9); },
                   [](ScriptedPlatform& p) { p.Type("n"); }, [](ScriptedPlatform& p) { p.F(9); }});
-  EXPECT_EQ(RunProgram(again, declined.dir.path(), &note), 0);
-  EXPECT_EQ(note, "");
+  const ProgramEnd end = RunProgram(again, declined.dir.path());
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.closing_note, "");
   EXPECT_EQ(declined.dir.Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
@@ -130,14 +133,14 @@ TEST(RecoveryFile, NothingIsWrittenWithoutUnsavedChanges) {
 TEST(RecoveryFile, F9InMainMenuAfterEraseAndReEnterKeepsTheSeason) {
   DemoFolder folder;
   StagedPlatform platform;
-  std::string note;
   Session(platform,
           {[](ScriptedPlatform& p) { p.F(5); }, [](ScriptedPlatform& p) { p.F(3); },
            [](ScriptedPlatform& p) { p.F(1); }, [](ScriptedPlatform& p) { p.Type("1985\r"); },
            [](ScriptedPlatform& p) { p.Type("2\r"); }, [](ScriptedPlatform& p) { p.Type("y"); },
            [](ScriptedPlatform& p) { p.Type("16\r9\r8\r"); }, [](ScriptedPlatform& p) { p.F(9); },
            [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  EXPECT_EQ(end.status, 0);
   EXPECT_TRUE(folder.Statistics() == folder.image);
   ASSERT_EQ(folder.Recovery().size(), kRecoveryFileBytes);
   SeasonDatabase kept;
@@ -147,7 +150,29 @@ TEST(RecoveryFile, F9InMainMenuAfterEraseAndReEnterKeepsTheSeason) {
   EXPECT_EQ(kept.Entry(3, 1, 1).Opponent(), 0);
   EXPECT_EQ(kept.Entry(3, 1, 1).Day(), 8);
   EXPECT_FALSE(kept.Entry(3, 1, 1).HasResult());
-  EXPECT_NE(note.find("kept in"), std::string::npos) << note;
+  EXPECT_NE(end.closing_note.find("kept in"), std::string::npos) << end.closing_note;
+}
+
+// Out of memory in the middle of a screen: the run ends with status 1 and says so, the store
+// as it stood goes to the recovery file and the closing note says where.
+TEST(RecoveryFile, RunningOutOfMemoryKeepsTheUnsavedChanges) {
+  DemoFolder folder;
+  StagedPlatform platform;
+  Session(platform, {[](ScriptedPlatform& p) { p.F(3); },
+                     [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r"); },
+                     [](ScriptedPlatform&) { throw std::bad_alloc(); }});
+  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  EXPECT_EQ(end.status, 1);
+  EXPECT_TRUE(end.out_of_memory);
+  EXPECT_TRUE(folder.Statistics() == folder.image);
+  SeasonDatabase kept;
+  ASSERT_EQ(ReadRecoveryFile(folder.dir / "pyldata.dat", kept).status, RecoveryFile::kReadable);
+  SeasonDatabase demo;
+  BuildDemoLeague(demo);
+  const SeasonWeek typed = StartingWeek(demo, FirstWeekWithoutResult(demo));
+  const int visitor = CollectWeekGames(demo, typed.season, typed.week).Visitor(1);
+  EXPECT_EQ(kept.Entry(typed.season, visitor, typed.week).PointsFor, 24);
+  EXPECT_NE(end.closing_note.find("kept in"), std::string::npos) << end.closing_note;
 }
 
 // The next start offers what was kept, after the notice: Y takes it up as the store, and the
@@ -168,18 +193,18 @@ TEST(RecoveryFile, TheNextStartOffersItAndYTakesItUp) {
                      [](ScriptedPlatform& p) { p.F(3); },
                      [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(5); },
                      [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-  std::string note = "untouched";
-  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  EXPECT_EQ(end.status, 0);
   ASSERT_EQ(offer.size(), 25u);
   EXPECT_EQ(offer[7].substr(4, 22), "When Pylonix ended on ");
   EXPECT_EQ(offer[8].substr(4, 46), "had written were kept in pyldata.dat.unsaved. ");
   EXPECT_EQ(offer[13].substr(4, 36), "Take up the unsaved changes (Y/N) ? ");
   SeasonDatabase saved;
-  std::string error;
-  ASSERT_TRUE(ReadLeagueFile(folder.dir / "pyldata.dat", saved, error)) << error;
+  const Result<void> read = ReadLeagueFile(folder.dir / "pyldata.dat", saved);
+  ASSERT_TRUE(read) << read.Message();
   EXPECT_EQ(saved.Entry(1, 1, 1).PointsFor, 77);
   EXPECT_EQ(saved.Entry(4, 1, 9).PointsFor, 24);
-  EXPECT_EQ(note, "");
+  EXPECT_EQ(end.closing_note, "");
   const auto aside = folder.SetAside();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ReadFileBytes(folder.dir / aside[0]) == kept);
@@ -198,9 +223,9 @@ TEST(RecoveryFile, NKeepsTheStatisticsFileAndSetsTheRecoveryFileAside) {
                        p.Type(" ");
                      },
                      [](ScriptedPlatform& p) { p.F(9); }});
-  std::string note = "untouched";
-  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
-  EXPECT_EQ(note, "");
+  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.closing_note, "");
   EXPECT_TRUE(folder.Statistics() == folder.image);
   const auto aside = folder.SetAside();
   ASSERT_EQ(aside.size(), 1u);
@@ -258,13 +283,13 @@ TEST(RecoveryFile, ADamagedOneIsReportedAndSetAsideNeverLoaded) {
                        },
                        [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(9); },
                        [](ScriptedPlatform& p) { p.F(9); }});
-    std::string note;
-    EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+    const ProgramEnd end = RunProgram(platform, folder.dir.path());
+    EXPECT_EQ(end.status, 0);
     ASSERT_EQ(shown.size(), 25u);
     EXPECT_EQ(shown[8].substr(4, std::string(c.problem).size()), c.problem);
     EXPECT_EQ(shown[9].substr(4, 47), "It is not loaded; pyldata.dat is used as it is.");
     EXPECT_TRUE(folder.Statistics() == folder.image);
-    EXPECT_EQ(note, "");  // nothing was taken up, so nothing is unsaved
+    EXPECT_EQ(end.closing_note, "");  // nothing was taken up, so nothing is unsaved
     const auto aside = folder.SetAside();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(ReadFileBytes(folder.dir / aside[0]) == c.bytes);
@@ -357,8 +382,9 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
                      },
                      [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(5); },
                      [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-  std::string note;
-  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  EXPECT_EQ(end.status, 0);
+  const std::string& note = end.closing_note;
   ASSERT_EQ(offer.size(), 25u);
   EXPECT_EQ(offer[5].substr(4, 22), "When Pylonix ended on ");
   EXPECT_EQ(offer[7], Padded("pyldata.dat was changed after these changes were made."));
@@ -371,8 +397,8 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
   EXPECT_EQ(taken[17], Padded("The game not taken up is named when Pylonix ends."));
 
   SeasonDatabase saved;
-  std::string error;
-  ASSERT_TRUE(ReadLeagueFile(folder.dir / "pyldata.dat", saved, error)) << error;
+  const Result<void> read = ReadLeagueFile(folder.dir / "pyldata.dat", saved);
+  ASSERT_TRUE(read) << read.Message();
   EXPECT_EQ(saved.WeekCount(4), 18);
   EXPECT_EQ(saved.Entry(4, 1, 18).Opponent(), 2);
   EXPECT_EQ(saved.Entry(4, 1, 9).PointsFor, 24);
@@ -435,7 +461,7 @@ TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
                        [](ScriptedPlatform& p) { p.Type(" "); },
                        [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(5); },
                        [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-    EXPECT_EQ(RunProgram(platform, folder.dir.path()), 0);
+    EXPECT_EQ(RunProgram(platform, folder.dir.path()).status, 0);
     ASSERT_EQ(offer.size(), 25u);
     EXPECT_EQ(offer[c.first_row - 1].substr(4, 22), "When Pylonix ended on ");
     for (std::size_t i = 0; i < c.lines.size(); ++i)
@@ -453,8 +479,9 @@ TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
   Session(platform,
           {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
            [](ScriptedPlatform& p) { p.F(9); }});
-  std::string note;
-  EXPECT_EQ(RunProgram(platform, folder.dir.path(), &note), 0);
+  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  EXPECT_EQ(end.status, 0);
+  const std::string& note = end.closing_note;
   EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
   EXPECT_TRUE(folder.SetAside().empty());
   EXPECT_TRUE(folder.Recovery() == kept);

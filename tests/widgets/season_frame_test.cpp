@@ -19,8 +19,10 @@ struct SeasonFrameTest : ::testing::Test {
   SeasonDatabase db;
 };
 
-TEST_F(SeasonFrameTest, KeyLineWritesTheYearsAtTheColumnsGiven) {
-  WriteSeasonKeyLine(con, db, 1, "      F5 : NEXT  F6 : PREV  F9 : EXIT", {6, 19, 32, 45});
+// Each year stands after its key's label, over the blanks; the screen's own keys follow the
+// season keys' line at once.
+TEST_F(SeasonFrameTest, KeyLineWritesEachYearAfterItsKey) {
+  WriteSeasonKeyLine(con, db, 1, "     F5 : NEXT  F6 : PREV  F9 : EXIT");
   EXPECT_EQ(con.RowText(25),
             "F1 : 1983    F2 : NO YEAR F3 : NO YEAR F4 : 1986 F5 : NEXT  F6 : PREV  F9 : EXIT");
 }

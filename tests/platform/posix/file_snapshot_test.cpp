@@ -137,6 +137,46 @@ TEST_F(FileSnapshotTest, TheLeagueWriterKeepsAFileChangedSinceItWasRead) {
   EXPECT_EQ(ReadFileBytes(Target()), std::string(image.begin(), image.end()));
 }
 
+// The league tool's reader names the kind of each failure and says what is wrong; the store is
+// left as it was.
+TEST_F(FileSnapshotTest, TheLeagueReaderNamesWhatKeptItFromTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    ErrorKind kind;
+    std::string message;  // after the file's path
+  };
+  const Case cases[] = {
+      {"no file", [](const fs::path&) {}, ErrorKind::kNotFound, ""},
+      {"a named pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       ErrorKind::kNotRegular, " is a named pipe (FIFO), not a regular file"},
+      {"a short file",
+       [](const fs::path& path) { WriteFileBytes(path, std::string(kFileBytes - 1, 'a')); },
+       ErrorKind::kTooShort,
+       " is not a statistics file: " + std::to_string(kFileBytes - 1) + " bytes, where one has " +
+           std::to_string(kFileBytes)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Target());
+    c.make(Target());
+    SeasonDatabase db;
+    db.Season(4).Year = 1986;
+    const Result<void> read = ReadLeagueFile(Target(), db);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.GetError().kind, c.kind);
+    if (c.kind == ErrorKind::kNotFound)
+      EXPECT_EQ(read.Message().rfind("cannot read " + Target().string() + ": ", 0), 0u)
+          << read.Message();
+    else
+      EXPECT_EQ(read.Message(), Target().string() + c.message);
+    EXPECT_EQ(db.Year(4), 1986);
+  }
+  WriteFileBytes(Target(), original);
+  SeasonDatabase db;
+  EXPECT_TRUE(ReadLeagueFile(Target(), db));
+}
+
 // Only a regular file is read, and no more of it than asked: a named pipe or a device under
 // the name (or a link to one) is described and never opened or waited on; a longer file gives
 // its first bytes and its whole size, and a change past them still shows in size or time.
