@@ -60,12 +60,12 @@ int WriteStartingLeague(bool demo, const std::string& file, bool force) {
                  file, demo ? "the demo league" : "a fresh league");
 }
 
-// The teams file when one is named, read whole (it is small).
-bool ReadTeamsFile(const std::string& teams_file, std::optional<league::CsvTable>& teams,
-                   std::string& error) {
-  if (teams_file.empty()) return true;
-  teams = league::ReadCsvFile(teams_file, error);
-  return teams.has_value();
+// The teams file when one is named (read whole: it is small), or none.
+Result<std::optional<league::CsvTable>> ReadTeamsFile(const std::string& teams_file) {
+  if (teams_file.empty()) return std::optional<league::CsvTable>();
+  auto teams = league::ReadCsvFile(teams_file);
+  if (!teams) return teams.GetError();
+  return std::optional<league::CsvTable>(std::move(teams).Value());
 }
 
 // What was left out, when anything was: " (3 lines left out)".
@@ -77,22 +77,21 @@ std::string LeftOut(const std::vector<league::LineNote>& left_out) {
 int Import(const std::string& scores_file, const std::string& teams_file,
            const std::string& seasons, const std::string& file, bool force, bool skip_bad_lines,
            bool quiet) {
-  std::string error;
-  const auto years = league::ParseSeasonList(seasons, error);
+  const auto years = league::ParseSeasonList(seasons);
   if (!years) {
-    Fail(error);
+    Fail(years.Message());
     return kBadUsage;
   }
   const std::string problem = league::OutputProblem(
       file, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
   if (!problem.empty()) return Fail(problem);
-  std::optional<league::CsvTable> teams;
-  if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
+  const auto teams = ReadTeamsFile(teams_file);
+  if (!teams) return Fail(teams.Message());
   const league::CsvFilter filter = league::ImportFilter(*years);
-  const auto scores = league::ReadCsvFile(scores_file, error, &filter);
-  if (!scores) return Fail(error);
+  const auto scores = league::ReadCsvFile(scores_file, &filter);
+  if (!scores) return Fail(scores.Message());
   const league::ImportResult result =
-      league::ImportLeague(*scores, teams ? &*teams : nullptr, {*years, skip_bad_lines});
+      league::ImportLeague(*scores, *teams ? &**teams : nullptr, {*years, skip_bad_lines});
   std::fputs(league::FormatImportReport(result, quiet).c_str(), stdout);
   if (!result.Ok())
     return Fail("nothing written to " + file + ": " +
@@ -113,13 +112,13 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
   // write instead of being lost under it.
   FileSnapshot read;
   if (!ReadLeagueFile(file, *db, error, &read)) return Fail(error);
-  std::optional<league::CsvTable> teams;
-  if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
+  const auto teams = ReadTeamsFile(teams_file);
+  if (!teams) return Fail(teams.Message());
   const league::CsvFilter filter = league::UpdateFilter(*db);
-  const auto scores = league::ReadCsvFile(scores_file, error, &filter);
-  if (!scores) return Fail(error);
+  const auto scores = league::ReadCsvFile(scores_file, &filter);
+  if (!scores) return Fail(scores.Message());
   const league::UpdateResult result =
-      league::UpdateLeague(*db, *scores, teams ? &*teams : nullptr, options);
+      league::UpdateLeague(*db, *scores, *teams ? &**teams : nullptr, options);
   std::fputs(league::FormatUpdateReport(result, options, quiet).c_str(), stdout);
   if (!result.Ok())
     return Fail(file + " left as it is: " +

@@ -286,13 +286,13 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
 }
 
 CsvFilter SeasonFilter(std::function<bool(int)> wanted) {
-  return {"schedule_season", [wanted = std::move(wanted)](std::string_view field) {
+  return {{"schedule_season"}, [wanted = std::move(wanted)](std::string_view field) {
             int year = 0;
             return !ToInt(field, year) || wanted(year);
           }};
 }
 
-std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error) {
+Result<std::vector<int>> ParseSeasonList(std::string_view text) {
   std::vector<int> years;
   std::string_view rest = text;
   while (true) {
@@ -304,13 +304,12 @@ std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::stri
     int first = 0, last = 0;
     if (!ToInt(item.substr(0, dash), first) ||
         !ToInt(dash == std::string_view::npos ? item : item.substr(dash + 1), last)) {
-      error = "seasons \"" + Text(text) +
-              "\" are not a year, a range like 1987-1990 or a list like 1987,1989";
-      return std::nullopt;
+      return Error{ErrorKind::kMalformed,
+                   "seasons \"" + Text(text) +
+                       "\" are not a year, a range like 1987-1990 or a list like 1987,1989"};
     }
     if (last < first) {
-      error = "the season range " + std::string(item) + " runs backwards";
-      return std::nullopt;
+      return Error{ErrorKind::kOutOfRange, "the season range " + Text(item) + " runs backwards"};
     }
     if (last - first >= 4) last = first + 4;  // enough to tell that there are too many
     for (int y = first; y <= last; ++y) years.push_back(y);
@@ -319,12 +318,11 @@ std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::stri
   }
   std::sort(years.begin(), years.end());
   if (std::adjacent_find(years.begin(), years.end()) != years.end()) {
-    error = "a season is named twice in " + std::string(text);
-    return std::nullopt;
+    return Error{ErrorKind::kMalformed, "a season is named twice in " + Text(text)};
   }
   if (years.size() > 4) {
-    error = "a statistics file holds at most four seasons; " + std::string(text) + " are more";
-    return std::nullopt;
+    return Error{ErrorKind::kOutOfRange,
+                 "a statistics file holds at most four seasons; " + Text(text) + " are more"};
   }
   return years;
 }

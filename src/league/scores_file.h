@@ -122,8 +122,8 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
 // refuses are dropped as they are read (a field that is no year is kept, to be reported).
 CsvFilter SeasonFilter(std::function<bool(int)> wanted);
 
-// "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or nullopt with the
-// reason in `error`.
-std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error);
+// "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or the reason they are
+// not (kMalformed for text that names no years, kOutOfRange for too many or a range backwards).
+Result<std::vector<int>> ParseSeasonList(std::string_view text);
 
 }  // namespace pylonix::league

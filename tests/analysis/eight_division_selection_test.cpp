@@ -166,11 +166,12 @@ TEST(EightDivisionMembership, EachSeasonThroughItsEffectiveDivision) {
 class RealEightDivisionSeasons : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
     const std::string folder = PYLONIX_SHARED_DATA;
-    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
-    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", why);
-    if (!teams || !scores) GTEST_SKIP() << "no scores or teams file in " << folder << ": " << why;
+    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv");
+    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv");
+    if (!teams || !scores)
+      GTEST_SKIP() << "no scores or teams file in " << folder << ": "
+                   << (teams ? scores : teams).Message();
     // One field of a row as text, by its column's heading.
     const auto field = [](const league::CsvTable& table, const league::CsvRow& row,
                           const char* name) {

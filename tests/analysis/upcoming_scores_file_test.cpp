@@ -119,9 +119,12 @@ class ScoresFileSpan {
   // slots are taken from the names it gives them, and each game's week from where it put it.
   bool Import(std::string& why) {
     const std::string folder = PYLONIX_SHARED_DATA;
-    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", why);
-    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv", why);
-    if (!scores || !teams) return false;
+    const auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv");
+    const auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv");
+    if (!scores || !teams) {
+      why = (scores ? teams : scores).Message();
+      return false;
+    }
     const league::ImportResult imported =
         league::ImportLeague(*scores, &*teams, {{first_, first_ + 1, first_ + 2, first_ + 3}});
     if (!imported.Ok()) {

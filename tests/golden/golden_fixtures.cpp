@@ -76,11 +76,15 @@ const SharedTables& Tables() {
   static const SharedTables tables = [] {
     const std::string folder = PYLONIX_SHARED_DATA;
     SharedTables read;
-    std::string error;
-    read.scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv", error);
-    if (read.scores) read.teams = league::ReadCsvFile(folder + "/nfl-teams.csv", error);
-    if (!read.scores || !read.teams)
-      read.missing = "no scores data in " + folder + " (the shared data folder): " + error;
+    auto scores = league::ReadCsvFile(folder + "/spreadspoke-scores-extract.csv");
+    auto teams = league::ReadCsvFile(folder + "/nfl-teams.csv");
+    if (scores && teams) {
+      read.scores = std::move(scores).Value();
+      read.teams = std::move(teams).Value();
+    } else {
+      read.missing = "no scores data in " + folder +
+                     " (the shared data folder): " + (scores ? teams : scores).Message();
+    }
     return read;
   }();
   return tables;

@@ -61,12 +61,11 @@ std::string WithoutTotals(const std::string& report, std::vector<std::string>& l
 class LeagueReports : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    auto scores_table = league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error);
-    auto teams_table = league::ReadCsvFile(kData + "/nfl-teams.csv", error);
+    auto scores_table = league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv");
+    auto teams_table = league::ReadCsvFile(kData + "/nfl-teams.csv");
     if (!scores_table || !teams_table) GTEST_SKIP() << "no shared data folder at " << kData;
-    scores = std::move(*scores_table);
-    teams = std::move(*teams_table);
+    scores = std::move(scores_table).Value();
+    teams = std::move(teams_table).Value();
   }
   league::CsvTable scores, teams;
 };
@@ -91,9 +90,7 @@ TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
 // 1994 imported with no results and spreads from week 10 on (its totals kept), then updated
 // from the whole extract, twice.
 TEST_F(LeagueReports, UpdateReportsReadAsBeforeButForTheirTotals) {
-  std::string error;
-  league::CsvTable partial =
-      std::move(*league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv", error));
+  league::CsvTable partial = league::ReadCsvFile(kData + "/spreadspoke-scores-extract.csv").Value();
   const std::size_t season = *partial.Column("schedule_season");
   const std::size_t week = *partial.Column("schedule_week");
   const std::size_t playoff = *partial.Column("schedule_playoff");

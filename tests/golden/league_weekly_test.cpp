@@ -39,10 +39,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 league::CsvTable Table(const std::string& text) {
-  std::string error;
-  auto table = league::ParseCsv(text, error);
-  EXPECT_TRUE(table) << error;
-  return table ? std::move(*table) : league::CsvTable{};
+  auto table = league::ParseCsv(text);
+  EXPECT_TRUE(table) << table.Message();
+  return table ? std::move(table).Value() : league::CsvTable{};
 }
 
 // FNV-1a over the file's image: a short line that changes with any byte.

@@ -151,15 +151,13 @@ TEST(ClubNames, FindsAClubByAnyNameThatNamesOnlyIt) {
 // A teams file's names join the table's for every season of the club its id names; a division
 // it gives otherwise is noted, the table's kept; an id the table does not know is noted.
 TEST(ClubNames, ATeamsFileAddsItsNamesAndIsCheckedAgainstTheTable) {
-  std::string error;
   const auto table = ParseCsv(
       "team_name,team_name_short,team_id,team_id_pfr,team_conference,team_division,"
       "team_conference_pre2002,team_division_pre2002\n"
       "Arizona Cardinals,Cardinals,ARI,CRD,NFC,NFC West,NFC,NFC West\n"
       "Oakland Raiders,Raiders,OAK,RAI,AFC,AFC West,AFC,AFC West\n"
-      "London Monarchs,Monarchs,LON,LON,AFC,,AFC,\n",
-      error);
-  ASSERT_TRUE(table) << error;
+      "London Monarchs,Monarchs,LON,LON,AFC,,AFC,\n");
+  ASSERT_TRUE(table) << table.Message();
   std::vector<LineNote> errors, notes;
   const TeamsFile teams = ReadTeams(*table, errors);
   ASSERT_TRUE(errors.empty());

@@ -39,10 +39,9 @@ inline std::string Game(const std::string& date, int season, int week, const std
 }
 
 inline CsvTable Parse(const std::string& text) {
-  std::string error;
-  auto table = ParseCsv(text, error);
-  EXPECT_TRUE(table) << error;
-  return table ? std::move(*table) : CsvTable{};
+  auto table = ParseCsv(text);
+  EXPECT_TRUE(table) << table.Message();
+  return table ? std::move(table).Value() : CsvTable{};
 }
 
 // The import of `years` from the scores lines; with `teams` empty, from the club table alone.

@@ -204,13 +204,14 @@ TEST(LeagueImport, RefusesAMissingColumnAndMalformedQuoting) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].text, "the scores file has no column team_favorite_id");
 
-  std::string error;
-  EXPECT_FALSE(ParseCsv(std::string(testing::kScoresHeading) +
-                            "9/9/1990,1990,1,FALSE,\"Miami Dolphins,20,17,Buffalo Bills,,,,,,,,,\n",
-                        error));
-  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-  EXPECT_FALSE(ParseCsv("a,b\n1,x\"y\"\n", error));
-  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  for (const std::string& text :
+       {std::string(testing::kScoresHeading) +
+            "9/9/1990,1990,1,FALSE,\"Miami Dolphins,20,17,Buffalo Bills,,,,,,,,,\n",
+        std::string("a,b\n1,x\"y\"\n")}) {
+    const auto table = ParseCsv(text);
+    ASSERT_FALSE(table) << text;
+    EXPECT_NE(table.Message().find("line 2"), std::string::npos) << table.Message();
+  }
 }
 
 TEST(LeagueImport, RefusesSeasonsBefore1980AndMoreThanFour) {
@@ -223,13 +224,23 @@ TEST(LeagueImport, RefusesSeasonsBefore1980AndMoreThanFour) {
     EXPECT_NE(result.errors[0].text.find("season " + std::to_string(year)), std::string::npos);
     EXPECT_NE(result.errors[0].text.find("1980"), std::string::npos) << result.errors[0].text;
   }
-  std::string error;
-  EXPECT_FALSE(ParseSeasonList("1987-1991", error));
-  EXPECT_NE(error.find("four"), std::string::npos);
-  EXPECT_FALSE(ParseSeasonList("1990-1989", error));
-  EXPECT_FALSE(ParseSeasonList("1987,1987", error));
-  EXPECT_FALSE(ParseSeasonList("87-", error));
-  EXPECT_EQ(ParseSeasonList("1990, 1987-1988", error), (std::vector<int>{1987, 1988, 1990}));
+  const struct {
+    const char* text;
+    ErrorKind kind;
+    const char* words;
+  } refused[] = {{"1987-1991", ErrorKind::kOutOfRange, "at most four seasons"},
+                 {"1990-1989", ErrorKind::kOutOfRange, "runs backwards"},
+                 {"1987,1987", ErrorKind::kMalformed, "named twice"},
+                 {"87-", ErrorKind::kMalformed, "are not a year"}};
+  for (const auto& c : refused) {
+    const auto years = ParseSeasonList(c.text);
+    ASSERT_FALSE(years) << c.text;
+    EXPECT_EQ(years.GetError().kind, c.kind) << c.text;
+    EXPECT_NE(years.Message().find(c.words), std::string::npos) << years.Message();
+  }
+  const auto years = ParseSeasonList("1990, 1987-1988");
+  ASSERT_TRUE(years) << years.Message();
+  EXPECT_EQ(*years, (std::vector<int>{1987, 1988, 1990}));
 }
 
 // A game stays in the week it is labelled; one dated in another week goes there only when

@@ -33,9 +33,8 @@ class RealScoresTest : public ::testing::Test {
     teams_text = pylonix::testing::ReadFileBytes(kData + "/nfl-teams.csv");
     if (scores_text.empty() || teams_text.empty())
       GTEST_SKIP() << "no shared data folder at " << kData;
-    std::string error;
-    scores = *ParseCsv(scores_text, error);
-    teams = *ParseCsv(teams_text, error);
+    scores = ParseCsv(scores_text).Value();
+    teams = ParseCsv(teams_text).Value();
   }
 
   ImportResult ImportYears(const std::vector<int>& years) const {
@@ -358,8 +357,7 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 
   // The same seasons from the CSV without its total column: the file of an import that knew
   // nothing of totals, equal to this one with bits 1..7 cleared.
-  std::string error;
-  CsvTable without = *ParseCsv(scores_text, error);
+  CsvTable without = ParseCsv(scores_text).Value();
   const std::size_t column = *without.Column("over_under_line");
   without.heading.erase(without.heading.begin() + static_cast<std::ptrdiff_t>(column));
   for (CsvRow& row : without.rows)
@@ -381,9 +379,8 @@ TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
   const std::vector<int> years = {1995, 1996, 1999, 2001};
   const ImportResult first = ImportYears(years);
   const std::string exported = ExportLeague(*first.db);
-  std::string error;
-  const auto table = ParseCsv(exported, error);
-  ASSERT_TRUE(table) << error;
+  const auto table = ParseCsv(exported);
+  ASSERT_TRUE(table) << table.Message();
   int games = 0;
   for (const SeasonSummary& s : first.seasons) games += s.games;
   EXPECT_EQ(static_cast<int>(table->rows.size()), games);
@@ -406,8 +403,7 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
     for (std::size_t i = 0; i < row.size(); ++i) early += (i ? "," : "") + row[i];
     early += "\n";
   }
-  std::string error;
-  ImportResult result = ImportLeague(*ParseCsv(early, error), &teams, {{1999}});
+  ImportResult result = ImportLeague(ParseCsv(early).Value(), &teams, {{1999}});
   ASSERT_TRUE(result.Ok()) << FormatImportReport(result);
   SeasonDatabase& db = *result.db;
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 10}));
