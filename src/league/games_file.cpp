@@ -9,6 +9,10 @@
 
 namespace pylonix::league {
 
+const char* SourceName(GamesFormat format) {
+  return format == GamesFormat::kNflverse ? "the nflverse file" : "the scores file";
+}
+
 ScoresFile ReadGames(const CsvTable& table, ClubDirectory& clubs,
                      const std::function<bool(int)>& wanted) {
   return IsNflverseHeading(table) ? ReadNflverse(table, clubs, wanted)

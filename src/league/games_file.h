@@ -13,6 +13,9 @@ namespace pylonix::league {
 
 class ClubDirectory;
 
+// The file a table of games is in, in words: "the scores file", "the nflverse file".
+const char* SourceName(GamesFormat format);
+
 // ReadNflverse for a heading of the nflverse file, ReadScores for any other.
 ScoresFile ReadGames(const CsvTable& table, ClubDirectory& clubs,
                      const std::function<bool(int)>& wanted);

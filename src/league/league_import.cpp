@@ -52,8 +52,8 @@ class Importer {
     bad.insert(bad.end(), bad_lines.begin(), bad_lines.end());
     for (const SeasonGames& season : seasons_)
       if (season.weeks.games.empty())
-        Error(0,
-              "the scores file has no regular-season game of " + std::to_string(season.weeks.year));
+        Error(0, std::string(SourceName(scores_.format)) + " has no regular-season game of " +
+                     std::to_string(season.weeks.year));
     if (!result_.Ok()) return;
     AssignSlots();
     if (!result_.Ok()) return;

@@ -46,7 +46,8 @@ std::string SpreadText(std::uint8_t visitor_spread, const ScoreRow& row) {
 // as one on one side only, counts as none); a different one is a conflict, replaced only with
 // `overwrite`. An empty field never clears a total.
 void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const ScoreRow& row,
-                 const std::string& game, bool overwrite, UpdateResult& result) {
+                 const std::string& game, bool overwrite, const std::string& source,
+                 UpdateResult& result) {
   if (!row.total_problem.empty())
     result.totals_left_out.push_back({row.line, game + ": " + row.total_problem});
   if (row.total_code == kTotalNone) return;
@@ -55,7 +56,7 @@ void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const Sc
   if (differs)
     result.conflicts.push_back({row.line, game + ": total " + FormatTotal(stored) +
                                               " in the file, " + FormatTotal(row.total_code) +
-                                              " in the scores file" +
+                                              " in " + source +
                                               (overwrite ? ": replaced" : ": kept")});
   if (stored != kTotalNone && !(differs && overwrite)) return;
   WeekEntry& v = db.Entry(season, visitor, week);
@@ -76,8 +77,13 @@ void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const Sc
 class SeasonUpdate {
  public:
   SeasonUpdate(SeasonDatabase& db, int season, const SeasonWeeks& weeks,
-               const UpdateOptions& options, UpdateResult& result)
-      : db_(db), season_(season), weeks_(weeks), options_(options), result_(result) {}
+               const UpdateOptions& options, const std::string& source, UpdateResult& result)
+      : db_(db),
+        season_(season),
+        weeks_(weeks),
+        options_(options),
+        source_(source),
+        result_(result) {}
 
   void Run() {
     stored_weeks_ = db_.WeekCount(season_);
@@ -264,7 +270,7 @@ class SeasonUpdate {
                                DisplayName(db_.Team(season_, u.home));
       if (!u.removable) {
         result_.conflicts.push_back(
-            {0, text + ": played, not in the scores file; kept (--overwrite removes it)"});
+            {0, text + ": played, not in " + source_ + "; kept (--overwrite removes it)"});
         continue;
       }
       if (db_.Entry(season_, u.home, u.week).Opponent() == u.visitor)
@@ -272,7 +278,7 @@ class SeasonUpdate {
       else
         SetUpWeek(db_.Entry(season_, u.visitor, u.week), weeks_, u.week, true);
       ++result_.games_removed;
-      result_.changes.push_back({0, text + ": no longer in the scores file, removed"});
+      result_.changes.push_back({0, text + ": no longer in " + source_ + ", removed"});
     }
   }
 
@@ -396,8 +402,8 @@ class SeasonUpdate {
       if (differs)
         result_.conflicts.push_back(
             {row.line, text + ": result " + ResultText(v.PointsFor, v.PointsAgainst) +
-                           " in the file, " + ResultText(away_points, home_points) +
-                           " in the scores file" + (overwrite ? ": replaced" : ": kept")});
+                           " in the file, " + ResultText(away_points, home_points) + " in " +
+                           source_ + (overwrite ? ": replaced" : ": kept")});
       if (!v.HasResult() || (differs && overwrite)) {
         ++(differs ? result_.results_replaced : result_.results_filled);
         v.PointsFor = h.PointsAgainst = static_cast<std::uint8_t>(away_points);
@@ -411,7 +417,7 @@ class SeasonUpdate {
       if (differs)
         result_.conflicts.push_back({row.line, text + ": spread " + SpreadText(v.Spread, row) +
                                                    " in the file, " + SpreadText(spread, row) +
-                                                   " in the scores file" +
+                                                   " in " + source_ +
                                                    (overwrite ? ": replaced" : ": kept")});
       if (unset || (differs && overwrite)) {
         ++(differs ? result_.spreads_replaced : result_.spreads_filled);
@@ -419,13 +425,14 @@ class SeasonUpdate {
         h.Spread = static_cast<std::uint8_t>(spread ^ kSpreadFavouriteBit);
       }
     }
-    UpdateTotal(db_, season_, week, visitor, row, text, overwrite, result_);
+    UpdateTotal(db_, season_, week, visitor, row, text, overwrite, source_, result_);
   }
 
   SeasonDatabase& db_;
   const int season_;
   const SeasonWeeks& weeks_;
   const UpdateOptions& options_;
+  const std::string source_;  // "the scores file", "the nflverse file"
   UpdateResult& result_;
   int stored_weeks_ = 0;
   std::map<int, bool> held_;               // week -> held a game before the update
@@ -476,7 +483,9 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
   bad.insert(bad.end(), bad_lines.begin(), bad_lines.end());
   if (!result.Ok()) return result;
   for (const SeasonWeeks& weeks : seasons) {
-    SeasonUpdate(db, SeasonOfYear(db, weeks.year), weeks, options, result).Run();
+    SeasonUpdate(db, SeasonOfYear(db, weeks.year), weeks, options, SourceName(scores.format),
+                 result)
+        .Run();
     for (const std::string& line : SumUpElsewhere(weeks.elsewhere))
       result.dated.push_back(std::to_string(weeks.year) + " " + line);
   }

@@ -16,10 +16,13 @@
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "league/output_path.h"
+#include "league/visible_text.h"
+#include "platform/posix/atomic_file.h"
 #include "platform/posix/file_snapshot.h"
 #include "platform/posix/standard_streams.h"
 #include "season/demo_league.h"
 #include "season/league_file.h"
+#include "season/statistics_file.h"
 
 namespace {
 
@@ -28,16 +31,29 @@ using namespace pylonix;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
+// Every message shows what it quotes (a file's name, a field) without a control byte.
+void Note(const std::string& message) {
+  std::fprintf(stderr, "pylonix-league: %s\n", league::Visible(message).c_str());
+}
+
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "pylonix-league: %s\n", message.c_str());
+  Note(message);
   return kFailed;
+}
+
+void Say(const std::string& message) {
+  std::printf("pylonix-league: %s\n", league::Visible(message).c_str());
+}
+
+void PrintReport(const std::string& report) {
+  std::fputs(league::VisibleLines(report).c_str(), stdout);
 }
 
 // Reports the outcome of writing `file`; `what` says what was written.
 int Written(const WriteOutcome& outcome, const std::string& file, const std::string& what) {
   switch (outcome.status) {
     case WriteOutcome::kWritten:
-      std::printf("pylonix-league: wrote %s to %s\n", what.c_str(), file.c_str());
+      Say("wrote " + what + " to " + file);
       return 0;
     case WriteOutcome::kExists:
       return Fail(file + " already exists and was left as it is (--force replaces it)");
@@ -50,7 +66,10 @@ int Written(const WriteOutcome& outcome, const std::string& file, const std::str
   return Fail("nothing written to " + file + ": " + outcome.reason);
 }
 
+// Every command that writes a file first clears what a killed run of this tool or of the program
+// left beside it (RemoveStaleTemporaries).
 int WriteStartingLeague(bool demo, const std::string& file, bool force) {
+  RemoveStaleTemporaries(file);
   auto db = std::make_unique<SeasonDatabase>();
   if (demo)
     BuildDemoLeague(*db);
@@ -68,10 +87,16 @@ Result<std::optional<league::CsvTable>> ReadTeamsFile(const std::string& teams_f
   return std::optional<league::CsvTable>(std::move(teams).Value());
 }
 
-// What was left out, when anything was: " (3 lines left out)".
-std::string LeftOut(const std::vector<league::LineNote>& left_out) {
-  if (left_out.empty()) return "";
-  return " (" + league::Counted(static_cast<int>(left_out.size()), "line") + " left out)";
+// What was left out or kept, when anything was: " (3 lines left out, 1 conflict kept)".
+std::string LeftOut(const std::vector<league::LineNote>& left_out,
+                    const std::vector<league::LineNote>& kept = {}) {
+  std::string said;
+  if (!left_out.empty())
+    said = league::Counted(static_cast<int>(left_out.size()), "line") + " left out";
+  if (!kept.empty())
+    said += (said.empty() ? "" : ", ") +
+            league::Counted(static_cast<int>(kept.size()), "conflict") + " kept";
+  return said.empty() ? "" : " (" + said + ")";
 }
 
 int Import(const std::string& scores_file, const std::string& teams_file,
@@ -82,6 +107,7 @@ int Import(const std::string& scores_file, const std::string& teams_file,
     Fail(years.Message());
     return kBadUsage;
   }
+  RemoveStaleTemporaries(file);
   const std::string problem = league::OutputProblem(
       file, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
   if (!problem.empty()) return Fail(problem);
@@ -92,7 +118,7 @@ int Import(const std::string& scores_file, const std::string& teams_file,
   if (!scores) return Fail(scores.Message());
   const league::ImportResult result =
       league::ImportLeague(*scores, *teams ? &**teams : nullptr, {*years, skip_bad_lines});
-  std::fputs(league::FormatImportReport(result, quiet).c_str(), stdout);
+  PrintReport(league::FormatImportReport(result, quiet));
   if (!result.Ok())
     return Fail("nothing written to " + file + ": " +
                 league::Counted(static_cast<int>(result.errors.size()), "error"));
@@ -104,6 +130,7 @@ int Import(const std::string& scores_file, const std::string& teams_file,
 
 int Update(const std::string& file, const std::string& scores_file, const std::string& teams_file,
            const league::UpdateOptions& options, bool quiet) {
+  RemoveStaleTemporaries(file);
   const std::string problem = league::OutputProblem(file, league::ExistingOutput::kRequired);
   if (!problem.empty()) return Fail(problem);
   auto db = std::make_unique<SeasonDatabase>();
@@ -119,13 +146,14 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
   if (!scores) return Fail(scores.Message());
   const league::UpdateResult result =
       league::UpdateLeague(*db, *scores, *teams ? &**teams : nullptr, options);
-  std::fputs(league::FormatUpdateReport(result, options, quiet).c_str(), stdout);
+  PrintReport(league::FormatUpdateReport(result, options, quiet));
   if (!result.Ok())
     return Fail(file + " left as it is: " +
                 league::Counted(static_cast<int>(result.errors.size()), "error"));
   if (!result.Changed()) {
-    std::printf("pylonix-league: nothing to fill in; %s left as it is%s\n", file.c_str(),
-                LeftOut(result.left_out).c_str());
+    Say("nothing to fill in; " + file + " left as it is" +
+        LeftOut(result.left_out,
+                options.overwrite ? std::vector<league::LineNote>{} : result.conflicts));
     return 0;
   }
   return Written(WriteLeagueFile(file, *db, ExistingFile::kReplace, &read), file,
@@ -134,6 +162,7 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
 
 int Export(const std::string& file, const std::string& out, bool force) {
   if (!out.empty()) {
+    RemoveStaleTemporaries(out);
     const std::string problem = league::OutputProblem(
         out, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
     if (!problem.empty()) return Fail(problem);
@@ -141,7 +170,13 @@ int Export(const std::string& file, const std::string& out, bool force) {
   auto db = std::make_unique<SeasonDatabase>();
   std::string error;
   if (!ReadLeagueFile(file, *db, error)) return Fail(error);
-  const std::string csv = league::ExportLeague(*db);
+  if (!BelievableSeasons(*db))
+    return Fail("nothing exported: " + file +
+                " is not a statistics file one can trust: a season's year or its number of "
+                "weeks is out of range");
+  const league::LeagueExport exported = league::ExportLeague(*db);
+  for (const std::string& value : exported.left_out) Note(value);
+  const std::string& csv = exported.csv;
   if (out.empty()) {
     // Whether it all reached standard output is known once that is closed, at the end.
     std::fwrite(csv.data(), 1, csv.size(), stdout);

@@ -378,7 +378,7 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
   const std::vector<int> years = {1995, 1996, 1999, 2001};
   const ImportResult first = ImportYears(years);
-  const std::string exported = ExportLeague(*first.db);
+  const std::string exported = ExportLeague(*first.db).csv;
   const auto table = ParseCsv(exported);
   ASSERT_TRUE(table) << table.Message();
   int games = 0;

@@ -267,6 +267,14 @@ int RemoveStaleTemporaries(const fs::path& path) {
     return 0;
   }
   const std::string prefix = TemporaryPrefix(file);
+  // A named temporary file that was linked to the target when its writer was killed, before it
+  // took its own name away, is the target's second name: nothing of the data depends on it.
+  struct stat target {};
+  const bool target_there = ::stat(file.c_str(), &target) == 0;
+  const auto second_name_of_target = [&](const struct stat& status) {
+    return target_there && status.st_nlink == 2 && status.st_dev == target.st_dev &&
+           status.st_ino == target.st_ino;
+  };
   int removed = 0;
   while (const dirent* entry = ::readdir(entries)) {
     const std::string name = entry->d_name;
@@ -282,7 +290,8 @@ int RemoveStaleTemporaries(const fs::path& path) {
     if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
     struct stat status {};
     if (::fstatat(folder_fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1)
+        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
+        (status.st_nlink != 1 && !second_name_of_target(status)))
       continue;
     if (::unlinkat(folder_fd, name.c_str(), 0) == 0) ++removed;
   }

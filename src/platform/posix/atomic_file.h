@@ -60,7 +60,9 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
 // Removes the temporary files that writes of `path` (a link followed to its file) left when
 // their process was killed: the names ".<file name>.new-<pid>-<n>" beside the file, exactly as
 // the writer makes them, whose process no longer runs, and only regular files of this user
-// with no other link to them; links are never followed. Returns how many were removed.
+// with no other link to them but the file itself (a writer killed between linking its named
+// temporary file to the file and removing the temporary name); links are never followed.
+// Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace pylonix
