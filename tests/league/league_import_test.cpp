@@ -169,6 +169,42 @@ TEST(LeagueImport, LeavesOutBadLinesWhenAskedAndTakesOddFavouritesWithoutTheirSp
   EXPECT_NE(twice.errors[0].text.find("plays twice in week 2"), std::string::npos);
 }
 
+// A favourite is named by any id the club table knows for one of the two clubs, the scores
+// file's own or the nflverse file's ("LV", listed as read so); any other id brings the game in
+// without its spread, listed.
+TEST(LeagueImport, TakesAFavouriteByAnyIdOfOneOfItsClubs) {
+  const struct {
+    const char* id;
+    std::uint8_t visitor;  // Pittsburgh's Spread byte
+    const char* listed;    // "" none, else the list it is named in
+  } cases[] = {
+      {"LVR", Dog(2, true), ""},    {"OAK", Dog(2, true), ""},
+      {"RAI", Dog(2, true), ""},    {"LV", Dog(2, true), "other"},
+      {"PIT", Fav(2, true), ""},    {"Pittsburgh Steelers", Fav(2, true), ""},
+      {"LAR", kSpreadUnset, "odd"}, {"XYZ", kSpreadUnset, "odd"},
+  };
+  for (const auto& c : cases) {
+    const ImportResult result = Import(Game("9/24/2023", 2023, 3, "Las Vegas Raiders", "18", "23",
+                                            "Pittsburgh Steelers", c.id, "-2.5"),
+                                       {2023}, "");
+    ASSERT_TRUE(result.Ok()) << c.id << "\n" << Errors(result);
+    const SeasonDatabase& db = *result.db;
+    EXPECT_EQ(db.Entry(4, SlotNamed(db, 4, "Pittsburgh"), 3).Spread, c.visitor) << c.id;
+    EXPECT_EQ(result.odd_favourites.size(), std::string(c.listed) == "odd" ? 1u : 0u) << c.id;
+    EXPECT_EQ(result.other_favourite_ids.size(), std::string(c.listed) == "other" ? 1u : 0u)
+        << c.id;
+    EXPECT_EQ(result.seasons[0].spreads, c.visitor == kSpreadUnset ? 0 : 1) << c.id;
+  }
+  const std::string report =
+      FormatImportReport(Import(Game("9/24/2023", 2023, 3, "Las Vegas Raiders", "18", "23",
+                                     "Pittsburgh Steelers", "LV", "-2.5"),
+                                {2023}, ""));
+  EXPECT_NE(report.find("Favourites named by another file's id:\n  line 2: Pittsburgh Steelers at "
+                        "Las Vegas Raiders: favourite \"LV\" read as Las Vegas Raiders\n"),
+            std::string::npos)
+      << report;
+}
+
 // Seasons of both eras in one file: the newest season's clubs in the slots, codes 1..6 up to
 // 2001 and 9..16 from 2002; a club without a game in a season (Houston in 2001) is reserved there.
 TEST(LeagueImport, HoldsSeasonsOfBothErasWithTheirCodes) {

@@ -9,6 +9,7 @@
 #include "analysis/upcoming_scans.h"
 #include "league/csv_table.h"
 #include "league/league_export.h"
+#include "league/league_fixture.h"
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "schedule/schedule_check.h"
@@ -45,21 +46,7 @@ class RealScoresTest : public ::testing::Test {
 
   // The lines of the file split at every comma (the extract quotes nothing), heading dropped.
   static std::vector<std::vector<std::string>> Split(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::vector<std::string> fields(1);
-      for (char c : line)
-        if (c == ',')
-          fields.emplace_back();
-        else
-          fields.back() += c;
-      rows.push_back(fields);
-    }
-    return rows;
+    return testing::SplitAtCommas(text);
   }
 
   std::string scores_text, teams_text;
