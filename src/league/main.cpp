@@ -1,7 +1,7 @@
 // pylonix-league: writes a statistics file to start from (a fresh league of the 28 clubs of
 // 1986, or the demonstration league of 1983-1986), builds one of real seasons from the public
-// scores data set, fills in a file's results and spreads from a newer scores file, and writes
-// a file's games out as a scores file.
+// scores file or the nflverse schedule file, brings a file up to date from a newer one of
+// either, and writes a file's games out as a scores file.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -218,9 +218,12 @@ int RunLeagueTool(int argc, char** argv) {
   CLI::App* import = app.add_subcommand(
       "import",
       "builds a statistics file of one to four real seasons (1980 to the season in progress) "
-      "from a scores CSV, with a validation report; on any error nothing is written (unless "
-      "--skip-bad-lines)");
-  import->add_option("SCORES.csv", scores, "the scores file")->required();
+      "from the spreadspoke scores file or the nflverse schedule file, with a validation "
+      "report; on any error nothing is written (unless --skip-bad-lines)");
+  import
+      ->add_option("SCORES.csv", scores,
+                   "the scores file (spreadspoke_scores.csv) or the nflverse file (games.csv)")
+      ->required();
   import
       ->add_option("--teams", teams,
                    "optional: a teams file whose names are added to the tool's own club table")
@@ -231,28 +234,34 @@ int RunLeagueTool(int argc, char** argv) {
       ->capture_default_str();
   import->add_flag("--force", force, "replace FILE when it exists");
   import->add_flag("--skip-bad-lines", skip_bad_lines,
-                   "leave out the lines that cannot be read (each named in the report) "
-                   "instead of writing nothing");
-  import->add_flag("--quiet", quiet, "print only the errors and the result");
+                   "leave out the lines that cannot be read (each named in the report, with the "
+                   "clubs it leaves without a game) instead of writing nothing");
+  import->add_flag("--quiet", quiet,
+                   "print only what needs a look: errors, lines left out and the result");
 
   CLI::App* update = app.add_subcommand(
       "update",
-      "brings FILE's seasons up to date from a newer scores CSV: results and spreads, and the "
-      "schedule of a season in progress (weeks added or filled, unplayed games moved or "
-      "removed)");
+      "brings FILE's seasons up to date from a newer scores or nflverse file: results, spreads "
+      "and totals, and the schedule an import of it gives (games the file lacks added, "
+      "unplayed games moved or removed)");
   update->add_option("FILE", file, "the statistics file to bring up to date")->required();
-  update->add_option("SCORES.csv", scores, "the scores file")->required();
+  update
+      ->add_option("SCORES.csv", scores,
+                   "the scores file (spreadspoke_scores.csv) or the nflverse file (games.csv)")
+      ->required();
   update
       ->add_option("--teams", teams,
                    "optional: a teams file whose names are added to the tool's own club table")
       ->type_name("TEAMS.csv");
   update->add_flag("--overwrite", update_options.overwrite,
-                   "replace results and spreads that differ from the scores file's, and move "
+                   "replace results, spreads and totals that differ from SCORES.csv's, and move "
                    "or remove played games it has elsewhere or no longer");
   update->add_flag("--skip-bad-lines", update_options.skip_bad_lines,
-                   "leave out the lines that cannot be read (each named in the report) "
-                   "instead of changing nothing");
-  update->add_flag("--quiet", quiet, "print only the errors and the result");
+                   "leave out the lines that cannot be read (each named in the report, with the "
+                   "clubs it leaves without a game) instead of changing nothing");
+  update->add_flag("--quiet", quiet,
+                   "print only what needs a look: errors, conflicts, lines left out, games the "
+                   "file still lacks and the result");
 
   CLI::App* exporter = app.add_subcommand(
       "export",
