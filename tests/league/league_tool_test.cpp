@@ -292,8 +292,10 @@ TEST_F(LeagueToolTest, EveryCommandThatWritesAFileRemovesWhatAKilledRunLeftBesid
       {"games.csv", " export " + Target() + " --force -o " + Target("games.csv")},
   };
   for (const auto& c : cases) {
-    const std::string stale = "." + std::string(c.file) + ".new-" + dead + "-0";
-    const std::string running = "." + std::string(c.file) + ".new-" + alive + "-0";
+    // Appended, not added: GCC 12 warns falsely on "." + std::string&& (-Wrestrict).
+    std::string stale = ".", running = ".";
+    stale.append(c.file).append(".new-").append(dead).append("-0");
+    running.append(c.file).append(".new-").append(alive).append("-0");
     WriteFileBytes(folder_.path() / stale, "left by a killed run");
     WriteFileBytes(folder_.path() / running, "being written");
     const RunResult result = RunCommand(kLeagueTool + c.command);
