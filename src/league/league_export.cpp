@@ -6,7 +6,7 @@
 #include "league/csv_table.h"
 #include "league/football_week.h"
 #include "league/game_totals.h"
-#include "platform/cp437.h"
+#include "league/visible_text.h"
 
 namespace pylonix::league {
 
@@ -38,13 +38,6 @@ std::string Line(int points, bool half) {
 
 // The most whole points a spread of the scores file has (50 and a half).
 constexpr int kMostSpreadPoints = 50;
-
-// Text of code page 437 as UTF-8, as the screens show it.
-std::string Utf8(std::string_view text) {
-  std::string out;
-  for (const char c : text) out += cp437::ToUtf8(static_cast<std::uint8_t>(c));
-  return out;
-}
 
 void WriteGame(LeagueExport& out, const SeasonDatabase& db, int season, int week, int visitor,
                int home, const WeekEntry& v, int total_code) {
@@ -80,7 +73,8 @@ void WriteGame(LeagueExport& out, const SeasonDatabase& db, int season, int week
 }  // namespace
 
 std::string FullName(const TeamRecord& team) {
-  return Utf8(FullLocation(team.Location.View())) + " " + Utf8(team.Nickname.View());
+  return FromCodePage437(FullLocation(team.Location.View())) + " " +
+         FromCodePage437(team.Nickname.View());
 }
 
 LeagueExport ExportLeague(const SeasonDatabase& db) {

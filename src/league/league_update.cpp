@@ -10,6 +10,7 @@
 #include "league/game_weeks.h"
 #include "league/games_file.h"
 #include "league/league_import.h"
+#include "league/visible_text.h"
 #include "season/display_name.h"
 
 namespace pylonix::league {
@@ -128,6 +129,11 @@ class SeasonUpdate {
   std::string Describe(const PlacedGame& game) const {
     return std::to_string(weeks_.year) + " week " + std::to_string(game.week) + " " +
            game.row->away->name + " at " + game.row->home->name;
+  }
+
+  // A club of the file as the screens show its name.
+  std::string Shown(int slot) const {
+    return FromCodePage437(DisplayName(db_.Team(season_, slot)));
   }
 
   bool Dated(int week, int visitor, const PlacedGame& game) const {
@@ -266,8 +272,7 @@ class SeasonUpdate {
   void RemoveUnlisted() {
     for (const Unlisted& u : unlisted_) {
       const std::string text = std::to_string(weeks_.year) + " week " + std::to_string(u.week) +
-                               " " + DisplayName(db_.Team(season_, u.visitor)) + " at " +
-                               DisplayName(db_.Team(season_, u.home));
+                               " " + Shown(u.visitor) + " at " + Shown(u.home);
       if (!u.removable) {
         result_.conflicts.push_back(
             {0, text + ": played, not in " + source_ + "; kept (--overwrite removes it)"});
@@ -305,8 +310,7 @@ class SeasonUpdate {
       for (const int slot : {g.visitor, g.home}) {
         const WeekEntry& e = db_.Entry(season_, slot, week);
         if (week <= db_.WeekCount(season_) && e.Opponent() != 0 && e.HasResult() && played.empty())
-          played = DisplayName(db_.Team(season_, slot)) + " played " +
-                   DisplayName(db_.Team(season_, e.Opponent())) + " in week " +
+          played = Shown(slot) + " played " + Shown(e.Opponent()) + " in week " +
                    std::to_string(week) + " of the file";
       }
       if (!played.empty())

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/cp437.h"
+
 namespace pylonix::league {
 
 namespace {
@@ -77,6 +79,12 @@ std::string Visible(std::string_view text) {
     }
     text.remove_prefix(1);
   }
+  return out;
+}
+
+std::string FromCodePage437(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += cp437::ToUtf8(static_cast<std::uint8_t>(c));
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "league/league_fixture.h"
 #include "league/league_import.h"
+#include "league/league_update.h"
 
 namespace pylonix::league {
 namespace {
@@ -57,6 +58,26 @@ TEST(VisibleText, AnImportReportQuotesAFieldsBytesVisibly) {
       << report;
   for (const char byte : report)
     EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << report;
+}
+
+// A club of the statistics file is named in an update's report as the screens show it: its
+// code page 437 bytes as their glyphs.
+TEST(VisibleText, AnUpdateNamesTheFilesClubsAsTheScreensShowThem) {
+  ImportResult imported = testing::Import(
+      testing::Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+          testing::Game("9/9/1990", 1990, 1, "New England Patriots", "", "", "New York Jets"),
+      {1990}, "");
+  ASSERT_TRUE(imported.Ok());
+  imported.db->Team(4, 1).Location.Set("Buff\x84l\x1b");  // slot 1: Buffalo
+  const UpdateResult update = UpdateLeague(
+      *imported.db,
+      testing::Parse(testing::kScoresHeading +
+                     testing::Game("9/9/1990", 1990, 1, "Miami Dolphins", "", "", "New York Jets")),
+      nullptr, {});
+  const std::string report = FormatUpdateReport(update, {});
+  EXPECT_NE(report.find(": not added: Miami played Buff\u00e4l\u2190 in week 1 of the file"),
+            std::string::npos)
+      << report;
 }
 
 }  // namespace
