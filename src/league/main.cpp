@@ -66,10 +66,10 @@ int Written(const WriteOutcome& outcome, const std::string& file, const std::str
   return Fail("nothing written to " + file + ": " + outcome.reason);
 }
 
-// Every command that writes a file first clears what a killed run of this tool or of the program
-// left beside it (RemoveStaleTemporaries).
+// Every command that writes a file first clears what killed runs of this tool or of the program
+// left in the folder it writes in (RemoveStaleTemporariesBeside).
 int WriteStartingLeague(bool demo, const std::string& file, bool force) {
-  RemoveStaleTemporaries(file);
+  RemoveStaleTemporariesBeside(file);
   auto db = std::make_unique<SeasonDatabase>();
   if (demo)
     BuildDemoLeague(*db);
@@ -107,7 +107,7 @@ int Import(const std::string& scores_file, const std::string& teams_file,
     Fail(years.Message());
     return kBadUsage;
   }
-  RemoveStaleTemporaries(file);
+  RemoveStaleTemporariesBeside(file);
   const std::string problem = league::OutputProblem(
       file, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
   if (!problem.empty()) return Fail(problem);
@@ -130,7 +130,7 @@ int Import(const std::string& scores_file, const std::string& teams_file,
 
 int Update(const std::string& file, const std::string& scores_file, const std::string& teams_file,
            const league::UpdateOptions& options, bool quiet) {
-  RemoveStaleTemporaries(file);
+  RemoveStaleTemporariesBeside(file);
   const std::string problem = league::OutputProblem(file, league::ExistingOutput::kRequired);
   if (!problem.empty()) return Fail(problem);
   auto db = std::make_unique<SeasonDatabase>();
@@ -162,7 +162,7 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
 
 int Export(const std::string& file, const std::string& out, bool force) {
   if (!out.empty()) {
-    RemoveStaleTemporaries(out);
+    RemoveStaleTemporariesBeside(out);
     const std::string problem = league::OutputProblem(
         out, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
     if (!problem.empty()) return Fail(problem);

@@ -273,8 +273,8 @@ bool NoRawControls(const std::string& output) {
   return true;
 }
 
-// What a killed writer left beside a file goes at the next run of any command that writes that
-// file, and only that: a temporary file of a running process stays.
+// What a killed writer left in a folder goes at the next run of any command that writes there,
+// whatever file it was writing; a temporary file of a running process stays.
 TEST_F(LeagueToolTest, EveryCommandThatWritesAFileRemovesWhatAKilledRunLeftBesideIt) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -296,11 +296,16 @@ TEST_F(LeagueToolTest, EveryCommandThatWritesAFileRemovesWhatAKilledRunLeftBesid
     std::string stale = ".", running = ".";
     stale.append(c.file).append(".new-").append(dead).append("-0");
     running.append(c.file).append(".new-").append(alive).append("-0");
+    // Appended, not added: GCC 12 warns falsely on "." + std::string&& (-Wrestrict).
+    std::string other = ".pyldata.dat.unsaved.new-";
+    other.append(dead).append("-0");
     WriteFileBytes(folder_.path() / stale, "left by a killed run");
+    WriteFileBytes(folder_.path() / other, "left by a killed run of the program");
     WriteFileBytes(folder_.path() / running, "being written");
     const RunResult result = RunCommand(kLeagueTool + c.command);
     EXPECT_EQ(result.status, 0) << c.command << "\n" << result.output;
     EXPECT_FALSE(fs::exists(folder_.path() / stale)) << c.command;
+    EXPECT_FALSE(fs::exists(folder_.path() / other)) << c.command;
     EXPECT_TRUE(fs::exists(folder_.path() / running)) << c.command;
     fs::remove(folder_.path() / running);
   }

@@ -65,4 +65,8 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
 // Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& path);
 
+// The same for the temporary files of every file in the folder a write of `path` makes its
+// temporary file in: what killed writes of any file there left.
+int RemoveStaleTemporariesBeside(const std::filesystem::path& path);
+
 }  // namespace pylonix

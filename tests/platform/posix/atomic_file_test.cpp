@@ -335,6 +335,33 @@ TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"pyldata.dat", "real"}));
 }
 
+// Beside a file, what killed writers of every file of its folder left goes, by the same rules.
+TEST_F(AtomicFileTest, StaleTemporariesOfEveryFileOfAFolderGoTogether) {
+  const std::string dead = std::to_string(EndedPid());
+  const std::string alive = std::to_string(::getppid());
+  Put(folder / "pyldata.dat", "file");
+  Put(folder / "games.csv", "games");
+  const std::vector<std::string> removed = {
+      ".pyldata.dat.new-" + dead + "-0", ".games.csv.new-" + dead + "-3",
+      ".SCHEDULE.ERR.new-" + dead + "-0", ".pyldata.dat.unsaved.new-" + dead + "-1"};
+  const std::vector<std::string> kept = {".games.csv.new-" + alive + "-0", ".new-" + dead + "-0",
+                                         "games.csv.new-" + dead + "-0",
+                                         ".games.csv.new-" + dead + "-0x"};
+  for (const std::string& name : removed) Put(folder / name, "stale");
+  for (const std::string& name : kept) Put(folder / name, "kept");
+  fs::create_hard_link(folder / "games.csv", folder / (".games.csv.new-" + dead + "-4"));
+  // A second name of another file is someone's link.
+  Put(folder / "other.dat", "other");
+  fs::create_hard_link(folder / "other.dat", folder / (".pyldata.dat.new-" + dead + "-5"));
+  EXPECT_EQ(RemoveStaleTemporariesBeside(folder / "pyldata.dat"), 5);
+  std::vector<std::string> expected = {"games.csv", "other.dat", "pyldata.dat",
+                                       ".pyldata.dat.new-" + dead + "-5"};
+  expected.insert(expected.end(), kept.begin(), kept.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+  EXPECT_EQ(Content(folder / "games.csv"), "games");
+}
+
 // The writer as the league tool uses it: kept, replaced, or refused with the reason.
 
 TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
