@@ -29,10 +29,14 @@ void ImportFourSeasons(benchmark::State& state, std::vector<int> years, bool wit
     }
   const pylonix::league::CsvFilter filter = pylonix::league::ImportFilter(years);
   for (auto _ : state) {
-    std::string error;
-    const auto scores_table = pylonix::league::ReadCsvFile(scores, error, &filter);
+    const auto scores_table = pylonix::league::ReadCsvFile(scores, &filter);
     std::optional<pylonix::league::CsvTable> teams_table;
-    if (with_teams) teams_table = pylonix::league::ReadCsvFile(teams, error);
+    std::string error = scores_table.Message();
+    if (with_teams && scores_table) {
+      auto read = pylonix::league::ReadCsvFile(teams);
+      if (read) teams_table = std::move(read).Value();
+      error = read.Message();
+    }
     if (!scores_table || (with_teams && !teams_table)) {
       state.SkipWithError(error.c_str());
       return;

@@ -130,7 +130,7 @@ results                 results grid app widgets season console platform/platfor
 standings               standings app widgets season console platform/platform platform/cp437 platform/posix platform/result
 analysis                analysis app widgets season console platform/platform platform/cp437 platform/posix platform/result
 shell                   app schedule results standings analysis grid widgets season console platform
-league                  season platform/posix platform/result
+league                  season platform/posix platform/result platform/cp437
 schedule/season_dates   season platform/result
 schedule/schedule_check season platform/posix platform/result
 schedule/team_slots     season platform/result

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/visible_text.h"
+
 namespace pylonix::league {
 
 namespace {
@@ -72,6 +74,13 @@ const TeamName* SeasonClubs::WithId(std::string_view id) const {
   return nullptr;
 }
 
+const TeamName* SeasonClubs::WithAbbreviation(std::string_view abbreviation) const {
+  for (std::size_t i = 0; i < clubs_.size(); ++i)
+    if (!abbreviation.empty() && table_[i]->AbbreviationIn(year_) == abbreviation)
+      return &clubs_[i];
+  return nullptr;
+}
+
 std::string NameProblem(std::string_view name, int year, const SeasonClubs::Found& found) {
   std::string names;
   for (const TeamName* team : found.candidates) {
@@ -79,7 +88,7 @@ std::string NameProblem(std::string_view name, int year, const SeasonClubs::Foun
     names += team->name;
   }
   std::string quoted = "\"";  // appended: GCC 12 warns falsely on "\"" + text
-  quoted.append(name).append("\"");
+  quoted.append(Visible(name)).append("\"");
   if (found.candidates.size() > 1 && !found.team) {
     bool named_by_part = false;
     for (const TeamName* team : found.candidates)
@@ -98,7 +107,7 @@ void ClubDirectory::AddTeamsFile(const TeamsFile& teams, const std::vector<int>&
     const Club* club = ClubWithId(row.id);
     if (!club) club = ClubWithId(row.pfr_id);
     if (!club) {
-      notes.push_back({row.line, row.name + " (id " + row.id +
+      notes.push_back({row.line, Visible(row.name) + " (id " + Visible(row.id) +
                                      ") is no club the tool knows: its name is not used"});
       continue;
     }
@@ -122,7 +131,7 @@ void ClubDirectory::AddTeamsFile(const TeamsFile& teams, const std::vector<int>&
       ours = club->DivisionIn(year);
     }
     if (first != 0)
-      notes.push_back({row.line, row.name + ": " +
+      notes.push_back({row.line, Visible(row.name) + ": " +
                                      (theirs ? std::string(DivisionName(theirs)) : "no division") +
                                      " in the teams file, " + std::string(DivisionName(ours)) +
                                      " in the club table for " + Years(first, last) +

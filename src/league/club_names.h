@@ -27,6 +27,8 @@ class SeasonClubs {
   Found Find(std::string_view name) const;
   // The club one of whose ids (or whose full name) is `id`, or nullptr.
   const TeamName* WithId(std::string_view id) const;
+  // The club the nflverse file names `abbreviation` this season, or nullptr.
+  const TeamName* WithAbbreviation(std::string_view abbreviation) const;
 
   int year() const { return year_; }
   const std::vector<TeamName>& clubs() const { return clubs_; }

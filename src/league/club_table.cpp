@@ -17,7 +17,9 @@ constexpr std::array<std::string_view, 17> kDivisionNames = {
 // The clubs in order of their ids. Names and divisions as the clubs played: the Cardinals in
 // the NFC East until 2001; Seattle in the AFC West from 1977 to 2001; the Browns absent
 // 1996-1998 (the Ravens are a club of their own from 1996); the expansion clubs of 1995 in the
-// AFC Central and the NFC West; the realignment of 2002 into eight divisions of four.
+// AFC Central and the NFC West; the realignment of 2002 into eight divisions of four. The
+// nflverse file names the Chargers, the Rams and the Raiders by their city of each season (SD
+// and LAC, STL and LA, OAK and LV), every other club by its id.
 constexpr std::array<Club, 32> kClubs = {{
     {"ARI",
      {"CRD"},
@@ -85,13 +87,15 @@ constexpr std::array<Club, 32> kClubs = {{
     {"LAC",
      {"SD", "SDG"},
      {{{"San Diego", "Chargers", k1, 2016}, {"Los Angeles", "Chargers", 2017, kOpen}}},
-     {{{k1, k6End, kAfcWest6}, {k8, kOpen, kAfcWest}}}},
+     {{{k1, k6End, kAfcWest6}, {k8, kOpen, kAfcWest}}},
+     {{{"SD", k1, 2016}, {"LAC", 2017, kOpen}}}},
     {"LAR",
      {"STL", "RAM"},
      {{{"Los Angeles", "Rams", k1, 1994},
        {"St. Louis", "Rams", 1995, 2015},
        {"Los Angeles", "Rams", 2016, kOpen}}},
-     {{{k1, k6End, kNfcWest6}, {k8, kOpen, kNfcWest}}}},
+     {{{k1, k6End, kNfcWest6}, {k8, kOpen, kNfcWest}}},
+     {{{"LA", k1, 1994}, {"STL", 1995, 2015}, {"LA", 2016, kOpen}}}},
     {"MIA",
      {},
      {{{"Miami", "Dolphins", k1, kOpen}}},
@@ -122,7 +126,8 @@ constexpr std::array<Club, 32> kClubs = {{
        {"Los Angeles", "Raiders", 1982, 1994},
        {"Oakland", "Raiders", 1995, 2019},
        {"Las Vegas", "Raiders", 2020, kOpen}}},
-     {{{k1, k6End, kAfcWest6}, {k8, kOpen, kAfcWest}}}},
+     {{{k1, k6End, kAfcWest6}, {k8, kOpen, kAfcWest}}},
+     {{{"OAK", k1, 2019}, {"LV", 2020, kOpen}}}},
     {"PHI",
      {},
      {{{"Philadelphia", "Eagles", k1, kOpen}}},
@@ -185,11 +190,26 @@ std::uint8_t Club::DivisionIn(int year) const {
   return 0;
 }
 
-bool Club::HasId(std::string_view text) const {
+std::string_view Club::AbbreviationIn(int year) const {
+  if (!NameIn(year)) return {};
+  for (const ClubAbbreviation& abbreviation : abbreviations)
+    if (!abbreviation.id.empty() && year >= abbreviation.first && year <= abbreviation.last)
+      return abbreviation.id;
+  return id;
+}
+
+bool Club::HasDataSetId(std::string_view text) const {
   if (text.empty()) return false;
   if (text == id) return true;
   for (std::string_view alias : aliases)
     if (text == alias) return true;
+  return false;
+}
+
+bool Club::HasId(std::string_view text) const {
+  if (HasDataSetId(text)) return true;
+  for (const ClubAbbreviation& abbreviation : abbreviations)
+    if (!text.empty() && text == abbreviation.id) return true;
   return false;
 }
 

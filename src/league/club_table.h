@@ -52,17 +52,30 @@ struct ClubDivision {
   std::uint8_t code = 0;
 };
 
+// The club's team abbreviation in the nflverse schedule file for the seasons it was so named.
+struct ClubAbbreviation {
+  std::string_view id;
+  int first = 0, last = 0;
+};
+
 struct Club {
   std::string_view id;                      // the teams file's team_id
-  std::array<std::string_view, 3> aliases;  // other ids the data set's files give it
+  std::array<std::string_view, 3> aliases;  // other ids the scores data set's files give it
   std::array<ClubName, 4> names;
   std::array<ClubDivision, 2> divisions;
+  // Where the nflverse file names the club otherwise than by `id`: its abbreviation by season.
+  std::array<ClubAbbreviation, 3> abbreviations = {};
 
   // The name the club played under in `year`, or nullptr when it did not play.
   const ClubName* NameIn(int year) const;
   // Its division code in `year` (0 when it did not play).
   std::uint8_t DivisionIn(int year) const;
-  // True for its id, an alias, or nothing else.
+  // Its nflverse abbreviation in `year` (empty when it did not play).
+  std::string_view AbbreviationIn(int year) const;
+  // True for its id or an alias: an id of the scores data set.
+  bool HasDataSetId(std::string_view text) const;
+  // True for any id the table knows for it: the data set's and the nflverse file's, of any
+  // season.
   bool HasId(std::string_view text) const;
 };
 

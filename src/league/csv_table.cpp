@@ -107,10 +107,10 @@ class Collector {
       for (std::size_t i = 0; i < starts_.size(); ++i)
         table_.heading.emplace_back(FieldOf(scratch_, i));
       heading_read_ = true;
-      if (filter_) {
-        const auto column = table_.Column(filter_->column);
-        filter_column_ = column ? *column : kNoColumn;
-      }
+      if (filter_)
+        for (const std::string& name : filter_->columns)
+          if (const auto column = table_.Column(name); column && filter_column_ == kNoColumn)
+            filter_column_ = *column;
     } else if (dropping_) {
       ++table_.dropped;
     } else {
@@ -159,37 +159,40 @@ class CsvFeeder {
  public:
   CsvFeeder(CsvTable& table, const CsvFilter* filter) : collector_(table, filter) {}
 
-  bool Start(std::string& error) {
+  bool Start() {
     parser_.reset(new csv_parser);
     if (csv_init(parser_.get(), CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0) {
-      error = "the CSV parser could not start";
+      error_ = "the CSV parser could not start";
       return false;
     }
     return true;
   }
 
-  bool Feed(std::string_view text, std::string& error) {
+  // What went wrong, once Start, Feed or Finish returned false.
+  const std::string& error() const { return error_; }
+
+  bool Feed(std::string_view text) {
     if (first_) {
       first_ = false;
       if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     }
     while (!text.empty()) {
       const std::size_t end = text.find('\n');
-      if (end == std::string_view::npos) return Parse(text, error);  // the rest comes next
-      if (!FeedLine(text.substr(0, end + 1), error)) return false;
+      if (end == std::string_view::npos) return Parse(text);  // the rest comes next
+      if (!FeedLine(text.substr(0, end + 1))) return false;
       text.remove_prefix(end + 1);
     }
     return true;
   }
 
-  bool Finish(std::string& error) {
+  bool Finish() {
     if (csv_fini(parser_.get(), Collector::OnField, Collector::OnRowEnd, &collector_) != 0) {
-      error = "line " + std::to_string(lines_ + (ends_with_line_end_ ? 0 : 1)) +
-              ": a quoted field is not closed";
+      error_ = "line " + std::to_string(lines_ + (ends_with_line_end_ ? 0 : 1)) +
+               ": a quoted field is not closed";
       return false;
     }
     if (!collector_.HasRows()) {
-      error = "the file is empty: no heading line";
+      error_ = "the file is empty: no heading line";
       return false;
     }
     return true;
@@ -199,29 +202,29 @@ class CsvFeeder {
   // One whole line. Between rows, a line without quotes is given to the parser up to the end
   // of its filtered field first; when the filter refuses the row, the parser is given the line
   // end at once and the rest of the line is never parsed.
-  bool FeedLine(std::string_view line, std::string& error) {
+  bool FeedLine(std::string_view line) {
     const auto column = collector_.FilterColumn();
     if (column && collector_.BetweenRows() && line.find('"') == std::string_view::npos) {
       std::size_t cut = 0;
       for (std::size_t commas = 0; commas <= *column && cut != std::string_view::npos; ++commas)
         cut = line.find(',', commas == 0 ? 0 : cut + 1);
       if (cut != std::string_view::npos) {
-        if (!Parse(line.substr(0, cut + 1), error)) return false;
-        return Parse(collector_.Dropping() ? std::string_view("\n") : line.substr(cut + 1), error);
+        if (!Parse(line.substr(0, cut + 1))) return false;
+        return Parse(collector_.Dropping() ? std::string_view("\n") : line.substr(cut + 1));
       }
     }
-    return Parse(line, error);
+    return Parse(line);
   }
 
-  bool Parse(std::string_view text, std::string& error) {
+  bool Parse(std::string_view text) {
     if (text.empty()) return true;
     const std::size_t parsed = csv_parse(parser_.get(), text.data(), text.size(),
                                          Collector::OnField, Collector::OnRowEnd, &collector_);
     if (parsed != text.size()) {
-      error = "line " +
-              std::to_string(lines_ + 1 + std::count(text.begin(), text.begin() + parsed, '\n')) +
-              ": " + csv_strerror(csv_error(parser_.get())) +
-              " (a quote that is not closed or stands inside a field)";
+      error_ = "line " +
+               std::to_string(lines_ + 1 + std::count(text.begin(), text.begin() + parsed, '\n')) +
+               ": " + csv_strerror(csv_error(parser_.get())) +
+               " (a quote that is not closed or stands inside a field)";
       return false;
     }
     lines_ += std::count(text.begin(), text.end(), '\n');
@@ -234,47 +237,45 @@ class CsvFeeder {
   bool first_ = true;
   std::ptrdiff_t lines_ = 0;  // line ends fed
   bool ends_with_line_end_ = false;
+  std::string error_;
 };
 
 }  // namespace
 
-std::optional<CsvTable> ParseCsv(std::string_view text, std::string& error,
-                                 const CsvFilter* filter) {
+Result<CsvTable> ParseCsv(std::string_view text, const CsvFilter* filter) {
   CsvTable table;
   CsvFeeder feeder(table, filter);
-  if (!feeder.Start(error) || !feeder.Feed(text, error) || !feeder.Finish(error))
-    return std::nullopt;
+  if (!feeder.Start() || !feeder.Feed(text) || !feeder.Finish())
+    return Error{ErrorKind::kMalformed, feeder.error()};
   return table;
 }
 
-std::optional<CsvTable> ReadCsvFile(const std::filesystem::path& path, std::string& error,
-                                    const CsvFilter* filter) {
+Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter* filter) {
+  const auto unreadable = [&path](int error) {
+    return Error{error == ENOENT ? ErrorKind::kNotFound : ErrorKind::kUnreadable,
+                 "cannot read " + path.string() + ": " + std::generic_category().message(error)};
+  };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot read " + path.string() + ": " + std::generic_category().message(errno);
-    return std::nullopt;
-  }
+  if (fd < 0) return unreadable(errno);
   CsvTable table;
   CsvFeeder feeder(table, filter);
-  bool ok = feeder.Start(error);
+  bool ok = feeder.Start();
   static constexpr std::size_t kChunk = 64 * 1024;
   std::array<char, kChunk> chunk;
   while (ok) {
     const ssize_t got = ::read(fd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = "cannot read " + path.string() + ": " + std::generic_category().message(errno);
+      const int error = errno;
       ::close(fd);
-      return std::nullopt;
+      return unreadable(error);
     }
     if (got == 0) break;
-    ok = feeder.Feed({chunk.data(), static_cast<std::size_t>(got)}, error);
+    ok = feeder.Feed({chunk.data(), static_cast<std::size_t>(got)});
   }
   ::close(fd);
-  if (!ok || !feeder.Finish(error)) {
-    error = path.string() + ": " + error;
-    return std::nullopt;
-  }
+  if (!ok || !feeder.Finish())
+    return Error{ErrorKind::kMalformed, path.string() + ": " + feeder.error()};
   return table;
 }
 

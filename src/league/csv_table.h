@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace pylonix::league {
 
 struct CsvRow {
@@ -19,10 +21,10 @@ struct CsvRow {
   std::vector<std::string_view> fields;  // into the table's arena
 };
 
-// Rows are kept only where `wanted` accepts the field of the heading's column `column`; a row
-// without that field is kept.
+// Rows are kept only where `wanted` accepts the field of the first of `columns` the heading has;
+// a row without that field is kept, and so is every row of a heading without such a column.
 struct CsvFilter {
-  std::string column;
+  std::vector<std::string> columns;
   std::function<bool(std::string_view)> wanted;
 };
 
@@ -48,15 +50,13 @@ class CsvTable {
 };
 
 // Parses `text` (RFC 4180 quoting; a leading UTF-8 byte order mark and CR LF line ends are
-// accepted; blank lines are passed over). On malformed quoting or an empty file: nullopt and
-// `error` says what and on which line.
-std::optional<CsvTable> ParseCsv(std::string_view text, std::string& error,
-                                 const CsvFilter* filter = nullptr);
+// accepted; blank lines are passed over). Malformed quoting or an empty file is a kMalformed
+// error that says what and on which line.
+Result<CsvTable> ParseCsv(std::string_view text, const CsvFilter* filter = nullptr);
 
-// Reads and parses the file at `path` in fixed-size chunks; a file that cannot be read is
-// reported in `error`.
-std::optional<CsvTable> ReadCsvFile(const std::filesystem::path& path, std::string& error,
-                                    const CsvFilter* filter = nullptr);
+// Reads and parses the file at `path` in fixed-size chunks; a file that cannot be opened or read
+// is a kNotFound or kUnreadable error, its text as ParseCsv's, after the file's name.
+Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter* filter = nullptr);
 
 // One field as a CSV writer quotes it: as it stands, or in double quotes (inner quotes doubled)
 // when it holds a comma, a quote or a line end.

@@ -6,6 +6,7 @@
 #include "league/csv_table.h"
 #include "league/football_week.h"
 #include "league/game_totals.h"
+#include "league/visible_text.h"
 
 namespace pylonix::league {
 
@@ -35,34 +36,50 @@ std::string Line(int points, bool half) {
   return line;
 }
 
-void WriteGame(std::string& out, const SeasonDatabase& db, int season, int week, int visitor,
+// The most whole points a spread of the scores file has (50 and a half).
+constexpr int kMostSpreadPoints = 50;
+
+void WriteGame(LeagueExport& out, const SeasonDatabase& db, int season, int week, int visitor,
                int home, const WeekEntry& v, int total_code) {
   const int year = db.Year(season);
   const TeamRecord& away_team = db.Team(season, visitor);
   const TeamRecord& home_team = db.Team(season, home);
   const std::string away_name = FullName(away_team);
   const std::string home_name = FullName(home_team);
+  const std::string game =
+      std::to_string(year) + " week " + std::to_string(week) + " " + away_name + " at " + home_name;
   std::string favourite, line;
-  if (v.SpreadPoints() != kSpreadPointsMask) {
+  if (v.SpreadPoints() > kMostSpreadPoints && v.SpreadPoints() != kSpreadPointsMask) {
+    out.left_out.push_back(game + ": a spread of " + std::to_string(v.SpreadPoints()) +
+                           " points, more than a spread holds: written without a spread");
+  } else if (v.SpreadPoints() != kSpreadPointsMask) {
     const bool pick = !v.Favourite() && v.SpreadPoints() == 0 && !v.SpreadHalf();
     favourite = pick ? "PICK" : ClubId(v.Favourite() ? away_name : home_name);
     line = Line(v.SpreadPoints(), v.SpreadHalf());
   }
-  const bool result = v.HasResult();
-  out += FormatDate(EntryDate(year, v)) + "," + std::to_string(year) + "," + std::to_string(week) +
-         ",FALSE," + CsvField(home_name) + "," + (result ? Score(v.PointsAgainst) : "") + "," +
-         (result ? Score(v.PointsFor) : "") + "," + CsvField(away_name) + "," +
-         CsvField(favourite) + "," + line + "," + FormatTotal(total_code) + ",,,,,,\n";
+  // A score has two digits and 100 is none: anything above is damage, never a result.
+  for (const int points : {v.PointsFor, v.PointsAgainst})
+    if (points > kScoreUnset)
+      out.left_out.push_back(game + ": a score of " + std::to_string(points) +
+                             ", which no game has: written without a result");
+  const bool result = v.Played();
+  out.csv += FormatDate(EntryDate(year, v)) + "," + std::to_string(year) + "," +
+             std::to_string(week) + ",FALSE," + CsvField(home_name) + "," +
+             (result ? Score(v.PointsAgainst) : "") + "," + (result ? Score(v.PointsFor) : "") +
+             "," + CsvField(away_name) + "," + CsvField(favourite) + "," + line + "," +
+             FormatTotal(total_code) + ",,,,,,\n";
 }
 
 }  // namespace
 
 std::string FullName(const TeamRecord& team) {
-  return FullLocation(team.Location.View()) + " " + std::string(team.Nickname.View());
+  return FromCodePage437(FullLocation(team.Location.View())) + " " +
+         FromCodePage437(team.Nickname.View());
 }
 
-std::string ExportLeague(const SeasonDatabase& db) {
-  std::string out = std::string(kScoresHeading) + "\n";
+LeagueExport ExportLeague(const SeasonDatabase& db) {
+  LeagueExport out;
+  out.csv = std::string(kScoresHeading) + "\n";
   for (int s = 1; s <= kSeasons; ++s) {
     if (db.Year(s) == 0) continue;
     const int teams = db.TeamCount(s);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "season/season_database.h"
 
@@ -15,14 +16,22 @@ inline constexpr const char* kScoresHeading =
     "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail";
 
 // A club's full name as the teams file writes it: the location written out ("L.A." is
-// "Los Angeles") and the nickname.
+// "Los Angeles") and the nickname, in UTF-8 as the screens show the names' code page 437.
 std::string FullName(const TeamRecord& team);
+
+struct LeagueExport {
+  std::string csv;
+  // The values of the store that no scores file can hold (a damaged score above 100, a spread
+  // of more than 50 and a half points), each named with its game: written as none.
+  std::vector<std::string> left_out;
+};
 
 // Every game of every season the store holds, once (from the visitor's side, or from the home
 // side where the visitor's entry does not name it), season by season and week by week: the
 // date, the clubs by full name, the scores when both are entered, and the favourite (by the
 // club table's id where the club is one the public data set knows, else by its full name) with
-// its line. Columns the store has nothing for are empty.
-std::string ExportLeague(const SeasonDatabase& db);
+// its line. Columns the store has nothing for are empty. The store's seasons are taken as they
+// are: a caller checks first that they are believable (BelievableSeasons).
+LeagueExport ExportLeague(const SeasonDatabase& db);
 
 }  // namespace pylonix::league

@@ -7,6 +7,7 @@
 #include "league/demo_league.h"
 #include "league/football_week.h"
 #include "league/game_totals.h"
+#include "league/games_file.h"
 #include "season/display_name.h"
 
 namespace pylonix::league {
@@ -33,13 +34,13 @@ class Importer {
       if (!result_.Ok()) return;
       clubs_.AddTeamsFile(teams, years_, result_.teams_notes);
     }
-    std::vector<LineNote> bad_lines;
-    scores_ = ReadScores(
-        scores_table, clubs_,
-        [&](int year) { return std::find(years_.begin(), years_.end(), year) != years_.end(); },
-        bad_lines);
+    scores_ = ReadGames(scores_table, clubs_, [&](int year) {
+      return std::find(years_.begin(), years_.end(), year) != years_.end();
+    });
+    std::vector<LineNote> bad_lines = scores_.errors;
     result_.other_seasons = scores_.other_seasons;
     result_.odd_favourites = scores_.odd_favourites;
+    result_.other_favourite_ids = scores_.other_favourite_ids;
     if (!bad_lines.empty() && bad_lines.front().line == 1) {  // a missing column
       result_.errors = bad_lines;
       return;
@@ -51,13 +52,14 @@ class Importer {
     bad.insert(bad.end(), bad_lines.begin(), bad_lines.end());
     for (const SeasonGames& season : seasons_)
       if (season.weeks.games.empty())
-        Error(0,
-              "the scores file has no regular-season game of " + std::to_string(season.weeks.year));
+        Error(0, std::string(SourceName(scores_.format)) + " has no regular-season game of " +
+                     std::to_string(season.weeks.year));
     if (!result_.Ok()) return;
     AssignSlots();
     if (!result_.Ok()) return;
     result_.db = std::make_unique<SeasonDatabase>();
     Build(*result_.db);
+    result_.left_out_clubs = LeftOutClubs(*result_.db, scores_table, result_.left_out, clubs_);
   }
 
  private:
@@ -250,16 +252,61 @@ ImportResult ImportLeague(const CsvTable& scores, const CsvTable* teams,
   return result;
 }
 
+int SeasonOfYear(const SeasonDatabase& db, int year) {
+  for (int s = 1; s <= kSeasons; ++s)
+    if (year != 0 && db.Year(s) == year) return s;
+  return 0;
+}
+
+int SlotNamed(const SeasonDatabase& db, int season, const TeamName& club) {
+  const std::string wanted = club.DisplayName();
+  for (int t = 1; t <= db.TeamCount(season); ++t)
+    if (!db.Team(season, t).Reserved() && DisplayName(db.Team(season, t)) == wanted) return t;
+  return 0;
+}
+
+std::vector<std::string> LeftOutClubs(const SeasonDatabase& db, const CsvTable& table,
+                                      const std::vector<LineNote>& left_out, ClubDirectory& clubs) {
+  std::vector<std::string> lines;
+  for (const LineNote& note : left_out) {
+    const std::optional<LineClubs> read = LineClubsOf(table, note.line, clubs);
+    if (!read || read->week < 1 || read->week > kMostImportWeeks) continue;
+    const int season = SeasonOfYear(db, read->season);
+    if (season == 0) continue;
+    // A club the file does not hold, or holds without a game that week.
+    const auto without_game = [&](const TeamName* club) {
+      const int slot = SlotNamed(db, season, *club);
+      return slot == 0 || read->week > db.WeekCount(season) ||
+             db.Entry(season, slot, read->week).Opponent() == 0;
+    };
+    std::vector<std::string> parts;
+    bool alternatives = false;
+    for (const TeamName* club : read->named)
+      if (without_game(club)) parts.push_back(club->DisplayName());
+    for (const auto& candidates : read->unsettled) {
+      std::string part;
+      for (const TeamName* club : candidates)
+        if (without_game(club)) part += (part.empty() ? "" : " or ") + club->DisplayName();
+      if (part.empty()) continue;
+      alternatives |= part.find(" or ") != std::string::npos;
+      parts.push_back(std::move(part));
+    }
+    if (parts.empty()) continue;
+    std::string text = std::to_string(read->season) + " week " + std::to_string(read->week) +
+                       ", line " + std::to_string(note.line) + " left out: ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i > 0) text += i + 1 < parts.size() ? ", " : alternatives ? ", and " : " and ";
+      text += parts[i];
+    }
+    text += alternatives && parts.size() > 1 ? ", without a game" : " without a game";
+    lines.push_back(std::move(text));
+  }
+  return lines;
+}
+
 CsvFilter ImportFilter(const std::vector<int>& years) {
   return SeasonFilter(
       [years](int year) { return std::find(years.begin(), years.end(), year) != years.end(); });
-}
-
-void AppendLines(std::string& out, const char* title, const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  out += title;
-  out += ":\n";
-  for (const std::string& line : lines) out += "  " + line + "\n";
 }
 
 std::string FormatImportReport(const ImportResult& result, bool quiet) {

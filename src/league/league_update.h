@@ -25,28 +25,32 @@ struct UpdateResult {
   int games_moved = 0;
   int games_removed = 0;
   int weeks_added = 0;
+  int weeks_dropped = 0;  // trailing weeks the update left without a game
   // Totals, when the scores file has them: filled where GameTotal finds none, replaced like
   // spreads; the values that cannot be kept are listed and leave the file's total as it is.
   bool totals = false;
   int totals_filled = 0;
   int totals_replaced = 0;
   std::vector<LineNote> totals_left_out;
-  std::vector<std::string> added;     // summed up per week
+  std::vector<LineNote> added;        // games that came in
   std::vector<LineNote> changes;      // games moved or removed
   std::vector<LineNote> conflicts;    // a value or a played game that differs
   std::vector<LineNote> missing;      // games of the scores file the file's schedule lacks
   std::vector<std::string> dated;     // games dated in another week, summed up by week
   std::vector<LineNote> teams_notes;  // the teams file beside the club table
   std::vector<LineNote> odd_favourites;
-  std::vector<LineNote> left_out;  // bad lines left out (--skip-bad-lines)
-  std::vector<LineNote> errors;    // then nothing is changed
-  int playoffs = 0;                // playoff games skipped
-  int other_seasons = 0;           // rows of seasons the file does not hold
+  std::vector<LineNote> other_favourite_ids;
+  std::vector<LineNote> left_out;           // bad lines left out (--skip-bad-lines)
+  std::vector<std::string> left_out_clubs;  // the clubs they leave without a game
+  std::vector<LineNote> errors;             // then nothing is changed
+  int playoffs = 0;                         // playoff games skipped
+  int other_seasons = 0;                    // rows of seasons the file does not hold
 
   bool Ok() const { return errors.empty(); }
   bool Changed() const {
     return results_filled + spreads_filled + results_replaced + spreads_replaced + totals_filled +
-               totals_replaced + games_added + games_moved + games_removed + weeks_added >
+               totals_replaced + games_added + games_moved + games_removed + weeks_added +
+               weeks_dropped >
            0;
   }
 };

@@ -1,7 +1,7 @@
 // pylonix-league: writes a statistics file to start from (a fresh league of the 28 clubs of
 // 1986, or the demonstration league of 1983-1986), builds one of real seasons from the public
-// scores data set, fills in a file's results and spreads from a newer scores file, and writes
-// a file's games out as a scores file.
+// scores file or the nflverse schedule file, brings a file up to date from a newer one of
+// either, and writes a file's games out as a scores file.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -18,8 +18,11 @@
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "league/output_path.h"
+#include "league/visible_text.h"
+#include "platform/posix/atomic_file.h"
 #include "platform/posix/file_snapshot.h"
 #include "platform/posix/standard_streams.h"
+#include "season/statistics_file.h"
 
 namespace {
 
@@ -28,16 +31,29 @@ using namespace pylonix;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
+// Every message shows what it quotes (a file's name, a field) without a control byte.
+void Note(const std::string& message) {
+  std::fprintf(stderr, "pylonix-league: %s\n", league::Visible(message).c_str());
+}
+
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "pylonix-league: %s\n", message.c_str());
+  Note(message);
   return kFailed;
+}
+
+void Say(const std::string& message) {
+  std::printf("pylonix-league: %s\n", league::Visible(message).c_str());
+}
+
+void PrintReport(const std::string& report) {
+  std::fputs(league::VisibleLines(report).c_str(), stdout);
 }
 
 // Reports the outcome of writing `file`; `what` says what was written.
 int Written(const WriteOutcome& outcome, const std::string& file, const std::string& what) {
   switch (outcome.status) {
     case WriteOutcome::kWritten:
-      std::printf("pylonix-league: wrote %s to %s\n", what.c_str(), file.c_str());
+      Say("wrote " + what + " to " + file);
       return 0;
     case WriteOutcome::kExists:
       return Fail(file + " already exists and was left as it is (--force replaces it)");
@@ -50,7 +66,10 @@ int Written(const WriteOutcome& outcome, const std::string& file, const std::str
   return Fail("nothing written to " + file + ": " + outcome.reason);
 }
 
+// Every command that writes a file first clears what killed runs of this tool or of the program
+// left in the folder it writes in (RemoveStaleTemporariesBeside).
 int WriteStartingLeague(bool demo, const std::string& file, bool force) {
+  RemoveStaleTemporariesBeside(file);
   auto db = std::make_unique<SeasonDatabase>();
   if (demo)
     BuildDemoLeague(*db);
@@ -60,40 +79,46 @@ int WriteStartingLeague(bool demo, const std::string& file, bool force) {
                  file, demo ? "the demo league" : "a fresh league");
 }
 
-// The teams file when one is named, read whole (it is small).
-bool ReadTeamsFile(const std::string& teams_file, std::optional<league::CsvTable>& teams,
-                   std::string& error) {
-  if (teams_file.empty()) return true;
-  teams = league::ReadCsvFile(teams_file, error);
-  return teams.has_value();
+// The teams file when one is named (read whole: it is small), or none.
+Result<std::optional<league::CsvTable>> ReadTeamsFile(const std::string& teams_file) {
+  if (teams_file.empty()) return std::optional<league::CsvTable>();
+  auto teams = league::ReadCsvFile(teams_file);
+  if (!teams) return teams.GetError();
+  return std::optional<league::CsvTable>(std::move(teams).Value());
 }
 
-// What was left out, when anything was: " (3 lines left out)".
-std::string LeftOut(const std::vector<league::LineNote>& left_out) {
-  if (left_out.empty()) return "";
-  return " (" + league::Counted(static_cast<int>(left_out.size()), "line") + " left out)";
+// What was left out or kept, when anything was: " (3 lines left out, 1 conflict kept)".
+std::string LeftOut(const std::vector<league::LineNote>& left_out,
+                    const std::vector<league::LineNote>& kept = {}) {
+  std::string said;
+  if (!left_out.empty())
+    said = league::Counted(static_cast<int>(left_out.size()), "line") + " left out";
+  if (!kept.empty())
+    said += (said.empty() ? "" : ", ") +
+            league::Counted(static_cast<int>(kept.size()), "conflict") + " kept";
+  return said.empty() ? "" : " (" + said + ")";
 }
 
 int Import(const std::string& scores_file, const std::string& teams_file,
            const std::string& seasons, const std::string& file, bool force, bool skip_bad_lines,
            bool quiet) {
-  std::string error;
-  const auto years = league::ParseSeasonList(seasons, error);
+  const auto years = league::ParseSeasonList(seasons);
   if (!years) {
-    Fail(error);
+    Fail(years.Message());
     return kBadUsage;
   }
+  RemoveStaleTemporariesBeside(file);
   const std::string problem = league::OutputProblem(
       file, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
   if (!problem.empty()) return Fail(problem);
-  std::optional<league::CsvTable> teams;
-  if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
+  const auto teams = ReadTeamsFile(teams_file);
+  if (!teams) return Fail(teams.Message());
   const league::CsvFilter filter = league::ImportFilter(*years);
-  const auto scores = league::ReadCsvFile(scores_file, error, &filter);
-  if (!scores) return Fail(error);
+  const auto scores = league::ReadCsvFile(scores_file, &filter);
+  if (!scores) return Fail(scores.Message());
   const league::ImportResult result =
-      league::ImportLeague(*scores, teams ? &*teams : nullptr, {*years, skip_bad_lines});
-  std::fputs(league::FormatImportReport(result, quiet).c_str(), stdout);
+      league::ImportLeague(*scores, *teams ? &**teams : nullptr, {*years, skip_bad_lines});
+  PrintReport(league::FormatImportReport(result, quiet));
   if (!result.Ok())
     return Fail("nothing written to " + file + ": " +
                 league::Counted(static_cast<int>(result.errors.size()), "error"));
@@ -105,29 +130,30 @@ int Import(const std::string& scores_file, const std::string& teams_file,
 
 int Update(const std::string& file, const std::string& scores_file, const std::string& teams_file,
            const league::UpdateOptions& options, bool quiet) {
+  RemoveStaleTemporariesBeside(file);
   const std::string problem = league::OutputProblem(file, league::ExistingOutput::kRequired);
   if (!problem.empty()) return Fail(problem);
   auto db = std::make_unique<SeasonDatabase>();
-  std::string error;
   // The file as it was read: a change made after it, while the scores are filled in, stops the
   // write instead of being lost under it.
   FileSnapshot read;
   if (const Result<void> opened = ReadLeagueFile(file, *db, &read); !opened)
     return Fail(opened.Message());
-  std::optional<league::CsvTable> teams;
-  if (!ReadTeamsFile(teams_file, teams, error)) return Fail(error);
+  const auto teams = ReadTeamsFile(teams_file);
+  if (!teams) return Fail(teams.Message());
   const league::CsvFilter filter = league::UpdateFilter(*db);
-  const auto scores = league::ReadCsvFile(scores_file, error, &filter);
-  if (!scores) return Fail(error);
+  const auto scores = league::ReadCsvFile(scores_file, &filter);
+  if (!scores) return Fail(scores.Message());
   const league::UpdateResult result =
-      league::UpdateLeague(*db, *scores, teams ? &*teams : nullptr, options);
-  std::fputs(league::FormatUpdateReport(result, options, quiet).c_str(), stdout);
+      league::UpdateLeague(*db, *scores, *teams ? &**teams : nullptr, options);
+  PrintReport(league::FormatUpdateReport(result, options, quiet));
   if (!result.Ok())
     return Fail(file + " left as it is: " +
                 league::Counted(static_cast<int>(result.errors.size()), "error"));
   if (!result.Changed()) {
-    std::printf("pylonix-league: nothing to fill in; %s left as it is%s\n", file.c_str(),
-                LeftOut(result.left_out).c_str());
+    Say("nothing to fill in; " + file + " left as it is" +
+        LeftOut(result.left_out,
+                options.overwrite ? std::vector<league::LineNote>{} : result.conflicts));
     return 0;
   }
   return Written(WriteLeagueFile(file, *db, ExistingFile::kReplace, &read), file,
@@ -136,13 +162,20 @@ int Update(const std::string& file, const std::string& scores_file, const std::s
 
 int Export(const std::string& file, const std::string& out, bool force) {
   if (!out.empty()) {
+    RemoveStaleTemporariesBeside(out);
     const std::string problem = league::OutputProblem(
         out, force ? league::ExistingOutput::kReplace : league::ExistingOutput::kRefuse);
     if (!problem.empty()) return Fail(problem);
   }
   auto db = std::make_unique<SeasonDatabase>();
   if (const Result<void> opened = ReadLeagueFile(file, *db); !opened) return Fail(opened.Message());
-  const std::string csv = league::ExportLeague(*db);
+  if (!BelievableSeasons(*db))
+    return Fail("nothing exported: " + file +
+                " is not a statistics file one can trust: a season's year or its number of "
+                "weeks is out of range");
+  const league::LeagueExport exported = league::ExportLeague(*db);
+  for (const std::string& value : exported.left_out) Note(value);
+  const std::string& csv = exported.csv;
   if (out.empty()) {
     // Whether it all reached standard output is known once that is closed, at the end.
     std::fwrite(csv.data(), 1, csv.size(), stdout);
@@ -184,9 +217,12 @@ int RunLeagueTool(int argc, char** argv) {
   CLI::App* import = app.add_subcommand(
       "import",
       "builds a statistics file of one to four real seasons (1980 to the season in progress) "
-      "from a scores CSV, with a validation report; on any error nothing is written (unless "
-      "--skip-bad-lines)");
-  import->add_option("SCORES.csv", scores, "the scores file")->required();
+      "from the spreadspoke scores file or the nflverse schedule file, with a validation "
+      "report; on any error nothing is written (unless --skip-bad-lines)");
+  import
+      ->add_option("SCORES.csv", scores,
+                   "the scores file (spreadspoke_scores.csv) or the nflverse file (games.csv)")
+      ->required();
   import
       ->add_option("--teams", teams,
                    "optional: a teams file whose names are added to the tool's own club table")
@@ -197,28 +233,34 @@ int RunLeagueTool(int argc, char** argv) {
       ->capture_default_str();
   import->add_flag("--force", force, "replace FILE when it exists");
   import->add_flag("--skip-bad-lines", skip_bad_lines,
-                   "leave out the lines that cannot be read (each named in the report) "
-                   "instead of writing nothing");
-  import->add_flag("--quiet", quiet, "print only the errors and the result");
+                   "leave out the lines that cannot be read (each named in the report, with the "
+                   "clubs it leaves without a game) instead of writing nothing");
+  import->add_flag("--quiet", quiet,
+                   "print only what needs a look: errors, lines left out and the result");
 
   CLI::App* update = app.add_subcommand(
       "update",
-      "brings FILE's seasons up to date from a newer scores CSV: results and spreads, and the "
-      "schedule of a season in progress (weeks added or filled, unplayed games moved or "
-      "removed)");
+      "brings FILE's seasons up to date from a newer scores or nflverse file: results, spreads "
+      "and totals, and the schedule an import of it gives (games the file lacks added, "
+      "unplayed games moved or removed)");
   update->add_option("FILE", file, "the statistics file to bring up to date")->required();
-  update->add_option("SCORES.csv", scores, "the scores file")->required();
+  update
+      ->add_option("SCORES.csv", scores,
+                   "the scores file (spreadspoke_scores.csv) or the nflverse file (games.csv)")
+      ->required();
   update
       ->add_option("--teams", teams,
                    "optional: a teams file whose names are added to the tool's own club table")
       ->type_name("TEAMS.csv");
   update->add_flag("--overwrite", update_options.overwrite,
-                   "replace results and spreads that differ from the scores file's, and move "
+                   "replace results, spreads and totals that differ from SCORES.csv's, and move "
                    "or remove played games it has elsewhere or no longer");
   update->add_flag("--skip-bad-lines", update_options.skip_bad_lines,
-                   "leave out the lines that cannot be read (each named in the report) "
-                   "instead of changing nothing");
-  update->add_flag("--quiet", quiet, "print only the errors and the result");
+                   "leave out the lines that cannot be read (each named in the report, with the "
+                   "clubs it leaves without a game) instead of changing nothing");
+  update->add_flag("--quiet", quiet,
+                   "print only what needs a look: errors, conflicts, lines left out, games the "
+                   "file still lacks and the result");
 
   CLI::App* exporter = app.add_subcommand(
       "export",

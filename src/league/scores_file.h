@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/csv_table.h"
+#include "platform/result.h"
 #include "season/season_database.h"
 
 namespace pylonix::league {
@@ -24,18 +25,22 @@ struct LineNote {
 // Appends "title:" and one indented line per note ("  line 12: text") to `out`; nothing for
 // no notes.
 void AppendNotes(std::string& out, const char* title, const std::vector<LineNote>& notes);
+// Appends to `out` "title:" and one indented line per text; nothing for none.
+void AppendLines(std::string& out, const char* title, const std::vector<std::string>& lines);
 
 // The notes an import and an update both end their report with: about the teams file, games
-// without their spread and totals left out (not with --quiet), then the lines left out and the
-// errors.
+// without their spread, favourites read by another file's id and totals left out (not with
+// --quiet), then the lines left out with the clubs they leave without a game, and the errors.
 template <typename Result>
 void AppendClosingNotes(std::string& out, const Result& result, bool quiet) {
   if (!quiet) {
     AppendNotes(out, "Teams file", result.teams_notes);
     AppendNotes(out, "Games without their spread", result.odd_favourites);
+    AppendNotes(out, "Favourites named by another file's id", result.other_favourite_ids);
     AppendNotes(out, "Totals left out", result.totals_left_out);
   }
   AppendNotes(out, "Lines left out", result.left_out);
+  AppendLines(out, "Clubs without a game for a line left out", result.left_out_clubs);
   AppendNotes(out, "Errors", result.errors);
 }
 
@@ -101,29 +106,41 @@ struct ScoreRow {
 
 class ClubDirectory;
 
-// The regular-season games and playoff games of the seasons `wanted` accepts; rows of other
-// seasons are only counted (also those the reader dropped), playoff rows read no further than
-// their week. Every other row is checked (date, teams named as one club of that season each,
-// scores 0..99, a spread the Spread byte holds: 0..50 and a half); a bad row is an error and is
-// not returned. A favourite that is neither club of its game brings the game in without a
-// spread, noted in `odd_favourites`. A total that cannot be kept is never an error: the row
-// comes without it, saying why.
+// The public files of games the tool reads, each recognised by its heading.
+enum class GamesFormat {
+  kScores,    // the spreadspoke scores file: schedule_season, team_home, team_favorite_id, ...
+  kNflverse,  // the nflverse schedule file: season, game_type, home_team, spread_line, ...
+};
+
+// The regular-season games and playoff games of the seasons `wanted` accepts, as read from one
+// of the files; rows of other seasons are only counted (also those the reader dropped),
+// playoff rows read no further than their week. Every other row is checked (date, teams named
+// as one club of that season each, scores 0..99, a spread the Spread byte holds: 0..50 and a
+// half); a bad row is an error and is not returned. A favourite that is neither club of its
+// game brings the game in without a spread, noted in `odd_favourites`; one named by an id the
+// club table knows from another file keeps its spread, noted in `other_favourite_ids`. A
+// total that cannot be kept is never an error: the row comes without it, saying why.
 struct ScoresFile {
+  GamesFormat format = GamesFormat::kScores;
   std::vector<ScoreRow> games;     // regular season
   std::vector<ScoreRow> playoffs;  // counted and skipped
   int other_seasons = 0;           // rows of seasons not asked for
   std::vector<LineNote> odd_favourites;
-  bool totals = false;  // the file has the over_under_line column
+  std::vector<LineNote> other_favourite_ids;
+  bool totals = false;           // the file has a column of totals
+  std::vector<LineNote> errors;  // the rows that cannot be read; line 1: the heading
 };
+// The spreadspoke scores file.
 ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
-                      const std::function<bool(int)>& wanted, std::vector<LineNote>& errors);
+                      const std::function<bool(int)>& wanted);
 
-// The reader's filter for the scores file: rows whose schedule_season is a year `wanted`
-// refuses are dropped as they are read (a field that is no year is kept, to be reported).
+// The reader's filter for either file: rows whose season (schedule_season, or season) is a year
+// `wanted` refuses are dropped as they are read (a field that is no year is kept, to be
+// reported).
 CsvFilter SeasonFilter(std::function<bool(int)> wanted);
 
-// "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or nullopt with the
-// reason in `error`.
-std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error);
+// "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or the reason they are
+// not (kMalformed for text that names no years, kOutOfRange for too many or a range backwards).
+Result<std::vector<int>> ParseSeasonList(std::string_view text);
 
 }  // namespace pylonix::league

@@ -166,11 +166,10 @@ TEST(EightDivisionMembership, EachSeasonThroughItsEffectiveDivision) {
 class RealEightDivisionSeasons : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    const auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), why);
-    ASSERT_TRUE(teams) << why;
-    const auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), why);
-    ASSERT_TRUE(scores) << why;
+    const auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile));
+    ASSERT_TRUE(teams) << teams.Message();
+    const auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile));
+    ASSERT_TRUE(scores) << scores.Message();
     // One field of a row as text, by its column's heading.
     const auto field = [](const league::CsvTable& table, const league::CsvRow& row,
                           const char* name) {

@@ -119,9 +119,12 @@ class ScoresFileSpan {
   // Puts the league tool's import of the four seasons in place of the store filled here: its
   // slots are taken from the names it gives them, and each game's week from where it put it.
   bool Import(std::string& why) {
-    const auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), why);
-    const auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), why);
-    if (!scores || !teams) return false;
+    const auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile));
+    const auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile));
+    if (!scores || !teams) {
+      why = (scores ? teams : scores).Message();
+      return false;
+    }
     const league::ImportResult imported =
         league::ImportLeague(*scores, &*teams, {{first_, first_ + 1, first_ + 2, first_ + 3}});
     if (!imported.Ok()) {

@@ -76,12 +76,15 @@ struct DataTables {
 const DataTables& Tables() {
   static const DataTables tables = [] {
     DataTables read;
-    std::string error;
-    read.scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), error);
-    if (read.scores)
-      read.teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), error);
-    if (!read.scores || !read.teams)
-      read.missing = "no scores data in " + testing::TestDataFolder().string() + ": " + error;
+    auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile));
+    auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile));
+    if (scores && teams) {
+      read.scores = std::move(scores).Value();
+      read.teams = std::move(teams).Value();
+    } else {
+      read.missing = "no scores data in " + testing::TestDataFolder().string() + ": " +
+                     (scores ? teams : scores).Message();
+    }
     return read;
   }();
   return tables;

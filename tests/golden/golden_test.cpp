@@ -346,7 +346,7 @@ std::string GoldenText(const Case& c, std::string& missing) {
   testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
   auto db = std::make_unique<SeasonDatabase>();
   if (!StatisticsFile(folder.path()).Load(*db)) return "the fixture does not load\n";
-  return league::ExportLeague(*db);
+  return league::ExportLeague(*db).csv;
 }
 
 TEST_P(Golden, MatchesToday) {

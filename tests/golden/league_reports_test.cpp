@@ -77,13 +77,12 @@ std::string WithLinesOfOtherSeasonsAsN(const std::string& report, int& count) {
 class LeagueReports : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    auto scores_table = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), error);
-    ASSERT_TRUE(scores_table) << error;
-    auto teams_table = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile), error);
-    ASSERT_TRUE(teams_table) << error;
-    scores = std::move(*scores_table);
-    teams = std::move(*teams_table);
+    auto scores_table = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile));
+    ASSERT_TRUE(scores_table) << scores_table.Message();
+    auto teams_table = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile));
+    ASSERT_TRUE(teams_table) << teams_table.Message();
+    scores = std::move(scores_table).Value();
+    teams = std::move(teams_table).Value();
   }
 
   // The lines of the scores file of any season but `years`, counted here.
@@ -131,9 +130,8 @@ TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
 // 1994 imported with no results and spreads from week 10 on (its totals kept), then updated
 // from the whole extract, twice.
 TEST_F(LeagueReports, UpdateReportsReadAsBeforeButForTheirTotals) {
-  std::string error;
   league::CsvTable partial =
-      std::move(*league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile), error));
+      league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile)).Value();
   const std::size_t season = *partial.Column("schedule_season");
   const std::size_t week = *partial.Column("schedule_week");
   const std::size_t playoff = *partial.Column("schedule_playoff");

@@ -120,6 +120,37 @@ TEST(ClubTable, NamesAndDivisionsOfTheirSeasons) {
   }
 }
 
+// The nflverse file's abbreviation of each club in each season: the Chargers, Rams and Raiders
+// by their city of the season, every other club by its id; an abbreviation of any season is
+// one of the club's ids, one the scores data set does not use only that.
+TEST(ClubTable, AbbreviationsOfTheNflverseFileBySeason) {
+  const struct {
+    const char* id;
+    int year;
+    const char* abbreviation;
+  } cases[] = {
+      {"LAR", 1999, "STL"}, {"LAR", 2015, "STL"}, {"LAR", 2016, "LA"},  {"OAK", 2019, "OAK"},
+      {"OAK", 2020, "LV"},  {"LAC", 2016, "SD"},  {"LAC", 2017, "LAC"}, {"WAS", 2022, "WAS"},
+      {"HOU", 2002, "HOU"}, {"HOU", 2001, ""},    {"TEN", 1999, "TEN"}, {"JAX", 2022, "JAX"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ClubWithId(c.id)->AbbreviationIn(c.year), c.abbreviation) << c.id << " " << c.year;
+  for (int year : {1999, 2010, 2022}) {
+    std::set<std::string_view> seen;
+    for (const Club& club : Clubs())
+      if (club.NameIn(year)) {
+        EXPECT_TRUE(seen.insert(club.AbbreviationIn(year)).second) << year;
+      }
+  }
+  EXPECT_EQ(ClubWithId("LV"), ClubWithId("OAK"));
+  EXPECT_EQ(ClubWithId("LA"), ClubWithId("LAR"));
+  EXPECT_FALSE(ClubWithId("OAK")->HasDataSetId("LV"));
+  EXPECT_TRUE(ClubWithId("OAK")->HasDataSetId("LVR"));
+  ClubDirectory directory;
+  EXPECT_EQ(directory.Season(2022).WithAbbreviation("LV")->name, "Las Vegas Raiders");
+  EXPECT_EQ(directory.Season(2022).WithAbbreviation("OAK"), nullptr);
+}
+
 // A name of the scores file: the full name, the location or the nickname where it names one
 // club of the season; anything else is refused with the candidates.
 TEST(ClubNames, FindsAClubByAnyNameThatNamesOnlyIt) {
@@ -161,15 +192,13 @@ TEST(ClubNames, FindsAClubByAnyNameThatNamesOnlyIt) {
 // A teams file's names join the table's for every season of the club its id names; a division
 // it gives otherwise is noted, the table's kept; an id the table does not know is noted.
 TEST(ClubNames, ATeamsFileAddsItsNamesAndIsCheckedAgainstTheTable) {
-  std::string error;
   const auto table = ParseCsv(
       "team_name,team_name_short,team_id,team_id_pfr,team_conference,team_division,"
       "team_conference_pre2002,team_division_pre2002\n"
       "Arizona Cardinals,Cardinals,ARI,CRD,NFC,NFC West,NFC,NFC West\n"
       "Oakland Raiders,Raiders,OAK,RAI,AFC,AFC West,AFC,AFC West\n"
-      "London Monarchs,Monarchs,LON,LON,AFC,,AFC,\n",
-      error);
-  ASSERT_TRUE(table) << error;
+      "London Monarchs,Monarchs,LON,LON,AFC,,AFC,\n");
+  ASSERT_TRUE(table) << table.Message();
   std::vector<LineNote> errors, notes;
   const TeamsFile teams = ReadTeams(*table, errors);
   ASSERT_TRUE(errors.empty());

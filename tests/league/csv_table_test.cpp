@@ -10,12 +10,10 @@ namespace {
 // Quoted commas and line ends stay inside their field, every row knows the line it starts on,
 // and files written on other systems (a byte order mark, CR LF) read the same.
 TEST(CsvTable, ReadsQuotedFieldsWithTheirLines) {
-  std::string error;
   const auto table = ParseCsv(
       "\xEF\xBB\xBF"
-      "a,b\r\n1,\"x, \"\"y\"\"\"\r\n\r\n2,\"two\nlines\"\n3,\n",
-      error);
-  ASSERT_TRUE(table) << error;
+      "a,b\r\n1,\"x, \"\"y\"\"\"\r\n\r\n2,\"two\nlines\"\n3,\n");
+  ASSERT_TRUE(table) << table.Message();
   EXPECT_EQ(table->heading, (std::vector<std::string>{"a", "b"}));
   ASSERT_EQ(table->rows.size(), 3u);
   using Fields = std::vector<std::string_view>;
@@ -28,8 +26,10 @@ TEST(CsvTable, ReadsQuotedFieldsWithTheirLines) {
   EXPECT_EQ(table->Column("b"), 1u);
   EXPECT_FALSE(table->Column("c"));
 
-  EXPECT_FALSE(ParseCsv("", error));
-  EXPECT_NE(error.find("empty"), std::string::npos);
+  const auto empty = ParseCsv("");
+  ASSERT_FALSE(empty);
+  EXPECT_EQ(empty.GetError().kind, ErrorKind::kMalformed);
+  EXPECT_NE(empty.Message().find("empty"), std::string::npos);
 }
 
 // A file read in chunks gives the rows the whole text gives, lines included, across chunk
@@ -45,13 +45,14 @@ TEST(CsvTable, ReadsAFileInChunksAndDropsUnwantedRows) {
   text += "3000\n";  // no season field: kept, to be reported by its reader
   pylonix::testing::TempFolder folder;
   folder.Write("scores.csv", text);
-  std::string error;
-  const auto whole = ParseCsv(text, error);
-  ASSERT_TRUE(whole) << error;
-  const CsvFilter filter{
-      "season", [](std::string_view season) { return season == "1990" || season == "2019"; }};
-  const auto read = ReadCsvFile(folder / "scores.csv", error, &filter);
-  ASSERT_TRUE(read) << error;
+  const auto whole = ParseCsv(text);
+  ASSERT_TRUE(whole) << whole.Message();
+  // The first of the filter's columns the heading has: "season".
+  const CsvFilter filter{{"schedule_season", "season"}, [](std::string_view season) {
+                           return season == "1990" || season == "2019";
+                         }};
+  const auto read = ReadCsvFile(folder / "scores.csv", &filter);
+  ASSERT_TRUE(read) << read.Message();
   EXPECT_EQ(read->heading, whole->heading);
   std::vector<const CsvRow*> wanted;
   for (const CsvRow& row : whole->rows)
@@ -67,16 +68,17 @@ TEST(CsvTable, ReadsAFileInChunksAndDropsUnwantedRows) {
   EXPECT_EQ(read->rows.back().fields, (std::vector<std::string_view>{"3000"}));
   EXPECT_EQ(whole->rows.back().line, 3000 + 2 + 30 + 1);  // 30 blank lines, one line in a field
 
-  EXPECT_FALSE(ReadCsvFile(folder / "none.csv", error));
-  EXPECT_NE(error.find("none.csv"), std::string::npos) << error;
+  const auto none = ReadCsvFile(folder / "none.csv");
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.GetError().kind, ErrorKind::kNotFound);
+  EXPECT_NE(none.Message().find("none.csv"), std::string::npos) << none.Message();
 }
 
 TEST(CsvTable, QuotesAFieldOnlyWhenItMust) {
   EXPECT_EQ(CsvField("Miami Dolphins"), "Miami Dolphins");
   EXPECT_EQ(CsvField("Big, \"Old\" Stadium"), "\"Big, \"\"Old\"\" Stadium\"");
-  std::string error;
-  const auto table = ParseCsv("a\n" + CsvField("Big, \"Old\" Stadium") + "\n", error);
-  ASSERT_TRUE(table) << error;
+  const auto table = ParseCsv("a\n" + CsvField("Big, \"Old\" Stadium") + "\n");
+  ASSERT_TRUE(table) << table.Message();
   EXPECT_EQ(table->rows.at(0).fields.at(0), "Big, \"Old\" Stadium");
 }
 

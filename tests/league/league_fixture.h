@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,9 @@ inline std::string Game(const std::string& date, int season, int week, const std
 }
 
 inline CsvTable Parse(const std::string& text) {
-  std::string error;
-  auto table = ParseCsv(text, error);
-  EXPECT_TRUE(table) << error;
-  return table ? std::move(*table) : CsvTable{};
+  auto table = ParseCsv(text);
+  EXPECT_TRUE(table) << table.Message();
+  return table ? std::move(table).Value() : CsvTable{};
 }
 
 // The import of `years` from the scores lines; with `teams` empty, from the club table alone.
@@ -51,6 +51,26 @@ inline ImportResult Import(const std::string& scores_lines, const std::vector<in
   const CsvTable teams_table = teams.empty() ? CsvTable{} : Parse(teams);
   return ImportLeague(Parse(kScoresHeading + scores_lines), teams.empty() ? nullptr : &teams_table,
                       {years, skip_bad_lines});
+}
+
+// The lines of a file that quotes nothing, split at every comma, the heading dropped: the
+// tests' own reading of the public files, beside the tool's.
+inline std::vector<std::vector<std::string>> SplitAtCommas(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields(1);
+    for (char c : line)
+      if (c == ',')
+        fields.emplace_back();
+      else
+        fields.back() += c;
+    rows.push_back(fields);
+  }
+  return rows;
 }
 
 // Every error of a result on one line each, for failure messages.

@@ -169,6 +169,42 @@ TEST(LeagueImport, LeavesOutBadLinesWhenAskedAndTakesOddFavouritesWithoutTheirSp
   EXPECT_NE(twice.errors[0].text.find("plays twice in week 2"), std::string::npos);
 }
 
+// A favourite is named by any id the club table knows for one of the two clubs, the scores
+// file's own or the nflverse file's ("LV", listed as read so); any other id brings the game in
+// without its spread, listed.
+TEST(LeagueImport, TakesAFavouriteByAnyIdOfOneOfItsClubs) {
+  const struct {
+    const char* id;
+    std::uint8_t visitor;  // Pittsburgh's Spread byte
+    const char* listed;    // "" none, else the list it is named in
+  } cases[] = {
+      {"LVR", Dog(2, true), ""},    {"OAK", Dog(2, true), ""},
+      {"RAI", Dog(2, true), ""},    {"LV", Dog(2, true), "other"},
+      {"PIT", Fav(2, true), ""},    {"Pittsburgh Steelers", Fav(2, true), ""},
+      {"LAR", kSpreadUnset, "odd"}, {"XYZ", kSpreadUnset, "odd"},
+  };
+  for (const auto& c : cases) {
+    const ImportResult result = Import(Game("9/24/2023", 2023, 3, "Las Vegas Raiders", "18", "23",
+                                            "Pittsburgh Steelers", c.id, "-2.5"),
+                                       {2023}, "");
+    ASSERT_TRUE(result.Ok()) << c.id << "\n" << Errors(result);
+    const SeasonDatabase& db = *result.db;
+    EXPECT_EQ(db.Entry(4, SlotNamed(db, 4, "Pittsburgh"), 3).Spread, c.visitor) << c.id;
+    EXPECT_EQ(result.odd_favourites.size(), std::string(c.listed) == "odd" ? 1u : 0u) << c.id;
+    EXPECT_EQ(result.other_favourite_ids.size(), std::string(c.listed) == "other" ? 1u : 0u)
+        << c.id;
+    EXPECT_EQ(result.seasons[0].spreads, c.visitor == kSpreadUnset ? 0 : 1) << c.id;
+  }
+  const std::string report =
+      FormatImportReport(Import(Game("9/24/2023", 2023, 3, "Las Vegas Raiders", "18", "23",
+                                     "Pittsburgh Steelers", "LV", "-2.5"),
+                                {2023}, ""));
+  EXPECT_NE(report.find("Favourites named by another file's id:\n  line 2: Pittsburgh Steelers at "
+                        "Las Vegas Raiders: favourite \"LV\" read as Las Vegas Raiders\n"),
+            std::string::npos)
+      << report;
+}
+
 // Seasons of both eras in one file: the newest season's clubs in the slots, codes 1..6 up to
 // 2001 and 9..16 from 2002; a club without a game in a season (Houston in 2001) is reserved there.
 TEST(LeagueImport, HoldsSeasonsOfBothErasWithTheirCodes) {
@@ -204,13 +240,14 @@ TEST(LeagueImport, RefusesAMissingColumnAndMalformedQuoting) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].text, "the scores file has no column team_favorite_id");
 
-  std::string error;
-  EXPECT_FALSE(ParseCsv(std::string(testing::kScoresHeading) +
-                            "9/9/1990,1990,1,FALSE,\"Miami Dolphins,20,17,Buffalo Bills,,,,,,,,,\n",
-                        error));
-  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-  EXPECT_FALSE(ParseCsv("a,b\n1,x\"y\"\n", error));
-  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  for (const std::string& text :
+       {std::string(testing::kScoresHeading) +
+            "9/9/1990,1990,1,FALSE,\"Miami Dolphins,20,17,Buffalo Bills,,,,,,,,,\n",
+        std::string("a,b\n1,x\"y\"\n")}) {
+    const auto table = ParseCsv(text);
+    ASSERT_FALSE(table) << text;
+    EXPECT_NE(table.Message().find("line 2"), std::string::npos) << table.Message();
+  }
 }
 
 TEST(LeagueImport, RefusesSeasonsBefore1980AndMoreThanFour) {
@@ -223,13 +260,23 @@ TEST(LeagueImport, RefusesSeasonsBefore1980AndMoreThanFour) {
     EXPECT_NE(result.errors[0].text.find("season " + std::to_string(year)), std::string::npos);
     EXPECT_NE(result.errors[0].text.find("1980"), std::string::npos) << result.errors[0].text;
   }
-  std::string error;
-  EXPECT_FALSE(ParseSeasonList("1987-1991", error));
-  EXPECT_NE(error.find("four"), std::string::npos);
-  EXPECT_FALSE(ParseSeasonList("1990-1989", error));
-  EXPECT_FALSE(ParseSeasonList("1987,1987", error));
-  EXPECT_FALSE(ParseSeasonList("87-", error));
-  EXPECT_EQ(ParseSeasonList("1990, 1987-1988", error), (std::vector<int>{1987, 1988, 1990}));
+  const struct {
+    const char* text;
+    ErrorKind kind;
+    const char* words;
+  } refused[] = {{"1987-1991", ErrorKind::kOutOfRange, "at most four seasons"},
+                 {"1990-1989", ErrorKind::kOutOfRange, "runs backwards"},
+                 {"1987,1987", ErrorKind::kMalformed, "named twice"},
+                 {"87-", ErrorKind::kMalformed, "are not a year"}};
+  for (const auto& c : refused) {
+    const auto years = ParseSeasonList(c.text);
+    ASSERT_FALSE(years) << c.text;
+    EXPECT_EQ(years.GetError().kind, c.kind) << c.text;
+    EXPECT_NE(years.Message().find(c.words), std::string::npos) << years.Message();
+  }
+  const auto years = ParseSeasonList("1990, 1987-1988");
+  ASSERT_TRUE(years) << years.Message();
+  EXPECT_EQ(*years, (std::vector<int>{1987, 1988, 1990}));
 }
 
 // A game stays in the week it is labelled; one dated in another week goes there only when

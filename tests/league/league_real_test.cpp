@@ -9,6 +9,7 @@
 #include "analysis/upcoming_scans.h"
 #include "league/csv_table.h"
 #include "league/league_export.h"
+#include "league/league_fixture.h"
 #include "league/league_import.h"
 #include "league/league_update.h"
 #include "schedule/schedule_check.h"
@@ -33,13 +34,12 @@ class RealScoresTest : public ::testing::Test {
     teams_text = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kTeamsFile));
     ASSERT_FALSE(scores_text.empty() || teams_text.empty())
         << "no scores extract or teams file in " << pylonix::testing::TestDataFolder();
-    std::string error;
-    auto scores_table = ParseCsv(scores_text, error);
-    ASSERT_TRUE(scores_table) << error;
-    auto teams_table = ParseCsv(teams_text, error);
-    ASSERT_TRUE(teams_table) << error;
-    scores = std::move(*scores_table);
-    teams = std::move(*teams_table);
+    auto scores_table = ParseCsv(scores_text);
+    ASSERT_TRUE(scores_table) << scores_table.Message();
+    auto teams_table = ParseCsv(teams_text);
+    ASSERT_TRUE(teams_table) << teams_table.Message();
+    scores = std::move(scores_table).Value();
+    teams = std::move(teams_table).Value();
   }
 
   ImportResult ImportYears(const std::vector<int>& years) const {
@@ -50,21 +50,7 @@ class RealScoresTest : public ::testing::Test {
 
   // The lines of the file split at every comma (the extract quotes nothing), heading dropped.
   static std::vector<std::vector<std::string>> Split(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::vector<std::string> fields(1);
-      for (char c : line)
-        if (c == ',')
-          fields.emplace_back();
-        else
-          fields.back() += c;
-      rows.push_back(fields);
-    }
-    return rows;
+    return testing::SplitAtCommas(text);
   }
 
   std::string scores_text, teams_text;
@@ -370,8 +356,7 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 
   // The same seasons from the CSV without its total column: the file of an import that knew
   // nothing of totals, equal to this one with bits 1..7 cleared.
-  std::string error;
-  CsvTable without = *ParseCsv(scores_text, error);
+  CsvTable without = ParseCsv(scores_text).Value();
   const std::size_t column = *without.Column("over_under_line");
   without.heading.erase(without.heading.begin() + static_cast<std::ptrdiff_t>(column));
   for (CsvRow& row : without.rows)
@@ -392,10 +377,9 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
   const std::vector<int> years = {1995, 1996, 1999, 2001};
   const ImportResult first = ImportYears(years);
-  const std::string exported = ExportLeague(*first.db);
-  std::string error;
-  const auto table = ParseCsv(exported, error);
-  ASSERT_TRUE(table) << error;
+  const std::string exported = ExportLeague(*first.db).csv;
+  const auto table = ParseCsv(exported);
+  ASSERT_TRUE(table) << table.Message();
   int games = 0;
   for (const SeasonSummary& s : first.seasons) games += s.games;
   EXPECT_EQ(static_cast<int>(table->rows.size()), games);
@@ -418,8 +402,7 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
     for (std::size_t i = 0; i < row.size(); ++i) early += (i ? "," : "") + row[i];
     early += "\n";
   }
-  std::string error;
-  ImportResult result = ImportLeague(*ParseCsv(early, error), &teams, {{1999}});
+  ImportResult result = ImportLeague(ParseCsv(early).Value(), &teams, {{1999}});
   ASSERT_TRUE(result.Ok()) << FormatImportReport(result);
   SeasonDatabase& db = *result.db;
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 10}));

@@ -2,10 +2,12 @@
 // prepares with it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "league/demo_league.h"
@@ -259,6 +261,157 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheRealSeasons) {
   EXPECT_EQ(ReadFileBytes(folder_.path() / "again.dat"), imported);
   const RunResult printed = RunCommand(kLeagueTool + " export " + Target());
   EXPECT_EQ(printed.output, ReadFileBytes(folder_.path() / "games.csv"));
+}
+
+// The trimmed real seasons the commands below read.
+const std::string kSeasonsFile =
+    std::string("'") + PYLONIX_TEST_DATA + "/nflverse/spreadspoke-1999-2000-2022.csv'";
+
+// True when the tool's output holds no byte a terminal could act on but its line ends.
+bool NoRawControls(const std::string& output) {
+  for (const char c : output) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7f) return false;
+  }
+  return true;
+}
+
+// What a killed writer left in a folder goes at the next run of any command that writes there,
+// whatever file it was writing; a temporary file of a running process stays.
+TEST_F(LeagueToolTest, EveryCommandThatWritesAFileRemovesWhatAKilledRunLeftBesideIt) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getppid());
+  const struct {
+    const char* file;
+    std::string command;
+  } cases[] = {
+      {"pyldata.dat", " new --force " + Target()},
+      {"pyldata.dat", " demo --force " + Target()},
+      {"pyldata.dat", " import " + kSeasonsFile + " --seasons 2022 --force -o " + Target()},
+      {"pyldata.dat", " update " + Target() + " " + kSeasonsFile},
+      {"games.csv", " export " + Target() + " --force -o " + Target("games.csv")},
+  };
+  for (const auto& c : cases) {
+    // Appended, not added: GCC 12 warns falsely on "." + std::string&& (-Wrestrict).
+    std::string stale = ".", running = ".";
+    stale.append(c.file).append(".new-").append(dead).append("-0");
+    running.append(c.file).append(".new-").append(alive).append("-0");
+    // Appended, not added: GCC 12 warns falsely on "." + std::string&& (-Wrestrict).
+    std::string other = ".pyldata.dat.unsaved.new-";
+    other.append(dead).append("-0");
+    WriteFileBytes(folder_.path() / stale, "left by a killed run");
+    WriteFileBytes(folder_.path() / other, "left by a killed run of the program");
+    WriteFileBytes(folder_.path() / running, "being written");
+    const RunResult result = RunCommand(kLeagueTool + c.command);
+    EXPECT_EQ(result.status, 0) << c.command << "\n" << result.output;
+    EXPECT_FALSE(fs::exists(folder_.path() / stale)) << c.command;
+    EXPECT_FALSE(fs::exists(folder_.path() / other)) << c.command;
+    EXPECT_TRUE(fs::exists(folder_.path() / running)) << c.command;
+    fs::remove(folder_.path() / running);
+  }
+  EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"games.csv", "pyldata.dat"}));
+}
+
+// --quiet hides the counts but not a conflict, and the result line says it was kept.
+TEST_F(LeagueToolTest, AQuietUpdateShowsTheConflictItKeeps) {
+  ASSERT_EQ(
+      RunCommand(kLeagueTool + " import " + kSeasonsFile + " --seasons 2022 --quiet -o " + Target())
+          .status,
+      0);
+  const std::string changed =
+      ReadFileBytes(std::string(PYLONIX_TEST_DATA) + "/nflverse/spreadspoke-1999-2000-2022.csv");
+  const std::string game = "9/8/2022,2022,1,FALSE,Los Angeles Rams,10,31,Buffalo Bills,";
+  const std::size_t at = changed.find(game);
+  ASSERT_NE(at, std::string::npos);
+  folder_.Write("newer.csv", changed.substr(0, at) +
+                                 "9/8/2022,2022,1,FALSE,Los Angeles Rams,10,34,Buffalo Bills," +
+                                 changed.substr(at + game.size()));
+  const std::string update = kLeagueTool + " update " + Target() + " " + Target("newer.csv");
+  const std::string file = (folder_.path() / "pyldata.dat").string();
+  const RunResult quiet = RunCommand(update + " --quiet");
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.output,
+            "Conflicts (kept; --overwrite replaces):\n"
+            "  line 520: 2022 week 1 Buffalo Bills at Los Angeles Rams: result 31-10 in the file, "
+            "34-10 in the scores file: kept\n"
+            "pylonix-league: nothing to fill in; " +
+                file + " left as it is (1 conflict kept)\n");
+  const RunResult replaced = RunCommand(update + " --quiet --overwrite");
+  EXPECT_EQ(replaced.status, 0);
+  EXPECT_NE(replaced.output.find("pylonix-league: wrote the updated file to " + file),
+            std::string::npos)
+      << replaced.output;
+}
+
+// A damaged score or spread is exported as none, named on standard error, so the export imports
+// again; a name is written as the screens show it; a file whose seasons no program wrote is
+// refused and nothing is written.
+TEST_F(LeagueToolTest, ExportWritesOnlySoundData) {
+  auto db = std::make_unique<SeasonDatabase>();
+  BuildDemoLeague(*db);
+  // Damage on both entries of a game, as the export reads either, in 1984 (the demo's Colts
+  // are Indianapolis in 1983 too, which the club table does not take back).
+  const int opponent = db->Entry(2, 1, 1).Opponent();
+  db->Entry(2, 1, 1).PointsFor = db->Entry(2, opponent, 1).PointsAgainst = 150;
+  db->Entry(2, 1, 2).Spread = db->Entry(2, db->Entry(2, 1, 2).Opponent(), 2).Spread = 55;
+  auto image = DatabaseImage(*db);
+  folder_.Write("pyldata.dat", std::string(image.begin(), image.end()));
+  const RunResult exported =
+      RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
+  EXPECT_EQ(exported.status, 0) << exported.output;
+  EXPECT_NE(exported.output.find(": a score of 150, which no game has: written without a result"),
+            std::string::npos)
+      << exported.output;
+  EXPECT_NE(exported.output.find(": a spread of 55 points, more than a spread holds: written "
+                                 "without a spread"),
+            std::string::npos)
+      << exported.output;
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "games.csv").find(",150,"), std::string::npos);
+  const RunResult again = RunCommand(kLeagueTool + " import " + Target("games.csv") +
+                                     " --seasons 1984-1986 -o " + Target("again.dat"));
+  EXPECT_EQ(again.status, 0) << again.output;
+
+  // A name's code page 437 bytes, control codes among them, as the screens show them.
+  BuildDemoLeague(*db);
+  db->Team(2, 3).Nickname.Set("Be\x1b[2Jars\x84");
+  image = DatabaseImage(*db);
+  folder_.Write("named.dat", std::string(image.begin(), image.end()));
+  const RunResult named = RunCommand(kLeagueTool + " export " + Target("named.dat"));
+  EXPECT_EQ(named.status, 0);
+  EXPECT_TRUE(NoRawControls(named.output));
+  EXPECT_NE(named.output.find("Chicago Be\u2190[2Jars\u00e4"), std::string::npos);
+
+  std::mt19937 random(1986);
+  std::string bytes(164 * 216, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  folder_.Write("random.dat", bytes);
+  const RunResult refused =
+      RunCommand(kLeagueTool + " export " + Target("random.dat") + " -o " + Target("out.csv"));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("nothing exported: "), std::string::npos) << refused.output;
+  EXPECT_FALSE(fs::exists(folder_.path() / "out.csv"));
+  EXPECT_EQ(RunCommand(kLeagueTool + " export " + Target("random.dat")).status, 1);
+}
+
+// A scores file's bytes reach the terminal visibly, each message on its own whole line.
+TEST_F(LeagueToolTest, NoRawControlByteReachesTheTerminal) {
+  folder_.Write("scores.csv",
+                "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,"
+                "score_home,score_away,team_away,team_favorite_id,spread_favorite\n"
+                "9/9/1990,1990,1,FALSE,Miami Dolphins,\x1b]0;owned\a\x1b[2J,17,Buffalo Bills,,\n" +
+                    std::string("9/9/1990,1990,1,FALSE,New York\0 Jets,1,0,Chicago Bears,,\n", 57));
+  for (const char* flags : {"", " --skip-bad-lines"}) {
+    const RunResult result = RunCommand(kLeagueTool + " import " + Target("scores.csv") +
+                                        " --seasons 1990 -o " + Target() + flags);
+    EXPECT_TRUE(NoRawControls(result.output)) << flags << "\n" << result.output;
+    EXPECT_NE(result.output.find("  line 3: unknown team \"New York\\0 Jets\": no club of 1990 "
+                                 "is named so"),
+              std::string::npos)
+        << result.output;
+  }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(LeagueTotals, TheExportWritesTheTotalsAndImportingItGivesTheSameFile) {
   // A code on one side only is no total: the export leaves the field empty.
   const int buffalo = SlotNamed(db, "Buffalo");
   db.Entry(4, buffalo, 1).SetTotalCode(50);
-  const std::string csv = ExportLeague(db);
+  const std::string csv = ExportLeague(db).csv;
   EXPECT_NE(csv.find(",Miami Dolphins,20,17,New York Jets,MIA,-3.5,41.5,,,,,,\n"),
             std::string::npos)
       << csv;
@@ -115,7 +115,7 @@ TEST(LeagueTotals, TheExportWritesTheTotalsAndImportingItGivesTheSameFile) {
   EXPECT_NE(csv.find(",New York Jets,24,21,Indianapolis Colts,NYJ,-1,,,,,,,\n"), std::string::npos)
       << csv;
   db.Entry(4, buffalo, 1).SetTotalCode(kTotalNone);
-  const ImportResult again = ImportLeague(Parse(ExportLeague(db)), nullptr, {{1990}});
+  const ImportResult again = ImportLeague(Parse(ExportLeague(db).csv), nullptr, {{1990}});
   ASSERT_TRUE(again.Ok()) << testing::Errors(again);
   EXPECT_TRUE(DatabaseImage(*again.db) == DatabaseImage(db));
 }

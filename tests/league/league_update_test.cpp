@@ -197,8 +197,10 @@ TEST(LeagueUpdate, KeepsAPlayedGameAndFillsWeeksWithoutGames) {
   }
   const UpdateResult result = UpdateFrom(db, kLater);
   ASSERT_TRUE(result.Ok()) << FormatUpdateReport(result, {});
-  EXPECT_EQ(result.games_added, 1);  // Miami's week 3; the postponed game moves to week 4
-  EXPECT_EQ(result.added, std::vector<std::string>{"2024 week 3: 1 game added"});
+  EXPECT_EQ(result.games_added, 1);    // Miami's week 3; the postponed game moves to week 4
+  ASSERT_EQ(result.added.size(), 1u);  // each game added is listed
+  EXPECT_EQ(result.added[0].line, 5);
+  EXPECT_EQ(result.added[0].text, "2024 week 3 New York Jets at Miami Dolphins: added");
   const ImportResult direct = testing::Import(kLater, {2024}, "");
   EXPECT_TRUE(DatabaseImage(db) == DatabaseImage(*direct.db));
 }

@@ -253,12 +253,27 @@ WriteOutcome WriteFileWhole(const fs::path& path, std::span<const std::uint8_t> 
   return {WriteOutcome::kWritten, 0, "", written};
 }
 
-int RemoveStaleTemporaries(const fs::path& path) {
-  std::error_code error;
-  fs::path file = fs::canonical(path, error);
-  if (error) file = path;
-  if (!file.has_filename()) return 0;
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+namespace {
+
+// The file whose temporary file `name` is (".pyldata.dat.new-123-0" is pyldata.dat's), when it
+// is spelt exactly as the writer spells one, with the writer's pid; else empty.
+std::string TargetOfTemporary(const std::string& name, long& pid) {
+  const std::size_t marker = name.rfind(".new-");
+  if (name.size() < 2 || name[0] != '.' || marker == std::string::npos || marker < 2) return "";
+  const std::string target = name.substr(1, marker - 1);
+  // The pid and the attempt, in exactly the digits the writer gives them.
+  char* end = nullptr;
+  pid = std::strtol(name.c_str() + marker + 5, &end, 10);
+  if (*end != '-') return "";
+  const long attempt = std::strtol(end + 1, &end, 10);
+  if (*end != '\0' || pid <= 0 || attempt < 0 || attempt >= kNameAttempts ||
+      name != TemporaryName(target, pid, static_cast<int>(attempt)))
+    return "";
+  return target;
+}
+
+// Removes in `folder` the temporary files of dead writers of `only` (of any file when empty).
+int RemoveStaleIn(const fs::path& folder, const std::string& only) {
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd < 0) return 0;
   DIR* entries = ::fdopendir(folder_fd);
@@ -266,28 +281,51 @@ int RemoveStaleTemporaries(const fs::path& path) {
     ::close(folder_fd);
     return 0;
   }
-  const std::string prefix = TemporaryPrefix(file);
   int removed = 0;
   while (const dirent* entry = ::readdir(entries)) {
     const std::string name = entry->d_name;
-    if (!name.starts_with(prefix)) continue;
-    // The pid and the attempt, in exactly the digits the writer gives them.
-    char* end = nullptr;
-    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
-    if (*end != '-') continue;
-    const long attempt = std::strtol(end + 1, &end, 10);
-    if (*end != '\0' || pid <= 0 || attempt < 0 || attempt >= kNameAttempts ||
-        name != TemporaryName(file, pid, static_cast<int>(attempt)))
-      continue;
+    long pid = 0;
+    const std::string target = TargetOfTemporary(name, pid);
+    if (target.empty() || (!only.empty() && target != only)) continue;
     if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
     struct stat status {};
     if (::fstatat(folder_fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1)
+        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
       continue;
+    // A named temporary file that was linked to the target when its writer was killed, before
+    // it took its own name away, is the target's second name: nothing of the data depends on
+    // it. Any other second name is someone's link and stays.
+    struct stat file {};
+    const bool second_name_of_target = status.st_nlink == 2 &&
+                                       ::fstatat(folder_fd, target.c_str(), &file, 0) == 0 &&
+                                       file.st_dev == status.st_dev && file.st_ino == status.st_ino;
+    if (status.st_nlink != 1 && !second_name_of_target) continue;
     if (::unlinkat(folder_fd, name.c_str(), 0) == 0) ++removed;
   }
   ::closedir(entries);
   return removed;
+}
+
+// The folder a write of `path` makes its temporary file in: that of the file a link there leads
+// to.
+fs::path FolderOfWrite(const fs::path& path, std::string* file_name) {
+  std::error_code error;
+  fs::path file = fs::canonical(path, error);
+  if (error) file = path;
+  if (file_name) *file_name = file.filename().string();
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const fs::path& path) {
+  std::string name;
+  const fs::path folder = FolderOfWrite(path, &name);
+  return name.empty() ? 0 : RemoveStaleIn(folder, name);
+}
+
+int RemoveStaleTemporariesBeside(const fs::path& path) {
+  return RemoveStaleIn(FolderOfWrite(path, nullptr), "");
 }
 
 }  // namespace pylonix

@@ -60,7 +60,13 @@ WriteOutcome WriteFileWhole(const std::filesystem::path& path, std::span<const s
 // Removes the temporary files that writes of `path` (a link followed to its file) left when
 // their process was killed: the names ".<file name>.new-<pid>-<n>" beside the file, exactly as
 // the writer makes them, whose process no longer runs, and only regular files of this user
-// with no other link to them; links are never followed. Returns how many were removed.
+// with no other link to them but the file itself (a writer killed between linking its named
+// temporary file to the file and removing the temporary name); links are never followed.
+// Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+// The same for the temporary files of every file in the folder a write of `path` makes its
+// temporary file in: what killed writes of any file there left.
+int RemoveStaleTemporariesBeside(const std::filesystem::path& path);
 
 }  // namespace pylonix

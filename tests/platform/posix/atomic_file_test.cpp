@@ -283,7 +283,8 @@ pid_t EndedPid() {
 }
 
 // Only what a killed writer of this file left is removed: the exact name, an ended process,
-// a regular file of this user with no other name; nothing a link leads to.
+// a regular file of this user with no other name but the file itself (a named temporary file
+// linked to the file, its own name not yet taken away); nothing a link leads to.
 TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
   const std::string dead = std::to_string(EndedPid());
   const std::string prefix = ".pyldata.dat.new-";
@@ -310,6 +311,7 @@ TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
       prefix + dead + "-4",  // another user's
   };
   for (const std::string& name : removed) Put(real / name, "stale");
+  fs::create_hard_link(real / "pyldata.dat", real / (prefix + dead + "-5"));
   for (std::size_t i = 0; i + 4 < kept.size(); ++i) Put(real / kept[i], "kept");
   fs::create_symlink("other.dat", real / kept[kept.size() - 4]);
   fs::create_directory(real / kept[kept.size() - 3]);
@@ -323,12 +325,41 @@ TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
   std::set<std::string> expected = {"pyldata.dat", "other.dat"};
   expected.insert(kept.begin(), kept.end() - (superuser ? 0 : 1));
 
-  EXPECT_EQ(RemoveStaleTemporaries(folder / "pyldata.dat"), superuser ? 2 : 3);
+  EXPECT_EQ(RemoveStaleTemporaries(folder / "pyldata.dat"), superuser ? 3 : 4);
   std::set<std::string> names;
   for (const auto& item : fs::directory_iterator(real)) names.insert(item.path().filename());
   EXPECT_EQ(names, expected);
   EXPECT_EQ(Content(real / "other.dat"), "other");
+  EXPECT_EQ(Content(real / "pyldata.dat"), "file");
+  EXPECT_EQ(fs::hard_link_count(real / "pyldata.dat"), 1u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"pyldata.dat", "real"}));
+}
+
+// Beside a file, what killed writers of every file of its folder left goes, by the same rules.
+TEST_F(AtomicFileTest, StaleTemporariesOfEveryFileOfAFolderGoTogether) {
+  const std::string dead = std::to_string(EndedPid());
+  const std::string alive = std::to_string(::getppid());
+  Put(folder / "pyldata.dat", "file");
+  Put(folder / "games.csv", "games");
+  const std::vector<std::string> removed = {
+      ".pyldata.dat.new-" + dead + "-0", ".games.csv.new-" + dead + "-3",
+      ".SCHEDULE.ERR.new-" + dead + "-0", ".pyldata.dat.unsaved.new-" + dead + "-1"};
+  const std::vector<std::string> kept = {".games.csv.new-" + alive + "-0", ".new-" + dead + "-0",
+                                         "games.csv.new-" + dead + "-0",
+                                         ".games.csv.new-" + dead + "-0x"};
+  for (const std::string& name : removed) Put(folder / name, "stale");
+  for (const std::string& name : kept) Put(folder / name, "kept");
+  fs::create_hard_link(folder / "games.csv", folder / (".games.csv.new-" + dead + "-4"));
+  // A second name of another file is someone's link.
+  Put(folder / "other.dat", "other");
+  fs::create_hard_link(folder / "other.dat", folder / (".pyldata.dat.new-" + dead + "-5"));
+  EXPECT_EQ(RemoveStaleTemporariesBeside(folder / "pyldata.dat"), 5);
+  std::vector<std::string> expected = {"games.csv", "other.dat", "pyldata.dat",
+                                       ".pyldata.dat.new-" + dead + "-5"};
+  expected.insert(expected.end(), kept.begin(), kept.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+  EXPECT_EQ(Content(folder / "games.csv"), "games");
 }
 
 // The writer as the league tool uses it: kept, replaced, or refused with the reason.

@@ -1,0 +1,104 @@
+#include "league/visible_text.h"
+
+#include <cstdint>
+
+#include "platform/cp437.h"
+
+namespace pylonix::league {
+
+namespace {
+
+void AppendHex(std::string& out, unsigned char byte) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out += "\\x";
+  out += kDigits[byte >> 4];
+  out += kDigits[byte & 0x0F];
+}
+
+// The length of the valid UTF-8 sequence at the start of `text` that is no control, else 0.
+std::size_t PrintableSequence(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  // Overlong forms, surrogates, code points past U+10FFFF and the C1 controls.
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+  if (code <= 0x9F) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string Visible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const unsigned char byte = static_cast<unsigned char>(text.front());
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += static_cast<char>(byte);
+      text.remove_prefix(1);
+      continue;
+    }
+    if (byte >= 0x80) {
+      if (const std::size_t length = PrintableSequence(text)) {
+        out.append(text.substr(0, length));
+        text.remove_prefix(length);
+        continue;
+      }
+    }
+    switch (byte) {
+      case '\0':
+        out += "\\0";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        AppendHex(out, byte);
+    }
+    text.remove_prefix(1);
+  }
+  return out;
+}
+
+std::string FromCodePage437(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += cp437::ToUtf8(static_cast<std::uint8_t>(c));
+  return out;
+}
+
+std::string VisibleLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    out += Visible(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+  return out;
+}
+
+}  // namespace pylonix::league
