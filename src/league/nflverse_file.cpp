@@ -57,8 +57,19 @@ ScoresFile ReadNflverse(const CsvTable& table, ClubDirectory& clubs,
     games.errors.push_back({1, "the nflverse schedule file has no column " + missing});
     return games;
   }
-  const auto [season, type, week, day, away, away_score, home, home_score, line, total, location] =
-      *columns;
+  // Named one by one: clang 14 lets no lambda capture a structured binding.
+  const std::array<std::size_t, 11>& column = *columns;
+  const std::size_t season = column[0];
+  const std::size_t type = column[1];
+  const std::size_t week = column[2];
+  const std::size_t day = column[3];
+  const std::size_t away = column[4];
+  const std::size_t away_score = column[5];
+  const std::size_t home = column[6];
+  const std::size_t home_score = column[7];
+  const std::size_t line = column[8];
+  const std::size_t total = column[9];
+  const std::size_t location = column[10];
   const auto read = [&](const CsvRow& row, ScoreRow& game) -> std::string {
     const auto& f = row.fields;
     game.week_text = std::string(f[week]);

@@ -114,8 +114,18 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
     scores.errors.push_back({1, "the scores file has no column " + missing});
     return scores;
   }
-  const auto [date, season, week, playoff, home, home_score, away_score, away, favourite, line] =
-      *columns;
+  // Named one by one: clang 14 lets no lambda capture a structured binding.
+  const std::array<std::size_t, 10>& column = *columns;
+  const std::size_t date = column[0];
+  const std::size_t season = column[1];
+  const std::size_t week = column[2];
+  const std::size_t playoff = column[3];
+  const std::size_t home = column[4];
+  const std::size_t home_score = column[5];
+  const std::size_t away_score = column[6];
+  const std::size_t away = column[7];
+  const std::size_t favourite = column[8];
+  const std::size_t line = column[9];
   const auto total = table.Column("over_under_line");
   scores.totals = total.has_value();
   const auto read = [&](const CsvRow& row, ScoreRow& game) -> std::string {
