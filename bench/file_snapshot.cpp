@@ -24,13 +24,13 @@ class BenchFile {
         (std::filesystem::temp_directory_path() / "pylonix-bench-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
     const std::vector<char> bytes(kFileBytes, 'x');
-    std::ofstream(path()).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(Path()).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   ~BenchFile() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
-  std::filesystem::path path() const { return folder_ / "pyldata.dat"; }
+  std::filesystem::path Path() const { return folder_ / "pyldata.dat"; }
 
  private:
   std::filesystem::path folder_;
@@ -38,8 +38,8 @@ class BenchFile {
 
 void BM_CheckBeforeASave(benchmark::State& state) {
   const BenchFile file;
-  const FileSnapshot loaded = FileSnapshot::Take(file.path());
-  for (auto _ : state) benchmark::DoNotOptimize(loaded.Unchanged(file.path()));
+  const FileSnapshot loaded = FileSnapshot::Take(file.Path());
+  for (auto _ : state) benchmark::DoNotOptimize(loaded.Unchanged(file.Path()));
 }
 BENCHMARK(BM_CheckBeforeASave)->Unit(benchmark::kMicrosecond);
 

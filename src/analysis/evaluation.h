@@ -192,9 +192,9 @@ class QueryPlan {
 
 namespace evaluation_detail {
 
-// One season of the walk. Without venue, spread or event tests (kPlain) an entry costs its
+// One season of the walk. Without venue, spread or event tests (Plain) an entry costs its
 // opponent's bit alone. False when the visitor stopped the walk.
-template <bool kPlain, typename Visit>
+template <bool Plain, typename Visit>
 bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& visit) {
   const std::uint64_t opponents = plan.Opponents(s);
   const int first_week = plan.FirstWeek(s);
@@ -207,7 +207,7 @@ bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& 
       // The opponent field as stored: no bit of the mask stands for 0 or for a value above 40.
       const int o = entry.game_word_low & 0x3F;
       if (((opponents >> o) & 1) == 0) continue;
-      if constexpr (!kPlain) {
+      if constexpr (!Plain) {
         if (!plan.SidesHold(entry, season.Teams[o - 1].Games[w - 1])) continue;
         if (!plan.Event().HoldsFor(team, season.Year, w)) continue;
       }

@@ -20,11 +20,11 @@ constexpr std::string_view kWaitingNotice = "Waiting for the print spooler (F9 c
 }  // namespace
 
 ReportPrinter::ReportPrinter(Console& con) : con_(con) {
-  con_.platform().SetPrinterWaitHook([this](bool waiting) { ShowWaiting(waiting); });
+  con_.GetPlatform().SetPrinterWaitHook([this](bool waiting) { ShowWaiting(waiting); });
 }
 
 ReportPrinter::~ReportPrinter() {
-  con_.platform().SetPrinterWaitHook(nullptr);
+  con_.GetPlatform().SetPrinterWaitHook(nullptr);
 }
 
 void ReportPrinter::ShowWaiting(bool waiting) {
@@ -47,7 +47,7 @@ void ReportPrinter::ShowWaiting(bool waiting) {
 void ReportPrinter::PrintCharacter(std::uint8_t character) {
   if (printer_failed_) return;
   anything_sent_ = true;
-  if (!con_.platform().PrintCharacter(character)) printer_failed_ = true;
+  if (!con_.GetPlatform().PrintCharacter(character)) printer_failed_ = true;
 }
 
 void ReportPrinter::PrintNewLine() {
@@ -65,7 +65,7 @@ void ReportPrinter::PrintLine(std::string_view text) {
 }
 
 void ReportPrinter::PrintHeader() {
-  if (!con_.platform().PrinterPresent()) printer_failed_ = true;
+  if (!con_.GetPlatform().PrinterPresent()) printer_failed_ = true;
   PrintNewLine();
   PrintLine(kPrintedTitle);
   PrintNewLine();
@@ -93,7 +93,7 @@ void ReportPrinter::PrintReportRow() {
 }
 
 bool ReportPrinter::EndJob() {
-  if (anything_sent_ && !con_.platform().EndPrintJob()) printer_failed_ = true;
+  if (anything_sent_ && !con_.GetPlatform().EndPrintJob()) printer_failed_ = true;
   return !printer_failed_;
 }
 

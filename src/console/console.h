@@ -27,7 +27,7 @@ class Console {
 
   explicit Console(Platform& platform);
 
-  Platform& platform() { return platform_; }
+  Platform& GetPlatform() { return platform_; }
 
   ColourSet colours;
 

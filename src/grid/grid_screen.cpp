@@ -8,7 +8,7 @@ void RunWeekGrid(Context& ctx, const GridPolicy& policy) {
   const GridTyping* typing = policy.typing;
   grid.Rebuild();
   while (!grid.Leaving()) {
-    const bool on_game = typing != nullptr && grid.row() != 0;
+    const bool on_game = typing != nullptr && grid.Row() != 0;
     const GridField field = on_game ? typing->field(grid) : GridField{};
     const FieldCode key = grid.ReadField(field.column, field.shown, field.maximum);
     const std::optional<GridAction> action = keys.ActionFor(key);

@@ -26,12 +26,12 @@ class WeekGridSession {
   // Opens on the first open week; the mode's changed flag is cleared here.
   WeekGridSession(Context& ctx, GridMode mode, SeasonWeek first_open, GridSaving saving);
 
-  Context& context() { return ctx_; }
-  int season() const { return at_.season; }
-  int week() const { return at_.week; }
-  int row() const { return row_; }
-  GridSide side() const { return side_; }
-  const WeekGames& games() const { return games_; }
+  Context& GetContext() { return ctx_; }
+  int Season() const { return at_.season; }
+  int Week() const { return at_.week; }
+  int Row() const { return row_; }
+  GridSide Side() const { return side_; }
+  const WeekGames& Games() const { return games_; }
   bool Leaving() const { return leaving_; }
 
   // The cursor's game: its visitor's entry, and its home team's entry, or null when the

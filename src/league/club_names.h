@@ -30,8 +30,8 @@ class SeasonClubs {
   // The club the nflverse file names `abbreviation` this season, or nullptr.
   const TeamName* WithAbbreviation(std::string_view abbreviation) const;
 
-  int year() const { return year_; }
-  const std::vector<TeamName>& clubs() const { return clubs_; }
+  int Year() const { return year_; }
+  const std::vector<TeamName>& TeamNames() const { return clubs_; }
 
  private:
   int year_ = 0;

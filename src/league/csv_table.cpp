@@ -169,7 +169,7 @@ class CsvFeeder {
   }
 
   // What went wrong, once Start, Feed or Finish returned false.
-  const std::string& error() const { return error_; }
+  const std::string& Error() const { return error_; }
 
   bool Feed(std::string_view text) {
     if (first_) {
@@ -246,7 +246,7 @@ Result<CsvTable> ParseCsv(std::string_view text, const CsvFilter* filter) {
   CsvTable table;
   CsvFeeder feeder(table, filter);
   if (!feeder.Start() || !feeder.Feed(text) || !feeder.Finish())
-    return Error{ErrorKind::kMalformed, feeder.error()};
+    return Error{ErrorKind::kMalformed, feeder.Error()};
   return table;
 }
 
@@ -275,7 +275,7 @@ Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter*
   }
   ::close(fd);
   if (!ok || !feeder.Finish())
-    return Error{ErrorKind::kMalformed, path.string() + ": " + feeder.error()};
+    return Error{ErrorKind::kMalformed, path.string() + ": " + feeder.Error()};
   return table;
 }
 

@@ -41,7 +41,7 @@ std::optional<LineClubs> LineClubsOf(const CsvTable& table, int line, ClubDirect
     } else if (!(found.team = season.WithAbbreviation(name))) {
       // Another season's abbreviation of a club of this one: that club, unsettled.
       const Club* club = ClubWithId(name);
-      for (const TeamName& team : season.clubs())
+      for (const TeamName& team : season.TeamNames())
         if (club && team.id == club->id) found.candidates.push_back(&team);
     }
     if (found.team)

@@ -19,13 +19,13 @@ Result<void> ReadLeagueFile(const std::filesystem::path& path, SeasonDatabase& d
   std::vector<std::uint8_t> image;
   const FileSnapshot snapshot = FileSnapshot::Take(path, &image, kFileBytes);
   if (read) *read = snapshot;
-  switch (snapshot.state()) {
+  switch (snapshot.GetState()) {
     case FileSnapshot::State::kMissing:
       return Error{ErrorKind::kNotFound,
                    "cannot read " + path.string() + ": " + std::generic_category().message(ENOENT)};
     case FileSnapshot::State::kUnreadable:
-      return Error{snapshot.kind().empty() ? ErrorKind::kUnreadable : ErrorKind::kNotRegular,
-                   path.string() + " " + snapshot.problem()};
+      return Error{snapshot.Kind().empty() ? ErrorKind::kUnreadable : ErrorKind::kNotRegular,
+                   path.string() + " " + snapshot.Problem()};
     case FileSnapshot::State::kPresent:
       break;
   }

@@ -25,17 +25,17 @@ constexpr std::array<std::string_view, 4> kPlayoffTypes = {"WC", "DIV", "CON", "
 const TeamName* AbbreviatedClub(const SeasonClubs& season, std::string_view abbreviation,
                                 const char* side, std::string& problem) {
   if (const TeamName* team = season.WithAbbreviation(abbreviation)) return team;
-  const std::string year = std::to_string(season.year());
+  const std::string year = std::to_string(season.Year());
   if (abbreviation.empty()) {
     problem = std::string("no ") + side + " (" + side + "_team is empty)";
     return nullptr;
   }
   problem = "unknown team \"" + Visible(abbreviation) + "\": no club of " + year +
             " has that abbreviation";
-  if (const Club* club = ClubWithId(abbreviation); club && club->NameIn(season.year()))
-    problem += " (" + std::string(club->NameIn(season.year())->location) + " " +
-               std::string(club->NameIn(season.year())->nickname) + " is " +
-               std::string(club->AbbreviationIn(season.year())) + " in " + year + ")";
+  if (const Club* club = ClubWithId(abbreviation); club && club->NameIn(season.Year()))
+    problem += " (" + std::string(club->NameIn(season.Year())->location) + " " +
+               std::string(club->NameIn(season.Year())->nickname) + " is " +
+               std::string(club->AbbreviationIn(season.Year())) + " in " + year + ")";
   return nullptr;
 }
 

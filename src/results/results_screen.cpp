@@ -11,7 +11,7 @@ namespace {
 constexpr int kMostPoints = 99;
 
 int ShownScore(WeekGridSession& grid) {
-  if (grid.side() == GridSide::kVisitor) return FieldInitial(grid.VisitorEntry().PointsFor);
+  if (grid.Side() == GridSide::kVisitor) return FieldInitial(grid.VisitorEntry().PointsFor);
   const WeekEntry* home = grid.HomeEntry();
   return home ? FieldInitial(home->PointsFor) : field::kBlank;
 }
@@ -23,8 +23,8 @@ int ScoreColumn(GridSide side) {
 // Puts the stored value back into a field that was left without Enter, so the grid never
 // shows a number that is not stored.
 void RedrawScore(WeekGridSession& grid) {
-  Console& con = grid.context().con;
-  con.MoveTo(week_grid::GameRow(grid.row()), ScoreColumn(grid.side()));
+  Console& con = grid.GetContext().con;
+  con.MoveTo(week_grid::GameRow(grid.Row()), ScoreColumn(grid.Side()));
   WriteScore(con, ShownScore(grid));
 }
 
@@ -33,7 +33,7 @@ void StoreScore(WeekGridSession& grid, int points) {
   WeekEntry& visitor = grid.VisitorEntry();
   WeekEntry* home = grid.HomeEntry();
   const auto value = static_cast<std::uint8_t>(points);
-  if (grid.side() == GridSide::kVisitor) {
+  if (grid.Side() == GridSide::kVisitor) {
     visitor.PointsFor = value;
     if (home) home->PointsAgainst = value;
   } else {
@@ -46,7 +46,7 @@ void StoreScore(WeekGridSession& grid, int points) {
 constexpr GridTyping kScores{
     .field =
         [](WeekGridSession& grid) {
-          return GridField{ScoreColumn(grid.side()), ShownScore(grid), kMostPoints};
+          return GridField{ScoreColumn(grid.Side()), ShownScore(grid), kMostPoints};
         },
     .store = StoreScore,
     .store_half = nullptr,

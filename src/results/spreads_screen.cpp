@@ -14,8 +14,8 @@ constexpr int kMostPoints = 50;
 void StoreSpread(WeekGridSession& grid, std::uint8_t spread) {
   grid.VisitorEntry().Spread = spread;
   if (WeekEntry* home = grid.HomeEntry()) home->Spread = spread ^ kSpreadFavouriteBit;
-  Console& con = grid.context().con;
-  con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
+  Console& con = grid.GetContext().con;
+  con.MoveTo(week_grid::GameRow(grid.Row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, spread);
 }
 
@@ -26,8 +26,8 @@ int ShownPoints(const WeekEntry& visitor) {
 }
 
 void RedrawSpread(WeekGridSession& grid) {
-  Console& con = grid.context().con;
-  con.MoveTo(week_grid::GameRow(grid.row()), week_grid::kSpreadCellColumn);
+  Console& con = grid.GetContext().con;
+  con.MoveTo(week_grid::GameRow(grid.Row()), week_grid::kSpreadCellColumn);
   DrawSpreadCell(con, grid.VisitorEntry().Spread);
 }
 
@@ -49,7 +49,7 @@ bool StoreHalfPoint(WeekGridSession& grid, int points) {
 // Left favours the visitor, Right the home team; the favourite changes at once and the cursor
 // stays on the game. Nothing on the week number.
 void PointFavourite(WeekGridSession& grid, bool left) {
-  if (grid.row() == 0) return;
+  if (grid.Row() == 0) return;
   const std::uint8_t v = grid.VisitorEntry().Spread;
   StoreSpread(grid,
               static_cast<std::uint8_t>(left ? v | kSpreadFavouriteBit : v & ~kSpreadFavouriteBit));

@@ -100,7 +100,7 @@ std::time_t ModifiedTime(const std::filesystem::path& path) {
 // When the file at `path` was written: the time its trailer records, else its own.
 std::time_t WrittenTime(const std::filesystem::path& path) {
   const KeptBytes kept = ReadKept(path);
-  if (kept.file.state() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes))
+  if (kept.file.GetState() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes))
     return static_cast<std::time_t>(
         static_cast<std::int64_t>(GetWord(kept.bytes.data() + kTimeAt)));
   return ModifiedTime(path);
@@ -160,7 +160,7 @@ std::optional<std::filesystem::path> NewestSetAside(const std::filesystem::path&
 // Whether the recovery file at `path` holds the image and the base of `bytes` (its time aside).
 bool HoldsTheSameChanges(const std::filesystem::path& path, const RecoveryImage& bytes) {
   const KeptBytes kept = ReadKept(path);
-  return kept.file.state() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes) &&
+  return kept.file.GetState() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes) &&
          std::equal(bytes.begin(), bytes.begin() + kTimeAt, kept.bytes.begin()) &&
          std::equal(bytes.begin() + kBaseAt, bytes.begin() + kCheckAt,
                     kept.bytes.begin() + kBaseAt);
@@ -205,13 +205,13 @@ RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, Seas
   RecoveryFile found{RecoveryFile::kDamaged, {}, InWords(ModifiedTime(path)), {}};
   const KeptBytes kept = ReadKept(path);
   const std::vector<std::uint8_t>& bytes = kept.bytes;
-  if (kept.file.state() != FileSnapshot::State::kPresent) {
-    found.problem = kept.file.state() == FileSnapshot::State::kMissing ? "leads to no file"
-                                                                       : kept.file.problem();
+  if (kept.file.GetState() != FileSnapshot::State::kPresent) {
+    found.problem = kept.file.GetState() == FileSnapshot::State::kMissing ? "leads to no file"
+                                                                          : kept.file.Problem();
     return found;
   }
   if (bytes.size() != kFileBytes && bytes.size() != kRecoveryFileBytes) {
-    found.problem = "holds " + std::to_string(kept.file.size()) + " bytes, not the " +
+    found.problem = "holds " + std::to_string(kept.file.Size()) + " bytes, not the " +
                     std::to_string(kFileBytes) + " of a statistics file";
     return found;
   }

@@ -168,10 +168,10 @@ struct TeamRecord {
   // Week 1..30; any other week number reaches a scratch entry outside the record's image
   // (and stops a test build).
   WeekEntry& Week(int week) {
-    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(week);
+    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : Scratch(week);
   }
   const WeekEntry& Week(int week) const {
-    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : scratch(week);
+    return week >= 1 && week <= kWeekSlots ? Games[week - 1] : Scratch(week);
   }
 
   // The division byte lives in the fourth byte of week 30's storage (offset 213). Whoever
@@ -183,7 +183,7 @@ struct TeamRecord {
   bool IsNoTeam() const { return Location.View() == kNoTeam; }
 
  private:
-  static WeekEntry& scratch(int week) {
+  static WeekEntry& Scratch(int week) {
     if constexpr (kCheckBounds) StopOnBadIndex("TeamRecord::Week", week);
     static thread_local WeekEntry entry;
     entry = WeekEntry{};

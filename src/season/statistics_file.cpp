@@ -162,14 +162,14 @@ bool StatisticsFile::Load(SeasonDatabase& db, const LoadProgress& progress) {
 
 Result<void> LoadFailure(const FileSnapshot& found, std::size_t bytes_read) {
   const std::string name = "PYLDATA.DAT";
-  switch (found.state()) {
+  switch (found.GetState()) {
     case FileSnapshot::State::kMissing:
       return Error{ErrorKind::kNotFound, "Statistics file \"" + name + "\" not found."};
     case FileSnapshot::State::kUnreadable:
-      if (!found.short_kind().empty())
+      if (!found.ShortKind().empty())
         return Error{ErrorKind::kNotRegular,
-                     name + " is " + found.short_kind() + ", not a statistics file."};
-      return Error{ErrorKind::kUnreadable, name + " " + found.problem() + "."};
+                     name + " is " + found.ShortKind() + ", not a statistics file."};
+      return Error{ErrorKind::kUnreadable, name + " " + found.Problem() + "."};
     case FileSnapshot::State::kPresent:
       break;
   }

@@ -153,7 +153,7 @@ MenuId ParentMenu(MenuId menu) {
 
 MenuSystem::MenuSystem(Context& ctx, ScreenTable screens)
     : ctx_(ctx), con_(ctx.con), screens_(std::move(screens)) {
-  CurrentItem.fill(1);
+  CurrentItem.Fill(1);
 }
 
 void MenuSystem::OpenMenu(MenuId menu) {
@@ -214,7 +214,7 @@ void MenuSystem::Select(MenuId menu, int item) {
 }
 
 void MenuSystem::PollMenuKey() {
-  Platform& platform = con_.platform();
+  Platform& platform = con_.GetPlatform();
   if (!platform.KeyWaiting()) return;
   const KeyEvent event = con_.ReadKeyEvent();
   // Keys typed ahead are discarded: only the first of a burst counts.

@@ -100,7 +100,7 @@ class MenuItems {
  public:
   int& operator[](MenuId menu) { return items_[static_cast<int>(menu)]; }
   int operator[](MenuId menu) const { return items_[static_cast<int>(menu)]; }
-  void fill(int item) { items_.fill(item); }
+  void Fill(int item) { items_.fill(item); }
 
  private:
   std::array<int, kLastMenu + 1> items_{};

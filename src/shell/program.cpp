@@ -54,8 +54,8 @@ std::string StatisticsFileNote(const std::filesystem::path& directory) {
   // Looked at the way the load looks at it: never opened when it is not a regular file.
   const FileSnapshot file = FileSnapshot::Take(
       FileInDirectory(directory, "pyldata.dat", "PYLDATA.DAT"), nullptr, kFileBytes);
-  const Result<void> loadable = LoadFailure(file, file.state() == FileSnapshot::State::kPresent
-                                                      ? static_cast<std::size_t>(file.size())
+  const Result<void> loadable = LoadFailure(file, file.GetState() == FileSnapshot::State::kPresent
+                                                      ? static_cast<std::size_t>(file.Size())
                                                       : 0);
   if (loadable) return "";
   // What the screen said, unless there is no file: then how to make one.
@@ -93,7 +93,7 @@ void ShowNotice(Console& con, int seconds) {
   // Seconds are counted modulo 60; no key is read meanwhile, so keys typed now wait. The
   // program sleeps until the first second that counts and then looks at the clock again, in
   // case it was set meanwhile.
-  Platform& platform = con.platform();
+  Platform& platform = con.GetPlatform();
   const int start = platform.Seconds();
   const int first_past = (start + seconds + 1) % 60;
   for (;;) {

@@ -34,10 +34,10 @@ inline constexpr std::size_t kTitlePanelWidth = 58;
 // The panel's version line: the release's major.minor, the one the build numbers the programs
 // with, after "Version " and padded with blanks to the panel's width.
 inline constexpr auto kTitleVersionLine = [] {
-  constexpr std::string_view text = "             Version " PYLONIX_RELEASE;
-  static_assert(text.size() <= kTitlePanelWidth);
+  constexpr std::string_view kText = "             Version " PYLONIX_RELEASE;
+  static_assert(kText.size() <= kTitlePanelWidth);
   std::array<char, kTitlePanelWidth> line{};
-  for (std::size_t i = 0; i < line.size(); ++i) line[i] = i < text.size() ? text[i] : ' ';
+  for (std::size_t i = 0; i < line.size(); ++i) line[i] = i < kText.size() ? kText[i] : ' ';
   return line;
 }();
 

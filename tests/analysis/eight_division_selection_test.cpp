@@ -40,12 +40,12 @@ class EightDivisionSelection : public SelectionTest {
   // 9, 10 and 16, the reserved slot stays.
   void MakeSeasonEight(int season) {
     const int codes[] = {9, 10, 16, kDivisionReserved, 14, 11, 12};
-    for (int t = 1; t <= db.TeamCount(season); ++t) db.SetDivision(season, t, codes[t - 1]);
-    ASSERT_TRUE(db.EightDivisions(season));
+    for (int t = 1; t <= db_.TeamCount(season); ++t) db_.SetDivision(season, t, codes[t - 1]);
+    ASSERT_TRUE(db_.EightDivisions(season));
   }
   void ExpectBox(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-      EXPECT_EQ(con.RowText(static_cast<int>(i) + 2).substr(44, 32), lines[i]) << "row " << i + 2;
+      EXPECT_EQ(con_.RowText(static_cast<int>(i) + 2).substr(44, 32), lines[i]) << "row " << i + 2;
   }
 };
 
@@ -56,8 +56,8 @@ TEST_F(EightDivisionSelection, SixDivisionSeasonsAloneKeepTodaysBox) {
              Framed(" 1 AFC East     4 NFC East    "), Framed(" 2 AFC Central  5 NFC Central "),
              Framed(" 3 AFC West     6 NFC West    "), Framed("        CONFERENCES           "),
              Framed(" 1 AFC          2 NFC         "), Edge('\xC8', '\xBC')});
-  EXPECT_NE(con.CharAt(10, 45), 0xBA);
-  EXPECT_NE(con.CharAt(10, 76), 0xBA);
+  EXPECT_NE(con_.CharAt(10, 45), 0xBA);
+  EXPECT_NE(con_.CharAt(10, 76), 0xBA);
 }
 
 TEST_F(EightDivisionSelection, BothErasHeldShowTheBoxWithTheCentralLine) {
@@ -69,13 +69,13 @@ TEST_F(EightDivisionSelection, BothErasHeldShowTheBoxWithTheCentralLine) {
              Framed(" 3 AFC West     6 NFC West    "), Framed("        CONFERENCES           "),
              Framed(" 1 AFC          2 NFC         "), Edge('\xC8', '\xBC')});
   // Row 12's rule stays; the box comes off with the answer.
-  EXPECT_EQ(con.CharAt(12, 60), 205);
-  const auto before = con.RowText(11);
+  EXPECT_EQ(con_.CharAt(12, 60), 205);
+  const auto before = con_.RowText(11);
   EXPECT_FALSE(RunKeys("B2\r"));
-  EXPECT_EQ(screen.Query()(kTeamBlock, kDivisionNo), 2);
-  EXPECT_EQ(con.RowText(4).substr(0, 11), "AFC Central");
-  EXPECT_NE(con.RowText(11), before);
-  EXPECT_EQ(con.RowText(11).substr(44, 32).find('\xBA'), std::string::npos);
+  EXPECT_EQ(screen_.Query()(kTeamBlock, kDivisionNo), 2);
+  EXPECT_EQ(con_.RowText(4).substr(0, 11), "AFC Central");
+  EXPECT_NE(con_.RowText(11), before);
+  EXPECT_EQ(con_.RowText(11).substr(44, 32).find('\xBA'), std::string::npos);
 }
 
 TEST_F(EightDivisionSelection, OnlyEightDivisionSeasonsDropTheCentralLineAndItsNumbers) {
@@ -86,15 +86,15 @@ TEST_F(EightDivisionSelection, OnlyEightDivisionSeasonsDropTheCentralLineAndItsN
              Framed("11 AFC South   15 NFC South   "), Framed(" 3 AFC West     6 NFC West    "),
              Framed("        CONFERENCES           "), Framed(" 1 AFC          2 NFC         "),
              Edge('\xC8', '\xBC')});
-  EXPECT_EQ(con.RowText(11).substr(44, 32).find('\xBA'), std::string::npos);
+  EXPECT_EQ(con_.RowText(11).substr(44, 32).find('\xBA'), std::string::npos);
   // Numbers the box does not show reopen the field empty; 17 is past the field's bounds, where
   // the field keeps waiting as every number field does.
   EXPECT_FALSE(RunKeys("{F2}B17\r"));
-  EXPECT_EQ(con.RowText(9).substr(0, 15), "Division # ? 17");
+  EXPECT_EQ(con_.RowText(9).substr(0, 15), "Division # ? 17");
   for (const char* refused : {"2\r", "5\r", "7\r", "8\r", "9\r", "12\r", "13\r", "16\r"}) {
     EXPECT_FALSE(RunKeys(std::string("{F2}B") + refused)) << refused;
-    EXPECT_EQ(screen.Query()(kOpponentBlock, kDivisionNo), 0) << refused;
-    EXPECT_EQ(con.RowText(9).substr(0, 15), "Division # ?   ") << refused;
+    EXPECT_EQ(screen_.Query()(kOpponentBlock, kDivisionNo), 0) << refused;
+    EXPECT_EQ(con_.RowText(9).substr(0, 15), "Division # ?   ") << refused;
   }
   const struct {
     const char* typed;
@@ -106,15 +106,15 @@ TEST_F(EightDivisionSelection, OnlyEightDivisionSeasonsDropTheCentralLineAndItsN
                   {"15\r", 15, "NFC South  "}, {"6\r", 6, "NFC West   "}};
   for (const auto& c : accepted) {
     EXPECT_FALSE(RunKeys(std::string("{F2}B") + c.typed)) << c.typed;
-    EXPECT_EQ(screen.Query()(kOpponentBlock, kDivisionNo), c.stored) << c.typed;
-    EXPECT_EQ(con.RowText(9).substr(0, 20), Padded(c.described).substr(0, 20)) << c.typed;
+    EXPECT_EQ(screen_.Query()(kOpponentBlock, kDivisionNo), c.stored) << c.typed;
+    EXPECT_EQ(con_.RowText(9).substr(0, 20), Padded(c.described).substr(0, 20)) << c.typed;
   }
   // The conference prompt keeps its bounds.
   EXPECT_FALSE(RunKeys("{F2}C3\r"));
-  EXPECT_EQ(con.RowText(9).substr(0, 17), "Conference # ?  3");
+  EXPECT_EQ(con_.RowText(9).substr(0, 17), "Conference # ?  3");
   EXPECT_FALSE(RunKeys("{F2}C2\r"));
-  EXPECT_EQ(screen.Query()(kOpponentBlock, kConferenceNo), 2);
-  EXPECT_EQ(con.RowText(9).substr(0, 11), "NFC        ");
+  EXPECT_EQ(screen_.Query()(kOpponentBlock, kConferenceNo), 2);
+  EXPECT_EQ(con_.RowText(9).substr(0, 11), "NFC        ");
 }
 
 // Season 3 keeps six divisions (with a damaged 9 in it), season 4 has eight (with a damaged 7).
@@ -212,9 +212,10 @@ class RealEightDivisionSeasons : public ::testing::Test {
       db_.Season(season).SetWeekCount(17);
       for (const auto& [id, slot] : slot_of_) {
         const auto& [now, before] = divisions.at(id);
-        const bool played = std::any_of(games_.begin(), games_.end(), [&](const Game& g) {
-          return g.year == year && (g.home == id || g.away == id);
-        });
+        const bool played =
+            std::any_of(games_.begin(), games_.end(), [&, &club = id](const Game& g) {
+              return g.year == year && (g.home == club || g.away == club);
+            });
         const int code = !played        ? kDivisionReserved
                          : year == 2001 ? kSix.at(before)
                                         : kEight.at(now);

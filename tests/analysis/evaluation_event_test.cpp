@@ -20,48 +20,48 @@ struct InRangeCase {
 };
 
 TEST(EvaluationEvent, InRangeBoundsAreInclusiveAndAdmitTheOutsideOfAGap) {
-  constexpr auto P = BoundScale::kEventPoints;
-  constexpr auto T = BoundScale::kEventTotal;
-  constexpr auto S = BoundScale::kSpread;
+  constexpr auto kP = BoundScale::kEventPoints;
+  constexpr auto kT = BoundScale::kEventTotal;
+  constexpr auto kS = BoundScale::kSpread;
   const InRangeCase cases[] = {
       // Event bounds: both unset admit everything, even a missing value.
-      {0, 0, 0, P, true, true},
-      {370, 0, 0, T, false, true},
+      {0, 0, 0, kP, true, true},
+      {370, 0, 0, kT, false, true},
       // One bound.
-      {200, 20, 0, P, false, true},
-      {190, 20, 0, P, false, false},
-      {200, 0, 20, P, false, true},
-      {210, 0, 20, P, false, false},
-      {200, 20, 0, P, true, false},
+      {200, 20, 0, kP, false, true},
+      {190, 20, 0, kP, false, false},
+      {200, 0, 20, kP, false, true},
+      {210, 0, 20, kP, false, false},
+      {200, 20, 0, kP, true, false},
       // The zero bound 128 reads as 0 points.
-      {0, 0, kZeroBound, P, false, true},
-      {10, 0, kZeroBound, P, false, false},
-      {0, kZeroBound, 0, P, false, true},
-      {0, 0, kZeroBound, T, false, true},
-      {1, 0, kZeroBound, T, false, false},
+      {0, 0, kZeroBound, kP, false, true},
+      {10, 0, kZeroBound, kP, false, false},
+      {0, kZeroBound, 0, kP, false, true},
+      {0, 0, kZeroBound, kT, false, true},
+      {1, 0, kZeroBound, kT, false, false},
       // Totals are whole points, bounds decoded as their low seven bits.
-      {40, 40, 0, T, false, true},
-      {39, 40, 0, T, false, false},
-      {99, 0, 99, T, false, true},
+      {40, 40, 0, kT, false, true},
+      {39, 40, 0, kT, false, false},
+      {99, 0, 99, kT, false, true},
       // A window, bounds included.
-      {150, 15, 20, P, false, true},
-      {200, 15, 20, P, false, true},
-      {140, 15, 20, P, false, false},
-      {210, 15, 20, P, false, false},
+      {150, 15, 20, kP, false, true},
+      {200, 15, 20, kP, false, true},
+      {140, 15, 20, kP, false, false},
+      {210, 15, 20, kP, false, false},
       // The same bounds twice: exactly that value.
-      {70, 7, 7, P, false, true},
-      {60, 7, 7, P, false, false},
+      {70, 7, 7, kP, false, true},
+      {60, 7, 7, kP, false, false},
       // More above less: everything outside the gap.
-      {300, 30, 10, P, false, true},
-      {100, 30, 10, P, false, true},
-      {200, 30, 10, P, false, false},
-      {110, 30, 10, P, false, false},
-      {290, 30, 10, P, false, false},
+      {300, 30, 10, kP, false, true},
+      {100, 30, 10, kP, false, true},
+      {200, 30, 10, kP, false, false},
+      {110, 30, 10, kP, false, false},
+      {290, 30, 10, kP, false, false},
       // Spread bounds: 63 is unset, and a pair with both unset admits nothing.
-      {30, kBoundUnset, kBoundUnset, S, false, false},
-      {30, 3, kBoundUnset, S, false, true},
-      {35, 3 + 64, kBoundUnset, S, false, true},
-      {30, 3 + 64, kBoundUnset, S, false, false},
+      {30, kBoundUnset, kBoundUnset, kS, false, false},
+      {30, 3, kBoundUnset, kS, false, true},
+      {35, 3 + 64, kBoundUnset, kS, false, true},
+      {30, 3 + 64, kBoundUnset, kS, false, false},
   };
   for (const InRangeCase& c : cases)
     EXPECT_EQ(InRange(c.value, c.more, c.less, c.scale, c.missing), c.in_range)

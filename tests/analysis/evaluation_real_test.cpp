@@ -44,9 +44,9 @@ class EvaluationReal : public testing::RealSeasonsTest {
   Tally Evaluated(const AnalysisQuery& query) const {
     Tally tally;
     AnalysisRecords records;
-    for (const MatchedGame& game : EvaluateQuery(query, seasons.db)) {
+    for (const MatchedGame& game : EvaluateQuery(query, seasons_.db)) {
       ++tally.games;
-      records.Count(seasons.db, game);
+      records.Count(seasons_.db, game);
     }
     const WinLossTie& su = records.straight_up;
     const WinLossTie& ats = records.against_spread;
@@ -67,10 +67,10 @@ void ExpectSame(const Tally& evaluated, const Tally& counted) {
 TEST_F(EvaluationReal, OneClubInEveryYearReportsTheRecordsCountedFromTheFile) {
   const std::string club = "Miami Dolphins";
   Tally counted;
-  for (const RealGame& game : data.games)
+  for (const RealGame& game : data_.games)
     for (bool home : {true, false}) {
       const Side side{&game, home};
-      if (side.Name() == club) counted.Add(side.Own() - side.Other(), side.AtsMargin(data));
+      if (side.Name() == club) counted.Add(side.Own() - side.Other(), side.AtsMargin(data_));
     }
   ASSERT_EQ(counted.games, 64);
 
@@ -87,7 +87,7 @@ TEST_F(EvaluationReal, OneClubInEveryYearReportsTheRecordsCountedFromTheFile) {
   Console con(platform);
   GameLineLayout layout;
   ClearReportArea(con);
-  EXPECT_FALSE(RunAnalysis(con, seasons.db, layout, query, kScreenReport));
+  EXPECT_FALSE(RunAnalysis(con, seasons_.db, layout, query, kScreenReport));
   EXPECT_EQ(platform.KeysLeft(), 0u);
   EXPECT_EQ(con.RowText(3).substr(18),
             "---------------------------- 1986 ----------------------------");
@@ -97,18 +97,18 @@ TEST_F(EvaluationReal, OneClubInEveryYearReportsTheRecordsCountedFromTheFile) {
 
 TEST_F(EvaluationReal, AfcUnderdogsOnTheRoadAgainstTheNfcAfterABeatingMatchTheFile) {
   Tally counted;
-  for (const RealGame& game : data.games) {
+  for (const RealGame& game : data_.games) {
     if (game.season_year != 1984 && game.season_year != 1986) continue;
     const Side side{&game, false};
-    const std::string own = TeamOf(data, side.Name()).division;
-    const std::string other = TeamOf(data, side.OpponentName()).division;
+    const std::string own = TeamOf(data_, side.Name()).division;
+    const std::string other = TeamOf(data_, side.OpponentName()).division;
     if (own.rfind("AFC", 0) != 0 || other.rfind("NFC", 0) != 0) continue;
-    if (side.LineInHalves(data) < 6) continue;  // an underdog by 3 or more
-    const RealGame* previous = PreviousGame(data, game, side.Name());
+    if (side.LineInHalves(data_) < 6) continue;  // an underdog by 3 or more
+    const RealGame* previous = PreviousGame(data_, game, side.Name());
     if (previous == nullptr) continue;
     const Side before{previous, previous->home == side.Name()};
     if (before.Other() - before.Own() < 7) continue;  // lost by 7 or more
-    counted.Add(side.Own() - side.Other(), side.AtsMargin(data));
+    counted.Add(side.Own() - side.Other(), side.AtsMargin(data_));
   }
   ASSERT_GT(counted.games, 0);
 
@@ -127,13 +127,13 @@ TEST_F(EvaluationReal, AfcUnderdogsOnTheRoadAgainstTheNfcAfterABeatingMatchTheFi
 TEST_F(EvaluationReal, HighScoringMondayGamesMatchTheFileOnBothSides) {
   using namespace std::chrono;
   Tally counted;
-  for (const RealGame& game : data.games) {
+  for (const RealGame& game : data_.games) {
     const year_month_day date{year{game.year}, month{static_cast<unsigned>(game.month)},
                               day{static_cast<unsigned>(game.day)}};
     if (weekday{sys_days{date}} != Monday || game.home_score + game.away_score < 50) continue;
     for (bool home : {true, false}) {
       const Side side{&game, home};
-      counted.Add(side.Own() - side.Other(), side.AtsMargin(data));
+      counted.Add(side.Own() - side.Other(), side.AtsMargin(data_));
     }
   }
   ASSERT_GT(counted.games, 0);

@@ -237,47 +237,47 @@ struct SpreadCase {
 };
 
 TEST(EvaluationSelection, SpreadBoundsIncludeTheirEdgesAndJudgeEachSideOnItsOwnBounds) {
-  constexpr std::int16_t u = kBoundUnset;
+  constexpr std::int16_t kU = kBoundUnset;
   const SpreadCase cases[] = {
       // No bound: every game, with or without a spread.
-      {u, u, u, u, kSpreadUnset, true},
-      {u, u, u, u, Fav(3), true},
+      {kU, kU, kU, kU, kSpreadUnset, true},
+      {kU, kU, kU, kU, Fav(3), true},
       // A bound set: a game without a spread never matches.
-      {Bound(3), u, u, u, kSpreadUnset, false},
+      {Bound(3), kU, kU, kU, kSpreadUnset, false},
       // A side marked favourite before any points were typed still has no spread.
-      {u, u, Bound(3), u, Fav(63), false},
+      {kU, kU, Bound(3), kU, Fav(63), false},
       // "More than 3" admits 3 itself; a half point makes the bound strict.
-      {Bound(3), u, u, u, Dog(3), true},
-      {Bound(3), u, u, u, Dog(2, true), false},
-      {Bound(3), u, u, u, Dog(3, true), true},
-      {Bound(3, true), u, u, u, Dog(3), false},
-      {Bound(3, true), u, u, u, Dog(4), true},
+      {Bound(3), kU, kU, kU, Dog(3), true},
+      {Bound(3), kU, kU, kU, Dog(2, true), false},
+      {Bound(3), kU, kU, kU, Dog(3, true), true},
+      {Bound(3, true), kU, kU, kU, Dog(3), false},
+      {Bound(3, true), kU, kU, kU, Dog(4), true},
       // Only underdog bounds: a favourite's game matches nothing.
-      {Bound(3), u, u, u, Fav(5), false},
-      {u, Bound(3), u, u, Dog(3), true},
-      {u, Bound(3), u, u, Dog(3, true), false},
+      {Bound(3), kU, kU, kU, Fav(5), false},
+      {kU, Bound(3), kU, kU, Dog(3), true},
+      {kU, Bound(3), kU, kU, Dog(3, true), false},
       // A pick'em game is tested against the favourite bounds, from either side.
-      {u, Bound(3), u, u, Dog(0), false},
-      {u, u, Bound(0), u, Dog(0), true},
-      {u, u, u, Bound(0), Fav(0), true},
+      {kU, Bound(3), kU, kU, Dog(0), false},
+      {kU, kU, Bound(0), kU, Dog(0), true},
+      {kU, kU, kU, Bound(0), Fav(0), true},
       // Zero whole points count as the favourite's side even with the half point.
-      {u, Bound(1), u, u, Dog(0, true), false},
-      {u, u, u, Bound(1), Dog(0, true), true},
-      {u, u, u, Bound(0), Dog(0, true), false},
+      {kU, Bound(1), kU, kU, Dog(0, true), false},
+      {kU, kU, kU, Bound(1), Dog(0, true), true},
+      {kU, kU, kU, Bound(0), Dog(0, true), false},
       // The favourite bit does not change the size.
-      {u, u, Bound(3), u, Fav(3), true},
-      {u, u, u, Bound(2, true), Fav(2, true), true},
-      {u, u, u, Bound(2, true), Fav(3), false},
+      {kU, kU, Bound(3), kU, Fav(3), true},
+      {kU, kU, kU, Bound(2, true), Fav(2, true), true},
+      {kU, kU, kU, Bound(2, true), Fav(3), false},
       // Both bounds, less above more: a window.
-      {Bound(3), Bound(7), u, u, Dog(2, true), false},
-      {Bound(3), Bound(7), u, u, Dog(3), true},
-      {Bound(3), Bound(7), u, u, Dog(7), true},
-      {Bound(3), Bound(7), u, u, Dog(7, true), false},
+      {Bound(3), Bound(7), kU, kU, Dog(2, true), false},
+      {Bound(3), Bound(7), kU, kU, Dog(3), true},
+      {Bound(3), Bound(7), kU, kU, Dog(7), true},
+      {Bound(3), Bound(7), kU, kU, Dog(7, true), false},
       // Both bounds, less below more: the values outside the gap.
-      {Bound(7), Bound(3), u, u, Dog(3), true},
-      {Bound(7), Bound(3), u, u, Dog(5), false},
-      {Bound(7), Bound(3), u, u, Dog(7), true},
-      {Bound(7), Bound(3), u, u, Dog(10), true},
+      {Bound(7), Bound(3), kU, kU, Dog(3), true},
+      {Bound(7), Bound(3), kU, kU, Dog(5), false},
+      {Bound(7), Bound(3), kU, kU, Dog(7), true},
+      {Bound(7), Bound(3), kU, kU, Dog(10), true},
   };
   for (const SpreadCase& c : cases) {
     AnalysisQuery query = testing::EmptyQuery();

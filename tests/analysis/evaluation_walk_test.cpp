@@ -105,7 +105,7 @@ TEST(EvaluationWalk, TheWalkReportsWhatTheRulesSelectGameByGame) {
 using EvaluationWalkReal = testing::RealSeasonsTest;
 
 TEST_F(EvaluationWalkReal, TheWalkReportsWhatTheRulesSelectGameByGame) {
-  ExpectTheWalkFollowsTheRules(seasons.db, 1983);
+  ExpectTheWalkFollowsTheRules(seasons_.db, 1983);
 }
 
 }  // namespace

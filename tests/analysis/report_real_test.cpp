@@ -123,7 +123,7 @@ class ReportReal : public testing::RealSeasonsTest {
       bool ran_out = false;
       bool cut_short = false;
       try {
-        cut_short = RunAnalysis(con, seasons.db, layout, query, kScreenReport);
+        cut_short = RunAnalysis(con, seasons_.db, layout, query, kScreenReport);
       } catch (const testing::ScriptExhausted&) {
         ran_out = true;
       }
@@ -143,7 +143,7 @@ class ReportReal : public testing::RealSeasonsTest {
   }
 
   const std::string& DivisionOf(const std::string& name) const {
-    return testing::TeamOf(data, name).division;
+    return testing::TeamOf(data_, name).division;
   }
 };
 
@@ -154,7 +154,7 @@ TEST_F(ReportReal, OneClubInEveryYearPageByPage) {
   query(kOpponentBlock, kAllTeams) = 1;
   query(kTimeBlock, kEveryYear) = 1;
   const ExpectedReport expected =
-      Expected(data, seasons, [&](const Side& side) { return side.Name() == club; });
+      Expected(data_, seasons_, [&](const Side& side) { return side.Name() == club; });
   ASSERT_EQ(expected.matches, 64);
   ExpectReport(query, expected);
 }
@@ -168,13 +168,13 @@ TEST_F(ReportReal, NfcHomeFavouritesOfThreeToSevenAndAHalfAgainstTheAfcIn1984And
   query(kOpponentBlock, kConferenceNo) = 1;
   query(kTimeBlock, kSeasonChosen2) = 1;
   query(kTimeBlock, kSeasonChosen4) = 1;
-  const ExpectedReport expected = Expected(data, seasons, [&](const Side& side) {
+  const ExpectedReport expected = Expected(data_, seasons_, [&](const Side& side) {
     const int year = side.game->season_year;
     const int halves = side.Halves();
     return (year == 1984 || year == 1986) && side.home &&
            DivisionOf(side.Name()).rfind("NFC", 0) == 0 &&
            DivisionOf(side.OpponentName()).rfind("AFC", 0) == 0 &&
-           (side.Favourite(data) || halves == 0) && halves >= 6 && halves <= 15;
+           (side.Favourite(data_) || halves == 0) && halves >= 6 && halves <= 15;
   });
   ASSERT_GT(expected.matches, kLinesPerPage);
   ExpectReport(query, expected);
@@ -189,9 +189,9 @@ TEST_F(ReportReal, GamesAfterASundayOfSevenPointsOrFewerInTheSecondHalfOfEachSea
   query(kTimeBlock, kWeekAfterEvent) = 1;
   query(kEventBlock, kScoreLessThan) = 7;
   query(kEventBlock, kGameDay) = 1;
-  const ExpectedReport expected = Expected(data, seasons, [&](const Side& side) {
+  const ExpectedReport expected = Expected(data_, seasons_, [&](const Side& side) {
     if (side.game->week < 9) return false;
-    const RealGame* before = testing::PreviousGame(data, *side.game, side.Name());
+    const RealGame* before = testing::PreviousGame(data_, *side.game, side.Name());
     if (before == nullptr) return false;
     const Side previous{before, before->home == side.Name()};
     const year_month_day date{year{before->year}, month{static_cast<unsigned>(before->month)},

@@ -148,11 +148,11 @@ TEST(SelectionDescription, ClearsColumns1To20OfTheBlockRowsFirst) {
 
 TEST_F(SelectionTest, EveryChangeRedrawsTheBlockDescription) {
   EXPECT_FALSE(RunKeys("{F1}G3{F7}{F3}DB{F4}B0\r"));
-  EXPECT_EQ(con.RowText(5).substr(0, 19), "Dog. MT  3\xAB        ");
-  EXPECT_EQ(con.RowText(14).substr(0, 19), "   0 1985          ");
-  EXPECT_EQ(con.RowText(20).substr(0, 19), "Score LT  0        ");
+  EXPECT_EQ(con_.RowText(5).substr(0, 19), "Dog. MT  3\xAB        ");
+  EXPECT_EQ(con_.RowText(14).substr(0, 19), "   0 1985          ");
+  EXPECT_EQ(con_.RowText(20).substr(0, 19), "Score LT  0        ");
   EXPECT_FALSE(RunKeys("{F1}G3{F7}G"));
-  EXPECT_EQ(con.RowText(5).substr(0, 19), std::string(19, ' '));
+  EXPECT_EQ(con_.RowText(5).substr(0, 19), std::string(19, ' '));
 }
 
 }  // namespace

@@ -67,25 +67,25 @@ bool RunScript(testing::ScriptedPlatform& platform, std::string_view keys, Scree
 
 class SelectionTest : public ::testing::Test {
  protected:
-  SelectionTest() { FillLeague(db); }
+  SelectionTest() { FillLeague(db_); }
 
   bool RunKeys(std::string_view keys) {
-    return RunScript(platform, keys, [this] { screen.Run(); });
+    return RunScript(platform_, keys, [this] { screen_.Run(); });
   }
 
-  testing::ScriptedPlatform platform;
-  Console con{platform};
-  SeasonDatabase db;
-  std::vector<int> run_modes;
-  bool run_cut_short = false;
-  AnalysisSelection screen{con, db, [this](const AnalysisQuery&, int mode) {
-                             run_modes.push_back(mode);
-                             for (int row = 3; row <= 22; ++row) {
-                               con.MoveTo(row, 19);
-                               con.WriteText("report line");
-                             }
-                             return run_cut_short;
-                           }};
+  testing::ScriptedPlatform platform_;
+  Console con_{platform_};
+  SeasonDatabase db_;
+  std::vector<int> run_modes_;
+  bool run_cut_short_ = false;
+  AnalysisSelection screen_{con_, db_, [this](const AnalysisQuery&, int mode) {
+                              run_modes_.push_back(mode);
+                              for (int row = 3; row <= 22; ++row) {
+                                con_.MoveTo(row, 19);
+                                con_.WriteText("report line");
+                              }
+                              return run_cut_short_;
+                            }};
 };
 
 }  // namespace pylonix::selection_test

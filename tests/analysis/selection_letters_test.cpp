@@ -14,8 +14,8 @@ struct ItemsCase {
   std::array<int, 10> items;
 };
 
-constexpr int U = kBoundUnset;
-constexpr int Z = kZeroBound;
+constexpr int kU = kBoundUnset;
+constexpr int kZ = kZeroBound;
 
 class SelectionLetters : public SelectionTest {
  protected:
@@ -23,29 +23,29 @@ class SelectionLetters : public SelectionTest {
     const std::string keys = "{F" + std::to_string(block) + "}" + c.keys;
     EXPECT_FALSE(RunKeys(keys)) << keys;
     for (int item = 1; item <= 10; ++item)
-      EXPECT_EQ(screen.Query()(block, item), c.items[item - 1])
+      EXPECT_EQ(screen_.Query()(block, item), c.items[item - 1])
           << "block " << block << " keys " << c.keys << " item " << char('A' + item - 1);
   }
 };
 
 TEST_F(SelectionLetters, TeamAndOpponentLettersKeepOneChoiceAndOneVenue) {
   const ItemsCase cases[] = {
-      {"A2\r", {2, 0, 0, 0, 0, 0, U, U, U, U}},
-      {"A0\r{Left}6\r{Left}5\r", {5, 0, 0, 0, 0, 0, U, U, U, U}},  // season 4 has five teams
-      {"DA3\r", {3, 0, 0, 0, 0, 0, U, U, U, U}},
-      {"A3\rD", {0, 0, 0, 1, 0, 0, U, U, U, U}},
-      {"DD", {0, 0, 0, 1, 0, 0, U, U, U, U}},
-      {"B7\r03\r", {0, 3, 0, 0, 0, 0, U, U, U, U}},
-      {"A1\rB0\r{F9}6\r", {0, 6, 0, 0, 0, 0, U, U, U, U}},
-      {"B2\rC3\r{Up}2\r", {0, 0, 2, 0, 0, 0, U, U, U, U}},
-      {"DC1\r", {0, 0, 1, 0, 0, 0, U, U, U, U}},
-      {"E", {0, 0, 0, 0, 1, 0, U, U, U, U}},
-      {"EE", {0, 0, 0, 0, 0, 0, U, U, U, U}},
-      {"EF", {0, 0, 0, 0, 0, 0, U, U, U, U}},
-      {"F", {0, 0, 0, 0, 0, 1, U, U, U, U}},
-      {"FE", {0, 0, 0, 0, 0, 0, U, U, U, U}},
-      {"FEE", {0, 0, 0, 0, 1, 0, U, U, U, U}},
-      {"FF", {0, 0, 0, 0, 0, 0, U, U, U, U}},
+      {"A2\r", {2, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"A0\r{Left}6\r{Left}5\r", {5, 0, 0, 0, 0, 0, kU, kU, kU, kU}},  // season 4 has five teams
+      {"DA3\r", {3, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"A3\rD", {0, 0, 0, 1, 0, 0, kU, kU, kU, kU}},
+      {"DD", {0, 0, 0, 1, 0, 0, kU, kU, kU, kU}},
+      {"B7\r03\r", {0, 3, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"A1\rB0\r{F9}6\r", {0, 6, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"B2\rC3\r{Up}2\r", {0, 0, 2, 0, 0, 0, kU, kU, kU, kU}},
+      {"DC1\r", {0, 0, 1, 0, 0, 0, kU, kU, kU, kU}},
+      {"E", {0, 0, 0, 0, 1, 0, kU, kU, kU, kU}},
+      {"EE", {0, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"EF", {0, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"F", {0, 0, 0, 0, 0, 1, kU, kU, kU, kU}},
+      {"FE", {0, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"FEE", {0, 0, 0, 0, 1, 0, kU, kU, kU, kU}},
+      {"FF", {0, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
   };
   for (int block : {kTeamBlock, kOpponentBlock})
     for (const ItemsCase& c : cases) ExpectItems(block, c);
@@ -53,14 +53,14 @@ TEST_F(SelectionLetters, TeamAndOpponentLettersKeepOneChoiceAndOneVenue) {
 
 TEST_F(SelectionLetters, SpreadBoundsTakeAHalfPointWithF7OrF8AndToggleOff) {
   const ItemsCase cases[] = {
-      {"G3{F7}", {0, 0, 0, 0, 0, 0, 3 + 64, U, U, U}},
-      {"G3{F7}G", {0, 0, 0, 0, 0, 0, U, U, U, U}},
-      {"H12{F8}", {0, 0, 0, 0, 0, 0, U, 12 + 64, U, U}},
-      {"I{F7}", {0, 0, 0, 0, 0, 0, U, U, 64, U}},
-      {"J0\r", {0, 0, 0, 0, 0, 0, U, U, U, 0}},
-      {"G51\r{Left}50\r", {0, 0, 0, 0, 0, 0, 50, U, U, U}},
-      {"G51{F7}50{F8}", {0, 0, 0, 0, 0, 0, 50 + 64, U, U, U}},
-      {"H4{F1}{F6}{F9}{Up}{Right}7\r", {0, 0, 0, 0, 0, 0, U, 7, U, U}},
+      {"G3{F7}", {0, 0, 0, 0, 0, 0, 3 + 64, kU, kU, kU}},
+      {"G3{F7}G", {0, 0, 0, 0, 0, 0, kU, kU, kU, kU}},
+      {"H12{F8}", {0, 0, 0, 0, 0, 0, kU, 12 + 64, kU, kU}},
+      {"I{F7}", {0, 0, 0, 0, 0, 0, kU, kU, 64, kU}},
+      {"J0\r", {0, 0, 0, 0, 0, 0, kU, kU, kU, 0}},
+      {"G51\r{Left}50\r", {0, 0, 0, 0, 0, 0, 50, kU, kU, kU}},
+      {"G51{F7}50{F8}", {0, 0, 0, 0, 0, 0, 50 + 64, kU, kU, kU}},
+      {"H4{F1}{F6}{F9}{Up}{Right}7\r", {0, 0, 0, 0, 0, 0, kU, 7, kU, kU}},
       {"G3\rH10\rI2{F7}J14\r", {0, 0, 0, 0, 0, 0, 3, 10, 2 + 64, 14}},
   };
   for (int block : {kTeamBlock, kOpponentBlock})
@@ -93,19 +93,19 @@ TEST_F(SelectionLetters, TimeLettersKeepSeasonsWeeksAndEventTimingApart) {
 }
 
 TEST_F(SelectionLetters, WeekRangeIsBoundedBySeasonFourAlone) {
-  db.Season(4).SetWeekCount(12);  // the older seasons keep 16 weeks
+  db_.Season(4).SetWeekCount(12);  // the older seasons keep 16 weeks
   ExpectItems(kTimeBlock, {"G13\r{Left}12\r16\r{Left}12\r", {0, 0, 0, 0, 0, 0, 12 * 32 + 12}});
 }
 
 TEST_F(SelectionLetters, EventBoundsStoreZeroAs128AndToggleOff) {
   const ItemsCase cases[] = {
       {"A20\r", {20, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"B0\r", {0, Z, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"B0\r", {0, kZ, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"B0\rB", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"C64\r{Left}63\r", {0, 0, 63, 0, 0, 0, 0, 0, 0, 0}},
       {"D4{F7}5\r", {0, 0, 0, 5, 0, 0, 0, 0, 0, 0}},  // no half point outside spreads
-      {"E3\rF{F9}0\r", {0, 0, 0, 0, 3, Z, 0, 0, 0, 0}},
-      {"G99\rH0\r", {0, 0, 0, 0, 0, 0, 99, Z, 0, 0}},
+      {"E3\rF{F9}0\r", {0, 0, 0, 0, 3, kZ, 0, 0, 0, 0}},
+      {"G99\rH0\r", {0, 0, 0, 0, 0, 0, 99, kZ, 0, 0}},
       {"I8\r{Left}0\r{Left}7\r", {0, 0, 0, 0, 0, 0, 0, 0, 7, 0}},
       {"I1\rI", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"J", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -135,13 +135,13 @@ TEST_F(SelectionTest, PromptsShowTheirTextWithTheFieldOnItsLastTwoCells) {
   };
   for (const PromptCase& c : cases) {
     EXPECT_FALSE(RunKeys(std::string(c.keys) + "4"));
-    EXPECT_EQ(con.RowText(c.row).substr(0, 19), c.shown) << c.keys;
+    EXPECT_EQ(con_.RowText(c.row).substr(0, 19), c.shown) << c.keys;
   }
 }
 
 TEST_F(SelectionTest, PromptsClearTheRowBeforeTheirText) {
   EXPECT_FALSE(RunKeys("{F1}A2\rE{F1}G"));  // "N.Y. Jets(H)" stands on row 4 before
-  EXPECT_EQ(con.RowText(4).substr(0, 19), "Dog. MT pts ?      ");
+  EXPECT_EQ(con_.RowText(4).substr(0, 19), "Dog. MT pts ?      ");
 }
 
 // A frame edge: its two corners and `width` double lines between them.
@@ -200,25 +200,25 @@ TEST_F(SelectionTest, PickersCoverTheOptionListsOnlyWhileTheirPromptIsOpen) {
         {19, Edge('\xC8', 9, '\xBC')}}},
   };
   EXPECT_FALSE(RunKeys(""));
-  const auto options = Columns(con, 19, 80);
+  const auto options = Columns(con_, 19, 80);
   for (const PickerCase& c : cases) {
     EXPECT_FALSE(RunKeys(c.open));
     for (const auto& [row, text] : c.shown)
-      EXPECT_EQ(con.RowText(row).substr(c.first_column - 1, text.size()), text)
+      EXPECT_EQ(con_.RowText(row).substr(c.first_column - 1, text.size()), text)
           << c.open << " row " << row;
     EXPECT_FALSE(RunKeys(std::string(c.open) + c.answer));
-    EXPECT_EQ(Columns(con, 19, 80), options) << c.open;
+    EXPECT_EQ(Columns(con_, 19, 80), options) << c.open;
   }
 }
 
 TEST_F(SelectionTest, AnEmptySeasonFourOpensNeitherTeamNorWeekPrompt) {
-  db.SetTeamCount(4, 0);
-  db.Season(4).SetWeekCount(0);
+  db_.SetTeamCount(4, 0);
+  db_.Season(4).SetWeekCount(0);
   EXPECT_FALSE(RunKeys("A{F3}FGH"));
-  EXPECT_EQ(screen.Query()(kTeamBlock, kTeamNo), 0);
-  EXPECT_EQ(screen.Query()(kTimeBlock, kEveryWeek), 1);  // G left it alone
-  EXPECT_EQ(screen.Query()(kTimeBlock, kWeekRange), 0);
-  EXPECT_EQ(screen.Query()(kTimeBlock, kWeekOfEvent), 1);
+  EXPECT_EQ(screen_.Query()(kTeamBlock, kTeamNo), 0);
+  EXPECT_EQ(screen_.Query()(kTimeBlock, kEveryWeek), 1);  // G left it alone
+  EXPECT_EQ(screen_.Query()(kTimeBlock, kWeekRange), 0);
+  EXPECT_EQ(screen_.Query()(kTimeBlock, kWeekOfEvent), 1);
 }
 
 }  // namespace

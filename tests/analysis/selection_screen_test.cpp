@@ -45,17 +45,17 @@ TEST_F(SelectionTest, EnteringDrawsTheWholeScreen) {
       kRule,
       "F1 : TEAM  F2 : OPPONENT  F3 : TIME  F4 : EVENT  F5 : START F6 : PRINT F9 : EXIT",
   };
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(con.RowText(row), Padded(rows[row])) << row;
-  EXPECT_EQ(con.HardwareCursorRow(), 24);
-  EXPECT_EQ(con.HardwareCursorColumn(), 1);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(con_.RowText(row), Padded(rows[row])) << row;
+  EXPECT_EQ(con_.HardwareCursorRow(), 24);
+  EXPECT_EQ(con_.HardwareCursorColumn(), 1);
 }
 
 TEST_F(SelectionTest, TheKeyLoopPutsTheCursorBackAtRow24AfterAPrompt) {
   EXPECT_FALSE(RunKeys("A2"));
-  EXPECT_EQ(con.HardwareCursorRow(), 4);  // inside the team prompt's field
+  EXPECT_EQ(con_.HardwareCursorRow(), 4);  // inside the team prompt's field
   EXPECT_FALSE(RunKeys("A2\r"));
-  EXPECT_EQ(con.HardwareCursorRow(), 24);
-  EXPECT_EQ(con.HardwareCursorColumn(), 1);
+  EXPECT_EQ(con_.HardwareCursorRow(), 24);
+  EXPECT_EQ(con_.HardwareCursorColumn(), 1);
 }
 
 TEST_F(SelectionTest, EveryEntryStartsFromTheEmptyQuery) {
@@ -64,14 +64,14 @@ TEST_F(SelectionTest, EveryEntryStartsFromTheEmptyQuery) {
   for (int block = 1; block <= 4; ++block)
     for (int item = 1; item <= 20; ++item) {
       const bool spread = block <= 2 && item >= kDogMoreThan && item <= kFavLessThan;
-      EXPECT_EQ(screen.Query()(block, item), spread ? kBoundUnset : 0) << block << "," << item;
+      EXPECT_EQ(screen_.Query()(block, item), spread ? kBoundUnset : 0) << block << "," << item;
     }
-  EXPECT_EQ(screen.CurrentBlock(), kTeamBlock);
+  EXPECT_EQ(screen_.CurrentBlock(), kTeamBlock);
 }
 
 TEST_F(SelectionTest, F9LeavesAndLeavesLaterKeysUnread) {
   EXPECT_TRUE(RunKeys("{F9}ab"));
-  EXPECT_EQ(platform.KeysLeft(), 2u);
+  EXPECT_EQ(platform_.KeysLeft(), 2u);
 }
 
 struct BlockCase {
@@ -86,12 +86,12 @@ TEST_F(SelectionTest, BlockKeysMoveTheHighlightWithWrapAround) {
   const int title_rows[] = {3, 8, 13, 19};
   for (const BlockCase& c : cases) {
     EXPECT_FALSE(RunKeys(c.keys));
-    EXPECT_EQ(screen.CurrentBlock(), c.block) << c.keys;
+    EXPECT_EQ(screen_.CurrentBlock(), c.block) << c.keys;
     for (int b = 1; b <= 4; ++b) {
-      const int expected = b == c.block ? con.colours.Highlight : con.colours.Normal;
+      const int expected = b == c.block ? con_.colours.Highlight : con_.colours.Normal;
       for (int column = 1; column <= 18; ++column)
-        EXPECT_EQ(con.AttrAt(title_rows[b - 1], column), expected) << c.keys << " " << b;
-      EXPECT_EQ(con.AttrAt(title_rows[b - 1], 19), con.colours.Normal);
+        EXPECT_EQ(con_.AttrAt(title_rows[b - 1], column), expected) << c.keys << " " << b;
+      EXPECT_EQ(con_.AttrAt(title_rows[b - 1], 19), con_.colours.Normal);
     }
   }
 }
@@ -175,28 +175,28 @@ TEST(SelectionRightSave, RestoresCharactersOfColumns19To80AndNoAttribute) {
 
 TEST_F(SelectionTest, StartShowsTheReportUntilEnterThenRestoresTheOptionLists) {
   EXPECT_FALSE(RunKeys("{F5} a{F5}"));  // only Enter (or F9) ends the wait
-  EXPECT_EQ(run_modes, std::vector<int>{kScreenReport});
-  EXPECT_EQ(con.RowText(3), Padded("TEAM SELECTION    report line"));
-  EXPECT_EQ(con.RowText(23).substr(18), std::string(62, ' '));  // the report area was cleared
+  EXPECT_EQ(run_modes_, std::vector<int>{kScreenReport});
+  EXPECT_EQ(con_.RowText(3), Padded("TEAM SELECTION    report line"));
+  EXPECT_EQ(con_.RowText(23).substr(18), std::string(62, ' '));  // the report area was cleared
   EXPECT_FALSE(RunKeys("{F5}\r"));
-  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
-  EXPECT_EQ(con.RowText(23).substr(20, 30), "E) Winning by more than x pts.");
+  EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
+  EXPECT_EQ(con_.RowText(23).substr(20, 30), "E) Winning by more than x pts.");
 }
 
 TEST_F(SelectionTest, F9EndsTheWaitAfterAReportButNotTheScreen) {
   EXPECT_FALSE(RunKeys("{F5}{F9}"));
-  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
+  EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
   EXPECT_FALSE(RunKeys("{F5}{F9}A"));  // the key loop reads on: A opens the team prompt
-  EXPECT_EQ(con.RowText(4).substr(0, 11), "Team # ?   ");
+  EXPECT_EQ(con_.RowText(4).substr(0, 11), "Team # ?   ");
 }
 
 TEST_F(SelectionTest, PrintAndACutShortStartRestoreWithoutWaiting) {
   EXPECT_FALSE(RunKeys("{F6}"));
-  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
-  run_cut_short = true;
+  EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
+  run_cut_short_ = true;
   EXPECT_FALSE(RunKeys("{F5}"));
-  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
-  EXPECT_EQ(run_modes, (std::vector<int>{kPrintedReport, kScreenReport}));
+  EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
+  EXPECT_EQ(run_modes_, (std::vector<int>{kPrintedReport, kScreenReport}));
 }
 
 // The screen as the menu starts it: the real report run over one game of 1986, Miami at home
@@ -204,15 +204,15 @@ TEST_F(SelectionTest, PrintAndACutShortStartRestoreWithoutWaiting) {
 class AnalysisScreenRun : public ::testing::Test {
  protected:
   AnalysisScreenRun() {
-    FillLeague(db);
-    WeekEntry& miami = db.Entry(4, 1, 1);
+    FillLeague(db_);
+    WeekEntry& miami = db_.Entry(4, 1, 1);
     miami.SetOpponent(2);
     miami.SetMonth(9);
     miami.SetDay(7);
     miami.Spread = 0x80 | 3;
     miami.PointsFor = 21;
     miami.PointsAgainst = 14;
-    WeekEntry& jets = db.Entry(4, 2, 1);
+    WeekEntry& jets = db_.Entry(4, 2, 1);
     jets = miami;
     jets.SetOpponent(1);
     jets.SetAway(true);
@@ -222,37 +222,37 @@ class AnalysisScreenRun : public ::testing::Test {
   }
 
   bool RunKeys(std::string_view keys) {
-    return RunScript(platform, keys, [this] { AnalysisScreen(ctx); });
+    return RunScript(platform_, keys, [this] { AnalysisScreen(ctx_); });
   }
 
-  testing::ScriptedPlatform platform;
-  Console con{platform};
-  SeasonDatabase db;
-  StatisticsFile file{"/nonexistent"};
-  StartupTables tables;
-  Context ctx{con, db, file, tables, {}};
+  testing::ScriptedPlatform platform_;
+  Console con_{platform_};
+  SeasonDatabase db_;
+  StatisticsFile file_{"/nonexistent"};
+  StartupTables tables_;
+  Context ctx_{con_, db_, file_, tables_, {}};
 };
 
 TEST_F(AnalysisScreenRun, StartReportsTheMatchingGameAndEnterBringsTheOptionsBack) {
   const std::string heading = std::string(28, '-') + " 1986 " + std::string(28, '-');
   EXPECT_FALSE(RunKeys("A1\r{F2}D{F5}"));
-  EXPECT_EQ(con.RowText(3).substr(18), heading);
-  EXPECT_EQ(con.RowText(4).substr(18, 22), "Sun Sep  7 at Miami   ");
+  EXPECT_EQ(con_.RowText(3).substr(18), heading);
+  EXPECT_EQ(con_.RowText(4).substr(18, 22), "Sun Sep  7 at Miami   ");
   EXPECT_TRUE(RunKeys("A1\r{F2}D{F5}\r{F9}"));
-  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
-  EXPECT_EQ(con.RowText(4).substr(0, 34), "Miami               B) Division   ");
+  EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
+  EXPECT_EQ(con_.RowText(4).substr(0, 34), "Miami               B) Division   ");
 }
 
 TEST_F(AnalysisScreenRun, PrintCarriesTheBlockDescriptionsIntoTheHeader) {
   EXPECT_TRUE(RunKeys("A1\r{F2}D{F3}H{F6}{F9}"));
-  EXPECT_NE(platform.printed.find(Padded("TEAM SELECTION      OPPONENT SELECTION  TIME SELECTION"
-                                         "      EVENT SELECTION")),
+  EXPECT_NE(platform_.printed.find(Padded("TEAM SELECTION      OPPONENT SELECTION  TIME SELECTION"
+                                          "      EVENT SELECTION")),
             std::string::npos);
-  EXPECT_NE(platform.printed.find(Padded("Miami               All Teams           ")),
+  EXPECT_NE(platform_.printed.find(Padded("Miami               All Teams           ")),
             std::string::npos);
-  EXPECT_NE(platform.printed.find(Padded("                                        Week of event")),
+  EXPECT_NE(platform_.printed.find(Padded("                                        Week of event")),
             std::string::npos);
-  EXPECT_EQ(con.RowText(3), kTeamTitleRow);
+  EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ std::string Format(const char* format, int a, int b = 0, int c = 0) {
 class UpcomingReal : public testing::RealSeasonsTest {
  protected:
   const std::string& ClubOf(const std::string& name) const {
-    return testing::TeamOf(data, name).id;
+    return testing::TeamOf(data_, name).id;
   }
 
   // Every side the club played in the file, in file order, that `wanted` accepts.
   template <class Wanted>
   std::vector<Side> SidesOf(const std::string& club, Wanted wanted) const {
     std::vector<Side> sides;
-    for (const RealGame& game : data.games)
+    for (const RealGame& game : data_.games)
       for (bool home : {true, false}) {
         const Side side{&game, home};
         if (ClubOf(side.Name()) == club && wanted(side)) sides.push_back(side);
@@ -70,7 +70,7 @@ class UpcomingReal : public testing::RealSeasonsTest {
   // The week's games as the screen lists them: by date, then by the visitor's slot.
   std::vector<const RealGame*> WeekGames(int year, int week) const {
     std::vector<const RealGame*> games;
-    for (const RealGame& game : data.games)
+    for (const RealGame& game : data_.games)
       if (game.season_year == year && game.week == week) games.push_back(&game);
     const auto key = [&](const RealGame* g) {
       return std::tuple(g->year, g->month, g->day, SlotOf(g->away));
@@ -92,7 +92,7 @@ class UpcomingReal : public testing::RealSeasonsTest {
   std::string AtsLine(const std::vector<Side>& sides) const {
     int counts[3] = {0, 0, 0};
     for (const Side& side : sides) {
-      const int margin = side.AtsMargin(data);
+      const int margin = side.AtsMargin(data_);
       ++counts[margin > 0 ? 0 : margin < 0 ? 1 : 2];
     }
     return Format("(%2d-%2d-%2d)", counts[0], counts[1], counts[2]);
@@ -109,7 +109,7 @@ class UpcomingReal : public testing::RealSeasonsTest {
     const auto at_venue =
         SidesOf(club, [&](const Side& side) { return before(side) && side.home == home; });
     const int left = home ? 45 : 5;
-    screen.Put(3, left, (home ? "at  " : "") + ShownName(data, shown.Name()));
+    screen.Put(3, left, (home ? "at  " : "") + ShownName(data_, shown.Name()));
     screen.Put(3, home ? 64 : 20, FormLine(played));
     screen.Put(4, left,
                (home ? "home " : "away ") + FormLine(at_venue) + "  spread " + AtsLine(at_venue));
@@ -130,9 +130,9 @@ class UpcomingReal : public testing::RealSeasonsTest {
       const Side& side = meetings[k - 1];
       const int c = 20 * k - 16;
       screen.Put(8, c, std::to_string(side.game->season_year) + " " + DateCells(*side.game));
-      screen.Put(9, c, ShownName(data, side.Name()));
+      screen.Put(9, c, ShownName(data_, side.Name()));
       screen.Put(9, c + 14, Format("%2d", side.Own()));
-      screen.Put(10, c, ShownName(data, side.OpponentName()));
+      screen.Put(10, c, ShownName(data_, side.OpponentName()));
       screen.Put(10, c + 14, Format("%2d", side.Other()));
       screen.Put(side.home ? 9 : 10, c - 3, "at");
     }
@@ -158,7 +158,7 @@ class UpcomingReal : public testing::RealSeasonsTest {
         for (const Side& side : SidesOf(ClubOf(team), in_scan)) {
           Common& common = by_slot[SlotOf(side.OpponentName())];
           common.year = year;
-          common.name = ShownName(data, side.OpponentName());
+          common.name = ShownName(data_, side.OpponentName());
           (home ? common.home : common.away).push_back(side);
         }
       for (const auto& [slot, common] : by_slot)
@@ -182,7 +182,7 @@ class UpcomingReal : public testing::RealSeasonsTest {
       screen.Put(row, 20, ": ");
       int column = 22;
       for (const auto* sides : {&common.away, &common.home}) {
-        const std::string name = ShownName(data, sides->front().Name());
+        const std::string name = ShownName(data_, sides->front().Name());
         screen.Put(row, column, name);
         // The name is cut back to leave room for the first result.
         column = std::min<int>(column + name.size(), sides == &common.away ? 35 : 65);
@@ -227,7 +227,7 @@ class UpcomingReal : public testing::RealSeasonsTest {
       Console con(platform);
       StatisticsFile file("/nonexistent");
       StartupTables tables;
-      Context ctx{con, seasons.db, file, tables, {}};
+      Context ctx{con, seasons_.db, file, tables, {}};
       EXPECT_THROW(UpcomingGames(ctx), testing::ScriptExhausted);
       const ExpectedScreen expected = Expected(game);
       for (int row = 1; row <= 25; ++row)

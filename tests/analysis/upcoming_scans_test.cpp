@@ -91,20 +91,20 @@ TEST(LastWeekToScan, EarlierSeasonsWhollyTheShownSeasonUpToTheWeekBefore) {
 class TeamFormTest : public ::testing::Test {
  protected:
   TeamFormTest() {
-    league.Season(4, 1986, 10);
-    for (int slot = 1; slot <= 4; ++slot) league.Club(4, slot, "Town", "Club");
-    league.Game(4, 1, 9, 7, 1, 2, 20, 10, Fav(7));         // away: W, covers 13 > 7
-    league.Game(4, 2, 9, 14, 3, 1, 13, 10, Fav(3));        // home: L, gets 3: a push
-    league.Game(4, 3, 9, 21, 1, 4, 17, 17);                // away: T, no spread
-    league.Game(4, 4, 9, 28, 1, 2, 3, 24, Dog(10, true));  // away: L, short by 10 and a half
-    league.Side(4, 5, 10, 5, 1, 0, true, 30, 0);           // a bye with stray scores
-    league.db.Entry(4, 1, 5).SetBye(true);
-    league.Game(4, 6, 10, 12, 1, 3);                        // away, not played yet
-    league.Game(4, 7, 10, 19, 1, 4, 14, 13, Fav(0, true));  // away: W, covers by a half
-    league.Game(4, 8, 10, 26, 2, 1, 0, 27, Dog(0));         // home pick'em: W both ways
+    league_.Season(4, 1986, 10);
+    for (int slot = 1; slot <= 4; ++slot) league_.Club(4, slot, "Town", "Club");
+    league_.Game(4, 1, 9, 7, 1, 2, 20, 10, Fav(7));         // away: W, covers 13 > 7
+    league_.Game(4, 2, 9, 14, 3, 1, 13, 10, Fav(3));        // home: L, gets 3: a push
+    league_.Game(4, 3, 9, 21, 1, 4, 17, 17);                // away: T, no spread
+    league_.Game(4, 4, 9, 28, 1, 2, 3, 24, Dog(10, true));  // away: L, short by 10 and a half
+    league_.Side(4, 5, 10, 5, 1, 0, true, 30, 0);           // a bye with stray scores
+    league_.db.Entry(4, 1, 5).SetBye(true);
+    league_.Game(4, 6, 10, 12, 1, 3);                        // away, not played yet
+    league_.Game(4, 7, 10, 19, 1, 4, 14, 13, Fav(0, true));  // away: W, covers by a half
+    league_.Game(4, 8, 10, 26, 2, 1, 0, 27, Dog(0));         // home pick'em: W both ways
   }
 
-  UpcomingLeague league;
+  UpcomingLeague league_;
 };
 
 TEST_F(TeamFormTest, CountsPlayedGamesOverallAtTheVenueAndAgainstTheSpreadThere) {
@@ -123,7 +123,7 @@ TEST_F(TeamFormTest, CountsPlayedGamesOverallAtTheVenueAndAgainstTheSpreadThere)
   for (const auto& c : cases) {
     SCOPED_TRACE("weeks " + std::to_string(c.weeks) +
                  (c.side == GameSide::kAway ? " away" : " home"));
-    const TeamForm form = ComputeTeamForm(league.db, 4, c.weeks, 1, c.side);
+    const TeamForm form = ComputeTeamForm(league_.db, 4, c.weeks, 1, c.side);
     EXPECT_EQ(form.overall, c.overall);
     EXPECT_EQ(form.venue, c.venue);
     EXPECT_EQ(form.against_spread, c.against_spread);
@@ -141,39 +141,39 @@ std::vector<std::pair<int, int>> Meetings(const RecentMatchups& found) {
 class MeetingsTest : public ::testing::Test {
  protected:
   MeetingsTest() {
-    league.Season(1, 1983, 16);
-    league.Season(3, 1985, 16);
-    league.Season(4, 1986, 16);
+    league_.Season(1, 1983, 16);
+    league_.Season(3, 1985, 16);
+    league_.Season(4, 1986, 16);
     for (int s : {1, 3, 4})
-      for (int slot = 1; slot <= 3; ++slot) league.Club(s, slot, "Town", "Club");
-    league.Game(1, 2, 9, 11, 1, 2, 7, 3);
-    league.Game(1, 12, 11, 20, 2, 1, 10, 24);
-    league.Game(3, 4, 9, 29, 2, 1, 13, 6);
-    league.Game(3, 7, 10, 20, 1, 3, 21, 20);  // another opponent
-    league.Game(3, 10, 11, 10, 1, 2, 17, 17);
-    league.Game(4, 1, 9, 7, 1, 2);  // no result: not a played meeting
-    league.Game(4, 2, 9, 14, 2, 1, 31, 0);
-    league.Game(4, 3, 9, 21, 1, 2, 28, 14);  // the shown week itself
+      for (int slot = 1; slot <= 3; ++slot) league_.Club(s, slot, "Town", "Club");
+    league_.Game(1, 2, 9, 11, 1, 2, 7, 3);
+    league_.Game(1, 12, 11, 20, 2, 1, 10, 24);
+    league_.Game(3, 4, 9, 29, 2, 1, 13, 6);
+    league_.Game(3, 7, 10, 20, 1, 3, 21, 20);  // another opponent
+    league_.Game(3, 10, 11, 10, 1, 2, 17, 17);
+    league_.Game(4, 1, 9, 7, 1, 2);  // no result: not a played meeting
+    league_.Game(4, 2, 9, 14, 2, 1, 31, 0);
+    league_.Game(4, 3, 9, 21, 1, 2, 28, 14);  // the shown week itself
   }
 
-  UpcomingLeague league;
+  UpcomingLeague league_;
 };
 
 TEST_F(MeetingsTest, TheFourNewestPlayedMeetingsBeforeTheWeek) {
-  EXPECT_EQ(Meetings(FindRecentMatchups(league.db, 4, 3, 1, 2)),
+  EXPECT_EQ(Meetings(FindRecentMatchups(league_.db, 4, 3, 1, 2)),
             (std::vector<std::pair<int, int>>{{4, 2}, {3, 10}, {3, 4}, {1, 12}}));
   // Week 1 of a season: only the earlier seasons, the fifth meeting now among the four.
-  EXPECT_EQ(Meetings(FindRecentMatchups(league.db, 4, 1, 1, 2)),
+  EXPECT_EQ(Meetings(FindRecentMatchups(league_.db, 4, 1, 1, 2)),
             (std::vector<std::pair<int, int>>{{3, 10}, {3, 4}, {1, 12}, {1, 2}}));
   // The same meetings seen from the other team's entries.
-  EXPECT_EQ(Meetings(FindRecentMatchups(league.db, 3, 5, 2, 1)),
+  EXPECT_EQ(Meetings(FindRecentMatchups(league_.db, 3, 5, 2, 1)),
             (std::vector<std::pair<int, int>>{{3, 4}, {1, 12}, {1, 2}}));
 }
 
 TEST_F(MeetingsTest, AByeIsNoMeeting) {
-  league.Bye(4, 2, 1, false, 0, 31);       // scores given to a bye by hand
-  league.db.Entry(3, 1, 10).SetBye(true);  // the mark on a game: still a meeting
-  EXPECT_EQ(Meetings(FindRecentMatchups(league.db, 4, 3, 1, 2)),
+  league_.Bye(4, 2, 1, false, 0, 31);       // scores given to a bye by hand
+  league_.db.Entry(3, 1, 10).SetBye(true);  // the mark on a game: still a meeting
+  EXPECT_EQ(Meetings(FindRecentMatchups(league_.db, 4, 3, 1, 2)),
             (std::vector<std::pair<int, int>>{{3, 10}, {3, 4}, {1, 12}, {1, 2}}));
 }
 
@@ -197,48 +197,48 @@ std::vector<std::string> Opponents(const CommonOpponents& found) {
 class CommonOpponentsTest : public ::testing::Test {
  protected:
   CommonOpponentsTest() {
-    league.Season(3, 1985, 4);
-    league.Season(4, 1986, 8);
+    league_.Season(3, 1985, 4);
+    league_.Season(4, 1986, 8);
     for (int s : {3, 4})
-      for (int slot = 1; slot <= 8; ++slot) league.Club(s, slot, "Town", "Club");
+      for (int slot = 1; slot <= 8; ++slot) league_.Club(s, slot, "Town", "Club");
     // 1986: slot 3 met twice by the visitor and once by the home team.
-    league.Game(4, 1, 9, 7, 3, 1, 7, 21);
-    league.Game(4, 2, 9, 14, 2, 3, 14, 14);
-    league.Game(4, 3, 9, 21, 1, 3, 10, 13);
-    league.Game(4, 2, 9, 14, 4, 1, 9, 6);  // slot 4 meets the home team only in week 6
-    league.Game(4, 6, 10, 12, 2, 4);
-    league.Side(4, 4, 9, 28, 1, 5, true, 17, kScoreUnset);  // half a score is a score
-    league.Side(4, 1, 9, 7, 2, 5, false, kScoreUnset, kScoreUnset);
-    league.Game(4, 5, 10, 5, 8, 1);  // slot 8: met by both, no score at all
-    league.Game(4, 3, 9, 21, 2, 8);
+    league_.Game(4, 1, 9, 7, 3, 1, 7, 21);
+    league_.Game(4, 2, 9, 14, 2, 3, 14, 14);
+    league_.Game(4, 3, 9, 21, 1, 3, 10, 13);
+    league_.Game(4, 2, 9, 14, 4, 1, 9, 6);  // slot 4 meets the home team only in week 6
+    league_.Game(4, 6, 10, 12, 2, 4);
+    league_.Side(4, 4, 9, 28, 1, 5, true, 17, kScoreUnset);  // half a score is a score
+    league_.Side(4, 1, 9, 7, 2, 5, false, kScoreUnset, kScoreUnset);
+    league_.Game(4, 5, 10, 5, 8, 1);  // slot 8: met by both, no score at all
+    league_.Game(4, 3, 9, 21, 2, 8);
     // 1985: slots 6 and 7, each met once by both.
-    league.Game(3, 1, 9, 8, 1, 7, 3, 0);
-    league.Game(3, 2, 9, 15, 6, 1, 10, 7);
-    league.Game(3, 2, 9, 15, 7, 2, 3, 0);
-    league.Game(3, 3, 9, 22, 2, 6, 10, 7);
+    league_.Game(3, 1, 9, 8, 1, 7, 3, 0);
+    league_.Game(3, 2, 9, 15, 6, 1, 10, 7);
+    league_.Game(3, 2, 9, 15, 7, 2, 3, 0);
+    league_.Game(3, 3, 9, 22, 2, 6, 10, 7);
   }
 
-  UpcomingLeague league;
+  UpcomingLeague league_;
 };
 
 TEST_F(CommonOpponentsTest, FirstAndLastMeetingsNewestSeasonFirst) {
-  EXPECT_EQ(Opponents(FindCommonOpponents(league.db, 4, 6, 1, 2)),
+  EXPECT_EQ(Opponents(FindCommonOpponents(league_.db, 4, 6, 1, 2)),
             (std::vector<std::string>{"4 #3 21:7 10:13 | 14:14 -", "4 #5 17:100 - | - -",
                                       "3 #6 7:10 - | 10:7 -", "3 #7 3:0 - | 0:3 -"}));
   // Week 1: the shown season has nothing before it.
-  EXPECT_EQ(Opponents(FindCommonOpponents(league.db, 4, 1, 1, 2)),
+  EXPECT_EQ(Opponents(FindCommonOpponents(league_.db, 4, 1, 1, 2)),
             (std::vector<std::string>{"3 #6 7:10 - | 10:7 -", "3 #7 3:0 - | 0:3 -"}));
   // Seen from the other side: the home team's results come first.
-  EXPECT_EQ(Opponents(FindCommonOpponents(league.db, 3, 5, 2, 1)),
+  EXPECT_EQ(Opponents(FindCommonOpponents(league_.db, 3, 5, 2, 1)),
             (std::vector<std::string>{"3 #6 10:7 - | 7:10 -", "3 #7 0:3 - | 3:0 -"}));
 }
 
 TEST_F(CommonOpponentsTest, AByeIsNoMeeting) {
-  league.Bye(4, 2, 2, true, 14, 14);
-  league.Bye(4, 4, 1, true, 17, kScoreUnset);
-  league.db.Entry(3, 1, 1).SetBye(true);  // the mark on a game: still a meeting
-  league.db.Entry(3, 7, 1).SetBye(true);
-  EXPECT_EQ(Opponents(FindCommonOpponents(league.db, 4, 6, 1, 2)),
+  league_.Bye(4, 2, 2, true, 14, 14);
+  league_.Bye(4, 4, 1, true, 17, kScoreUnset);
+  league_.db.Entry(3, 1, 1).SetBye(true);  // the mark on a game: still a meeting
+  league_.db.Entry(3, 7, 1).SetBye(true);
+  EXPECT_EQ(Opponents(FindCommonOpponents(league_.db, 4, 6, 1, 2)),
             (std::vector<std::string>{"3 #6 7:10 - | 10:7 -", "3 #7 3:0 - | 0:3 -"}));
 }
 

@@ -490,11 +490,11 @@ class UpcomingScoresFile : public ::testing::Test {
   void ExpectWeeks(int first_season, std::initializer_list<WeekShown> weeks, bool imported = false,
                    int results_up_to = 0) {
     std::string why;
-    ASSERT_TRUE(span.Read(first_season, why)) << why;
-    ASSERT_TRUE(!imported || span.Import(why)) << why;
-    if (results_up_to != 0) span.ResultsOfTheNewestSeasonUpTo(results_up_to);
+    ASSERT_TRUE(span_.Read(first_season, why)) << why;
+    ASSERT_TRUE(!imported || span_.Import(why)) << why;
+    if (results_up_to != 0) span_.ResultsOfTheNewestSeasonUpTo(results_up_to);
     for (const WeekShown& shown : weeks) {
-      const auto games = span.WeekRows(shown.season, shown.week);
+      const auto games = span_.WeekRows(shown.season, shown.week);
       ASSERT_GE(games.size(), 12u) << shown.season << " week " << shown.week;
       for (std::size_t index = 0; index < games.size(); ++index) {
         const ScoreRow& game = *games[index];
@@ -504,19 +504,19 @@ class UpcomingScoresFile : public ::testing::Test {
         platform.F(shown.season - first_season + 1).Type(std::to_string(shown.week) + "\r");
         for (std::size_t i = 0; i < index; ++i) platform.F(5);
         Console con(platform);
-        SeasonDatabase db = span.Store();
+        SeasonDatabase db = span_.Store();
         StatisticsFile file("/nonexistent");
         StartupTables tables;
         Context ctx{con, db, file, tables, {}};
         EXPECT_THROW(UpcomingGames(ctx), testing::ScriptExhausted);
-        const auto expected = span.Screen(game);
+        const auto expected = span_.Screen(game);
         for (int row = 1; row <= 25; ++row)
           EXPECT_EQ(con.RowText(row), expected[row]) << "row " << row;
       }
     }
   }
 
-  ScoresFileSpan span;
+  ScoresFileSpan span_;
 };
 
 TEST_F(UpcomingScoresFile, NineteenEightiesFirstAndLastWeeksAndAClubThatMoved) {

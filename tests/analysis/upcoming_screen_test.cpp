@@ -36,51 +36,51 @@ const std::string kBlank(80, ' ');
 // screen opens there.
 class UpcomingScreen : public ::testing::Test {
  protected:
-  UpcomingScreen() : con(platform), file("/nonexistent") {
-    league.Season(2, 1984, 2);
-    league.Season(3, 1985, 4);
-    league.Season(4, 1986, 4);
+  UpcomingScreen() : con_(platform_), file_("/nonexistent") {
+    league_.Season(2, 1984, 2);
+    league_.Season(3, 1985, 4);
+    league_.Season(4, 1986, 4);
     for (int s = 2; s <= 4; ++s) {
-      league.Club(s, 1, "North Carolina", "Pines");
-      league.Club(s, 2, "South Carolina", "Palms");
-      league.Club(s, 3, "Ohio", "Rivers", s == 2 ? kDivisionReserved : 2);
-      league.Club(s, 4, "N.Y.", "Towers", s == 2 ? kDivisionReserved : 2);
-      league.Club(s, 5, "Utah", "Peaks", s == 2 ? kDivisionReserved : 3);
-      league.Club(s, 6, "Iowa", "Corn", s == 2 ? kDivisionReserved : 3);
+      league_.Club(s, 1, "North Carolina", "Pines");
+      league_.Club(s, 2, "South Carolina", "Palms");
+      league_.Club(s, 3, "Ohio", "Rivers", s == 2 ? kDivisionReserved : 2);
+      league_.Club(s, 4, "N.Y.", "Towers", s == 2 ? kDivisionReserved : 2);
+      league_.Club(s, 5, "Utah", "Peaks", s == 2 ? kDivisionReserved : 3);
+      league_.Club(s, 6, "Iowa", "Corn", s == 2 ? kDivisionReserved : 3);
     }
-    league.Game(2, 1, 9, 2, 2, 1, 21, 28);
-    league.Game(2, 2, 9, 9, 1, 2, 0, 3);
+    league_.Game(2, 1, 9, 2, 2, 1, 21, 28);
+    league_.Game(2, 2, 9, 9, 1, 2, 0, 3);
 
-    league.Game(3, 1, 9, 8, 2, 1, 14, 21);
-    league.Game(3, 1, 9, 8, 3, 4, 10, 20);
-    league.Game(3, 1, 9, 8, 5, 6, 3, 3);
-    league.Game(3, 2, 9, 15, 1, 3, 24, 17);
-    league.Game(3, 2, 9, 15, 2, 4, 13, 10);
-    league.Game(3, 2, 9, 15, 6, 5, 0, 35);
-    league.Game(3, 3, 9, 22, 4, 1, 27, 6);
-    league.Game(3, 3, 9, 22, 3, 2, 30, 31);
-    league.Game(3, 3, 9, 22, 5, 6, 14, 16);
-    league.Game(3, 4, 9, 29, 3, 1, 13, 10);
-    league.Game(3, 4, 9, 29, 4, 2, 7, 21);
-    league.Game(3, 4, 9, 29, 6, 5, 9, 12);
+    league_.Game(3, 1, 9, 8, 2, 1, 14, 21);
+    league_.Game(3, 1, 9, 8, 3, 4, 10, 20);
+    league_.Game(3, 1, 9, 8, 5, 6, 3, 3);
+    league_.Game(3, 2, 9, 15, 1, 3, 24, 17);
+    league_.Game(3, 2, 9, 15, 2, 4, 13, 10);
+    league_.Game(3, 2, 9, 15, 6, 5, 0, 35);
+    league_.Game(3, 3, 9, 22, 4, 1, 27, 6);
+    league_.Game(3, 3, 9, 22, 3, 2, 30, 31);
+    league_.Game(3, 3, 9, 22, 5, 6, 14, 16);
+    league_.Game(3, 4, 9, 29, 3, 1, 13, 10);
+    league_.Game(3, 4, 9, 29, 4, 2, 7, 21);
+    league_.Game(3, 4, 9, 29, 6, 5, 9, 12);
 
-    league.Game(4, 1, 9, 7, 1, 4, 20, 20, Dog(3));
-    league.Game(4, 1, 9, 7, 2, 3, 3, 9);
-    league.Game(4, 1, 9, 7, 5, 6, 28, 7);
-    league.Game(4, 2, 9, 14, 1, 2, 17, 24, Dog(7));
-    league.Game(4, 2, 9, 14, 3, 5, 10, 13);
-    league.Game(4, 2, 9, 14, 6, 4, 21, 0);
-    league.Game(4, 3, 9, 21, 3, 1, 3, 35);
-    league.Game(4, 3, 9, 21, 4, 2, 17, 14);
-    league.Game(4, 3, 9, 21, 6, 5, 20, 20);
-    league.Game(4, 4, 9, 29, 1, 2);  // Monday
-    league.Game(4, 4, 9, 28, 4, 3);  // Sunday
-    league.Game(4, 4, 9, 25, 6, 5);  // Thursday
+    league_.Game(4, 1, 9, 7, 1, 4, 20, 20, Dog(3));
+    league_.Game(4, 1, 9, 7, 2, 3, 3, 9);
+    league_.Game(4, 1, 9, 7, 5, 6, 28, 7);
+    league_.Game(4, 2, 9, 14, 1, 2, 17, 24, Dog(7));
+    league_.Game(4, 2, 9, 14, 3, 5, 10, 13);
+    league_.Game(4, 2, 9, 14, 6, 4, 21, 0);
+    league_.Game(4, 3, 9, 21, 3, 1, 3, 35);
+    league_.Game(4, 3, 9, 21, 4, 2, 17, 14);
+    league_.Game(4, 3, 9, 21, 6, 5, 20, 20);
+    league_.Game(4, 4, 9, 29, 1, 2);  // Monday
+    league_.Game(4, 4, 9, 28, 4, 3);  // Sunday
+    league_.Game(4, 4, 9, 25, 6, 5);  // Thursday
   }
 
   // Runs the screen on the scripted keys; true when it left by itself (F9).
   bool Run() {
-    Context ctx{con, league.db, file, tables, {}};
+    Context ctx{con_, league_.db, file_, tables_, {}};
     try {
       UpcomingGames(ctx);
       return true;
@@ -89,15 +89,15 @@ class UpcomingScreen : public ::testing::Test {
     }
   }
 
-  testing::UpcomingLeague league;
-  testing::ScriptedPlatform platform;
-  Console con;
-  StatisticsFile file;
-  StartupTables tables;
+  testing::UpcomingLeague league_;
+  testing::ScriptedPlatform platform_;
+  Console con_;
+  StatisticsFile file_;
+  StartupTables tables_;
 };
 
 TEST_F(UpcomingScreen, ShowsAGameWithFormMeetingsAndCommonOpponents) {
-  platform.F(6);  // from the first game back to the last: Monday's
+  platform_.F(6);  // from the first game back to the last: Monday's
   EXPECT_FALSE(Run());
   const std::string carolina_n = "North Carolina ";
   const std::string carolina_s = "South Carolina ";
@@ -165,14 +165,14 @@ TEST_F(UpcomingScreen, ShowsAGameWithFormMeetingsAndCommonOpponents) {
            {50, "F5 : NEXT  F6 : PREV  F9 : EXIT"}}),
   };
   for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(con.RowText(row), expected[row - 1]) << "row " << row;
+    EXPECT_EQ(con_.RowText(row), expected[row - 1]) << "row " << row;
   for (int column = 1; column <= 80; ++column) {
     const bool title = column >= 28 && column <= 51;
-    EXPECT_EQ(con.AttrAt(1, column), title ? con.colours.Highlight : con.colours.Normal)
+    EXPECT_EQ(con_.AttrAt(1, column), title ? con_.colours.Highlight : con_.colours.Normal)
         << "column " << column;
   }
-  EXPECT_EQ(platform.CursorRow(), 1);  // waiting in the week field
-  EXPECT_EQ(platform.CursorColumn(), 50);
+  EXPECT_EQ(platform_.CursorRow(), 1);  // waiting in the week field
+  EXPECT_EQ(platform_.CursorColumn(), 50);
 }
 
 // A game with a total shows the visitor's spread cell and the total on the date's row; without
@@ -197,14 +197,14 @@ TEST_F(UpcomingScreen, AGameWithATotalShowsItsSpreadAndTotalBesideTheDate) {
       {"two totals that differ", Fav(3, true), 44, 45, Row({{36, "Mon Sep 29"}})},
   };
   for (const auto& c : cases) {
-    league.Game(4, 4, 9, 29, 1, 2, kScoreUnset, kScoreUnset, c.visitor_spread);
-    league.db.Entry(4, 1, 4).SetTotalCode(c.visitor_code);
-    league.db.Entry(4, 2, 4).SetTotalCode(c.home_code);
-    platform.F(6);
+    league_.Game(4, 4, 9, 29, 1, 2, kScoreUnset, kScoreUnset, c.visitor_spread);
+    league_.db.Entry(4, 1, 4).SetTotalCode(c.visitor_code);
+    league_.db.Entry(4, 2, 4).SetTotalCode(c.home_code);
+    platform_.F(6);
     EXPECT_FALSE(Run());
-    EXPECT_EQ(con.RowText(2), c.row) << c.what;
-    EXPECT_EQ(con.RowText(1), Row({{29, "Year : 1986  Week :  4"}})) << c.what;
-    EXPECT_EQ(con.RowText(3).substr(0, 19), Row({{5, "North Carolina "}}).substr(0, 19));
+    EXPECT_EQ(con_.RowText(2), c.row) << c.what;
+    EXPECT_EQ(con_.RowText(1), Row({{29, "Year : 1986  Week :  4"}})) << c.what;
+    EXPECT_EQ(con_.RowText(3).substr(0, 19), Row({{5, "North Carolina "}}).substr(0, 19));
   }
 }
 
@@ -272,43 +272,43 @@ TEST_F(UpcomingScreen, KeysStepThroughGamesSeasonsAndWeeks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform = testing::ScriptedPlatform();
+    platform_ = testing::ScriptedPlatform();
     for (int key : c.keys)
       if (key >= kScan)
-        platform.Press(static_cast<std::uint8_t>(key - kScan));
+        platform_.Press(static_cast<std::uint8_t>(key - kScan));
       else if (key > 0)
-        platform.F(key);
+        platform_.F(key);
       else
-        platform.Type(std::string(1, static_cast<char>(-key)));
+        platform_.Type(std::string(1, static_cast<char>(-key)));
     EXPECT_FALSE(Run());
-    EXPECT_EQ(con.RowText(1).substr(35, 15), c.header);
-    EXPECT_EQ(con.RowText(2).substr(35, 10), c.date);
-    EXPECT_EQ(con.RowText(3).substr(4, c.visitor.size()), c.visitor);
-    EXPECT_EQ(con.RowText(3).substr(44, 4 + c.home.size()), "at  " + c.home);
+    EXPECT_EQ(con_.RowText(1).substr(35, 15), c.header);
+    EXPECT_EQ(con_.RowText(2).substr(35, 10), c.date);
+    EXPECT_EQ(con_.RowText(3).substr(4, c.visitor.size()), c.visitor);
+    EXPECT_EQ(con_.RowText(3).substr(44, 4 + c.home.size()), "at  " + c.home);
   }
 }
 
 TEST_F(UpcomingScreen, AWeekTheSeasonDoesNotHoldShowsOnlyTheHeaderAndKeys) {
-  platform.F(2);  // 1984 has two weeks; week 4 stays typed in the header
+  platform_.F(2);  // 1984 has two weeks; week 4 stays typed in the header
   EXPECT_FALSE(Run());
-  EXPECT_EQ(con.RowText(1), Row({{29, "Year : 1984  Week :  4"}}));
-  for (int row = 2; row <= 24; ++row) EXPECT_EQ(con.RowText(row), kBlank) << "row " << row;
-  EXPECT_EQ(con.RowText(25).substr(0, 9), "F1 : NO Y");
+  EXPECT_EQ(con_.RowText(1), Row({{29, "Year : 1984  Week :  4"}}));
+  for (int row = 2; row <= 24; ++row) EXPECT_EQ(con_.RowText(row), kBlank) << "row " << row;
+  EXPECT_EQ(con_.RowText(25).substr(0, 9), "F1 : NO Y");
 }
 
 TEST_F(UpcomingScreen, NoCommonOpponents) {
-  platform.F(2).Type("2\r");
+  platform_.F(2).Type("2\r");
   EXPECT_FALSE(Run());
-  EXPECT_EQ(con.RowText(12), Row({{35, "COMMON OPPONENTS"}}));
-  EXPECT_EQ(con.RowText(14), Row({{1, "No common opponents found."}}));
-  EXPECT_EQ(con.RowText(15), kBlank);
+  EXPECT_EQ(con_.RowText(12), Row({{35, "COMMON OPPONENTS"}}));
+  EXPECT_EQ(con_.RowText(14), Row({{1, "No common opponents found."}}));
+  EXPECT_EQ(con_.RowText(15), kBlank);
   // Week 2 of 1984: one meeting before it, with the visitor of that week at home.
-  EXPECT_EQ(con.RowText(8), Row({{4, "1984 Sun Sep  2"}}));
-  EXPECT_EQ(con.RowText(9), Row({{1, "at"}, {4, "North Carolina "}, {18, "28"}}));
+  EXPECT_EQ(con_.RowText(8), Row({{4, "1984 Sun Sep  2"}}));
+  EXPECT_EQ(con_.RowText(9), Row({{1, "at"}, {4, "North Carolina "}, {18, "28"}}));
 }
 
 TEST_F(UpcomingScreen, F9Leaves) {
-  platform.F(5).F(9);
+  platform_.F(5).F(9);
   EXPECT_TRUE(Run());
 }
 

@@ -37,11 +37,11 @@ inline bool RunScript(testing::ScriptedPlatform& platform, const Script& script,
 class ConsoleTest : public ::testing::Test {
  protected:
   bool Run(const Script& script, const std::function<void()>& input) {
-    return RunScript(platform, script, input);
+    return RunScript(platform_, script, input);
   }
 
-  testing::ScriptedPlatform platform;
-  Console con{platform};
+  testing::ScriptedPlatform platform_;
+  Console con_{platform_};
 };
 
 }  // namespace pylonix

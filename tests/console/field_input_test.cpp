@@ -223,9 +223,9 @@ TEST_F(ConsoleTest, ReadKeyEventTellsOrdinaryFromExtendedByTheCharacter) {
   const Case cases[] = {{{13, 28}, 13, false},  {{'y', 21}, 'y', false}, {{8, 14}, 8, false},
                         {{0, 68}, 68, true},    {{0, 72}, 72, true},     {{224, 72}, 224, false},
                         {{'5', 0}, '5', false}, {{0, 0}, 0, true}};
-  for (const Case& c : cases) platform.Key(c.press);
+  for (const Case& c : cases) platform_.Key(c.press);
   for (const Case& c : cases) {
-    const KeyEvent event = con.ReadKeyEvent();
+    const KeyEvent event = con_.ReadKeyEvent();
     EXPECT_EQ(event.code, c.code) << int(c.press.character) << "/" << int(c.press.scan);
     EXPECT_EQ(event.Extended, c.extended) << int(c.press.character) << "/" << int(c.press.scan);
   }
@@ -254,14 +254,14 @@ TEST_F(ConsoleTest, AskYesNoTakesOnlyYesAndNo) {
 }
 
 TEST_F(ConsoleTest, AskYesNoWaitsThroughOtherKeysWithTheAnswerCellBlank) {
-  con.MoveTo(24, 1);
-  con.WriteText("Do you want to SAVE (Y/N) ? X");
+  con_.MoveTo(24, 1);
+  con_.WriteText("Do you want to SAVE (Y/N) ? X");
   EXPECT_FALSE(Run([](auto& p) { p.Type("\r\x1bx5 \b").F(1).F(9).Press(key::kLeft); },
-                   [&] { con.AskYesNo(24, 28); }));
-  EXPECT_EQ(con.RowText(24), Row("Do you want to SAVE (Y/N) ?"));
-  EXPECT_EQ(con.HardwareCursorColumn(), 29);
-  EXPECT_EQ(con.HardwareCursorRow(), 24);
-  EXPECT_EQ(con.CursorColumn(), 29);
+                   [&] { con_.AskYesNo(24, 28); }));
+  EXPECT_EQ(con_.RowText(24), Row("Do you want to SAVE (Y/N) ?"));
+  EXPECT_EQ(con_.HardwareCursorColumn(), 29);
+  EXPECT_EQ(con_.HardwareCursorRow(), 24);
+  EXPECT_EQ(con_.CursorColumn(), 29);
 }
 
 // F10 hides the screen in every field; while hidden only F10 counts, and the field then goes
@@ -301,24 +301,24 @@ TEST_F(ConsoleTest, HidingKeyInEveryField) {
 }
 
 TEST_F(ConsoleTest, HiddenFieldShowsBlackOnBlackToThePlatform) {
-  EXPECT_FALSE(
-      Run([](auto& p) { p.Type("7").F(10).Type("8"); }, [&] { con.ReadNumber(5, 9, 100, 0, 99); }));
+  EXPECT_FALSE(Run([](auto& p) { p.Type("7").F(10).Type("8"); },
+                   [&] { con_.ReadNumber(5, 9, 100, 0, 99); }));
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
-      ASSERT_EQ(platform.Attr(row, column), 0) << row << "," << column;
-  EXPECT_EQ(platform.Row(5).substr(8, 2), " 7") << "the digit typed while hidden changed nothing";
-  EXPECT_EQ(platform.CursorColumn(), 1);
-  EXPECT_EQ(platform.CursorRow(), 24);
+      ASSERT_EQ(platform_.Attr(row, column), 0) << row << "," << column;
+  EXPECT_EQ(platform_.Row(5).substr(8, 2), " 7") << "the digit typed while hidden changed nothing";
+  EXPECT_EQ(platform_.CursorColumn(), 1);
+  EXPECT_EQ(platform_.CursorRow(), 24);
 }
 
 TEST_F(ConsoleTest, TheDecodedFieldInputsReturnWhatWasTyped) {
   FieldCode key{};
-  EXPECT_TRUE(Run([](auto& p) { p.Press(key::kLeft); }, [&] { key = con.ReadYear(3, 26, 1986); }));
+  EXPECT_TRUE(Run([](auto& p) { p.Press(key::kLeft); }, [&] { key = con_.ReadYear(3, 26, 1986); }));
   EXPECT_EQ(key.kind, FieldCode::kLeft);
   EXPECT_TRUE(
-      Run([](auto& p) { p.F(9); }, [&] { key = con.ReadNumber(5, 9, field::kBlank, 0, 99); }));
+      Run([](auto& p) { p.F(9); }, [&] { key = con_.ReadNumber(5, 9, field::kBlank, 0, 99); }));
   EXPECT_EQ(key.kind, FieldCode::kExit);
-  EXPECT_EQ(con.RowText(5).substr(8, 2), "  ");
+  EXPECT_EQ(con_.RowText(5).substr(8, 2), "  ");
 }
 
 }  // namespace

@@ -63,74 +63,74 @@ TEST_F(ConsoleTest, FramesDrawCornersAndEdgesInOrder) {
 }
 
 TEST_F(ConsoleTest, LinesByStyle) {
-  con.HLine(0, 1, 1, 3);
-  con.HLine(1, 2, 1, 3);
-  con.HLine(2, 3, 1, 3);
-  con.HLine(1, 4, 3, 2);  // last before first: nothing
-  con.VLine(0, 10, 1, 2);
-  con.VLine(1, 11, 2, 3);
-  EXPECT_EQ(con.RowText(1).substr(0, 11),
+  con_.HLine(0, 1, 1, 3);
+  con_.HLine(1, 2, 1, 3);
+  con_.HLine(2, 3, 1, 3);
+  con_.HLine(1, 4, 3, 2);  // last before first: nothing
+  con_.VLine(0, 10, 1, 2);
+  con_.VLine(1, 11, 2, 3);
+  EXPECT_EQ(con_.RowText(1).substr(0, 11),
             Bytes({223, 223, 223, ' ', ' ', ' ', ' ', ' ', ' ', 219, ' '}));
-  EXPECT_EQ(con.RowText(2).substr(0, 11),
+  EXPECT_EQ(con_.RowText(2).substr(0, 11),
             Bytes({205, 205, 205, ' ', ' ', ' ', ' ', ' ', ' ', 219, 186}));
-  EXPECT_EQ(con.RowText(3).substr(0, 11),
+  EXPECT_EQ(con_.RowText(3).substr(0, 11),
             Bytes({220, 220, 220, ' ', ' ', ' ', ' ', ' ', ' ', ' ', 186}));
-  EXPECT_EQ(con.RowText(4), Row(""));
+  EXPECT_EQ(con_.RowText(4), Row(""));
 }
 
 TEST_F(ConsoleTest, HideScreenBlacksOutAndRestoreBringsBackAttributesAndCursor) {
-  con.ClearScreen();
-  con.MoveTo(1, 1);
-  con.WriteText("STANDINGS");
-  con.PaintTitleBar();
-  con.PaintCells(12, 5, 9, 0x4F);
-  con.PaintCells(25, 80, 80, 0x70);
-  con.SetHardwareCursor(33, 7);
-  const VideoBuffer before = con.Buffer();
+  con_.ClearScreen();
+  con_.MoveTo(1, 1);
+  con_.WriteText("STANDINGS");
+  con_.PaintTitleBar();
+  con_.PaintCells(12, 5, 9, 0x4F);
+  con_.PaintCells(25, 80, 80, 0x70);
+  con_.SetHardwareCursor(33, 7);
+  const VideoBuffer before = con_.Buffer();
 
-  con.HideScreen();
-  EXPECT_FALSE(con.ScreenVisible());
+  con_.HideScreen();
+  EXPECT_FALSE(con_.ScreenVisible());
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
-      ASSERT_EQ(con.AttrAt(row, column), 0) << row << "," << column;
-  EXPECT_EQ(con.HardwareCursorColumn(), 1);
-  EXPECT_EQ(con.HardwareCursorRow(), 24);
-  EXPECT_EQ(con.RowText(1), Row("STANDINGS")) << "characters stay";
+      ASSERT_EQ(con_.AttrAt(row, column), 0) << row << "," << column;
+  EXPECT_EQ(con_.HardwareCursorColumn(), 1);
+  EXPECT_EQ(con_.HardwareCursorRow(), 24);
+  EXPECT_EQ(con_.RowText(1), Row("STANDINGS")) << "characters stay";
 
-  con.MoveTo(2, 1);
-  con.WriteText("hidden");
-  EXPECT_EQ(con.AttrAt(2, 1), 0) << "writes while hidden stay invisible";
-  con.HideScreen();  // a second hide must not save the zeros over the real attributes
+  con_.MoveTo(2, 1);
+  con_.WriteText("hidden");
+  EXPECT_EQ(con_.AttrAt(2, 1), 0) << "writes while hidden stay invisible";
+  con_.HideScreen();  // a second hide must not save the zeros over the real attributes
 
-  con.RestoreScreen();
-  EXPECT_TRUE(con.ScreenVisible());
-  EXPECT_EQ(con.HardwareCursorColumn(), 33);
-  EXPECT_EQ(con.HardwareCursorRow(), 7);
+  con_.RestoreScreen();
+  EXPECT_TRUE(con_.ScreenVisible());
+  EXPECT_EQ(con_.HardwareCursorColumn(), 33);
+  EXPECT_EQ(con_.HardwareCursorRow(), 7);
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
-      ASSERT_EQ(con.AttrAt(row, column), before[2 * (80 * (row - 1) + column - 1) + 1])
+      ASSERT_EQ(con_.AttrAt(row, column), before[2 * (80 * (row - 1) + column - 1) + 1])
           << row << "," << column;
-  EXPECT_EQ(con.AttrAt(1, 28), 27);
-  EXPECT_EQ(con.AttrAt(12, 9), 0x4F);
-  EXPECT_EQ(con.RowText(2), Row("hidden"));
+  EXPECT_EQ(con_.AttrAt(1, 28), 27);
+  EXPECT_EQ(con_.AttrAt(12, 9), 0x4F);
+  EXPECT_EQ(con_.RowText(2), Row("hidden"));
 }
 
 TEST_F(ConsoleTest, RestoreScreenOnAShownScreenChangesNothing) {
-  Fill(con, 'x', 0x1F);
-  con.SetHardwareCursor(33, 7);
-  con.RestoreScreen();
-  EXPECT_TRUE(con.ScreenVisible());
-  EXPECT_EQ(con.AttrAt(1, 1), 0x1F);
-  EXPECT_EQ(con.AttrAt(25, 80), 0x1F);
-  EXPECT_EQ(con.HardwareCursorColumn(), 33);
-  EXPECT_EQ(con.HardwareCursorRow(), 7);
+  Fill(con_, 'x', 0x1F);
+  con_.SetHardwareCursor(33, 7);
+  con_.RestoreScreen();
+  EXPECT_TRUE(con_.ScreenVisible());
+  EXPECT_EQ(con_.AttrAt(1, 1), 0x1F);
+  EXPECT_EQ(con_.AttrAt(25, 80), 0x1F);
+  EXPECT_EQ(con_.HardwareCursorColumn(), 33);
+  EXPECT_EQ(con_.HardwareCursorRow(), 7);
 
-  con.HideScreen();
-  con.RestoreScreen();
-  con.PaintCells(3, 1, 80, 0x4E);
-  con.RestoreScreen();  // a second restore must not bring back the attributes saved before
-  EXPECT_EQ(con.AttrAt(3, 40), 0x4E);
-  EXPECT_EQ(con.AttrAt(4, 40), 0x1F);
+  con_.HideScreen();
+  con_.RestoreScreen();
+  con_.PaintCells(3, 1, 80, 0x4E);
+  con_.RestoreScreen();  // a second restore must not bring back the attributes saved before
+  EXPECT_EQ(con_.AttrAt(3, 40), 0x4E);
+  EXPECT_EQ(con_.AttrAt(4, 40), 0x1F);
 }
 
 TEST_F(ConsoleTest, ClearingAHalfLeavesTheOtherHalfAlone) {
@@ -166,16 +166,16 @@ TEST_F(ConsoleTest, ClearingAHalfLeavesTheOtherHalfAlone) {
 }
 
 TEST_F(ConsoleTest, ClearScreenBlanksWithNormalAndParksTheCursor) {
-  Fill(con, 'x', 0x1F);
-  con.colours.Normal = 15;
-  con.ClearScreen();
+  Fill(con_, 'x', 0x1F);
+  con_.colours.Normal = 15;
+  con_.ClearScreen();
   for (int row = 1; row <= kScreenRows; ++row) {
-    EXPECT_EQ(con.RowText(row), Row(""));
-    EXPECT_EQ(con.CharAt(row, 80), ' ');
-    EXPECT_EQ(con.AttrAt(row, 80), 15);
+    EXPECT_EQ(con_.RowText(row), Row(""));
+    EXPECT_EQ(con_.CharAt(row, 80), ' ');
+    EXPECT_EQ(con_.AttrAt(row, 80), 15);
   }
-  EXPECT_EQ(con.HardwareCursorColumn(), 1);
-  EXPECT_EQ(con.HardwareCursorRow(), 24);
+  EXPECT_EQ(con_.HardwareCursorColumn(), 1);
+  EXPECT_EQ(con_.HardwareCursorRow(), 24);
 }
 
 TEST_F(ConsoleTest, PaintingLaysAttributesOnTheirCellsOnly) {
@@ -208,44 +208,44 @@ TEST_F(ConsoleTest, PaintingLaysAttributesOnTheirCellsOnly) {
 }
 
 TEST_F(ConsoleTest, WritesRunOnPastColumn80AndStopAtTheLastCell) {
-  con.MoveTo(1, 78);
-  con.WriteText("ABCDE");
-  EXPECT_EQ(con.RowText(1), Row(std::string(77, ' ') + "ABC"));
-  EXPECT_EQ(con.RowText(2), Row("DE"));
-  EXPECT_EQ(con.CursorRow(), 1) << "only MoveTo moves the row";
-  EXPECT_EQ(con.CursorColumn(), 83);
+  con_.MoveTo(1, 78);
+  con_.WriteText("ABCDE");
+  EXPECT_EQ(con_.RowText(1), Row(std::string(77, ' ') + "ABC"));
+  EXPECT_EQ(con_.RowText(2), Row("DE"));
+  EXPECT_EQ(con_.CursorRow(), 1) << "only MoveTo moves the row";
+  EXPECT_EQ(con_.CursorColumn(), 83);
 
-  con.MoveTo(25, 79);
-  con.WriteText("XYZ");
-  con.WriteNum4(1234);
-  con.WriteChar('!');
-  EXPECT_EQ(con.RowText(25), Row(std::string(78, ' ') + "XY"));
-  EXPECT_EQ(con.CursorColumn(), 87);
-  EXPECT_EQ(con.RowText(1).substr(0, 3), "   ") << "nothing wraps round to the top";
+  con_.MoveTo(25, 79);
+  con_.WriteText("XYZ");
+  con_.WriteNum4(1234);
+  con_.WriteChar('!');
+  EXPECT_EQ(con_.RowText(25), Row(std::string(78, ' ') + "XY"));
+  EXPECT_EQ(con_.CursorColumn(), 87);
+  EXPECT_EQ(con_.RowText(1).substr(0, 3), "   ") << "nothing wraps round to the top";
 
-  con.MoveTo(26, 1);
-  con.WriteText("gone");
-  con.MoveTo(0, 1);
-  con.WriteText("gone");
-  for (int row = 3; row <= 24; ++row) EXPECT_EQ(con.RowText(row), Row("")) << row;
+  con_.MoveTo(26, 1);
+  con_.WriteText("gone");
+  con_.MoveTo(0, 1);
+  con_.WriteText("gone");
+  for (int row = 3; row <= 24; ++row) EXPECT_EQ(con_.RowText(row), Row("")) << row;
 }
 
 TEST_F(ConsoleTest, TextWritersAdvanceTheCursorByWhatTheyWrite) {
-  con.MoveTo(4, 10);
-  con.WriteName("");
-  EXPECT_EQ(con.CursorColumn(), 10) << "an empty name writes nothing";
-  con.WriteName("Bears");
-  con.WriteBlanks2();
-  con.WriteDigit(10);
-  con.WriteDigit(-1);
-  con.WriteDigit(7);
-  EXPECT_EQ(con.RowText(4), Row("         Bears  007"));
-  EXPECT_EQ(con.CursorColumn(), 20);
+  con_.MoveTo(4, 10);
+  con_.WriteName("");
+  EXPECT_EQ(con_.CursorColumn(), 10) << "an empty name writes nothing";
+  con_.WriteName("Bears");
+  con_.WriteBlanks2();
+  con_.WriteDigit(10);
+  con_.WriteDigit(-1);
+  con_.WriteDigit(7);
+  EXPECT_EQ(con_.RowText(4), Row("         Bears  007"));
+  EXPECT_EQ(con_.CursorColumn(), 20);
 
-  con.MoveTo(6, 1);
-  con.WriteText(std::string(60, 'a'));  // TextLine holds 51 characters
-  EXPECT_EQ(con.RowText(6), Row(std::string(51, 'a')));
-  EXPECT_EQ(con.CursorColumn(), 52);
+  con_.MoveTo(6, 1);
+  con_.WriteText(std::string(60, 'a'));  // TextLine holds 51 characters
+  EXPECT_EQ(con_.RowText(6), Row(std::string(51, 'a')));
+  EXPECT_EQ(con_.CursorColumn(), 52);
 }
 
 TEST_F(ConsoleTest, DelayWaitsOnlyForAPositiveCount) {

@@ -106,8 +106,8 @@ struct Leagues {
 };
 
 const Leagues& StartingLeagues() {
-  static const Leagues leagues;
-  return leagues;
+  static const Leagues kLeagues;
+  return kLeagues;
 }
 
 // The keys of the input after byte 0, in bursts: a burst arrives when the program has taken
@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
   try {
-    RunProgram(platform, folder.path());
+    RunProgram(platform, folder.Path());
   } catch (const pylonix::testing::ScriptExhausted&) {
     // The keys ran out: the run ends here, as a user who stops typing.
   } catch (const pylonix::testing::SpinningWait&) {
@@ -228,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fault("the folder holds more than the statistics file:" + list);
   }
   const std::string after = pylonix::testing::ReadFileBytes(statistics);
-  Check(after == *league || WholeImage(folder.path(), after),
+  Check(after == *league || WholeImage(folder.Path(), after),
         "the statistics file is neither the old one nor a whole image");
   return 0;
 }

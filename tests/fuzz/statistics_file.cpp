@@ -298,7 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pylonix::testing::WriteFileBytes(folder / "pyldata.dat",
                                    std::string(reinterpret_cast<const char*>(data), size));
   auto db = std::make_unique<SeasonDatabase>();
-  StatisticsFile file(folder.path());
+  StatisticsFile file(folder.Path());
   const bool loaded = file.Load(*db);
   Check(loaded == (size >= kFileBytes), "the loader misjudges the file's size");
   Check(loaded != file.LoadFailed(), "the load's result and LoadFailed() disagree");

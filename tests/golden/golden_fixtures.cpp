@@ -74,7 +74,7 @@ struct DataTables {
 };
 
 const DataTables& Tables() {
-  static const DataTables tables = [] {
+  static const DataTables kTables = [] {
     DataTables read;
     auto scores = league::ReadCsvFile(testing::TestDataFile(testing::kScoresFile));
     auto teams = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile));
@@ -87,7 +87,7 @@ const DataTables& Tables() {
     }
     return read;
   }();
-  return tables;
+  return kTables;
 }
 
 std::unique_ptr<SeasonDatabase> Import(int first_year) {

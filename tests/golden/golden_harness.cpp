@@ -34,7 +34,7 @@ struct Snapshot {
 using Step = std::variant<KeyPress, Snapshot>;
 
 const std::map<std::string, KeyPress, std::less<>>& NamedKeys() {
-  static const std::map<std::string, KeyPress, std::less<>> keys = [] {
+  static const std::map<std::string, KeyPress, std::less<>> kKeys = [] {
     std::map<std::string, KeyPress, std::less<>> named = {
         {"Up", {0, key::kUp}},       {"Down", {0, key::kDown}},       {"Left", {0, key::kLeft}},
         {"Right", {0, key::kRight}}, {"Enter", {key::kEnter, 28}},    {"Space", {key::kSpace, 57}},
@@ -44,7 +44,7 @@ const std::map<std::string, KeyPress, std::less<>>& NamedKeys() {
       named[std::string(1, 'F').append(std::to_string(n))] = {0, key::F(n)};
     return named;
   }();
-  return keys;
+  return kKeys;
 }
 
 Snapshot ParseSnapshot(const std::string& token) {
@@ -303,11 +303,11 @@ std::string RunSession(const std::string& image, std::string_view script,
   for (int k = 0; k < 2; ++k) steps.push_front(KeyPress{key::kSpace, 57});
   testing::TempFolder folder("pylonix-golden");
   testing::WriteFileBytes(folder / "pyldata.dat", image);
-  if (prepare) prepare(folder.path());
+  if (prepare) prepare(folder.Path());
   SessionPlatform platform(std::move(steps));
   std::string ending;
   try {
-    ending = "exit status " + std::to_string(RunProgram(platform, folder.path()).status);
+    ending = "exit status " + std::to_string(RunProgram(platform, folder.Path()).status);
     platform.TakeClosingSnapshots();
   } catch (const testing::ScriptExhausted&) {
     ending = "the keys ran out";

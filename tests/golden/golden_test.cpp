@@ -345,7 +345,7 @@ std::string GoldenText(const Case& c, std::string& missing) {
   testing::TempFolder folder("pylonix-golden");
   testing::WriteFileBytes(folder / "pyldata.dat", fixture.bytes);
   auto db = std::make_unique<SeasonDatabase>();
-  if (!StatisticsFile(folder.path()).Load(*db)) return "the fixture does not load\n";
+  if (!StatisticsFile(folder.Path()).Load(*db)) return "the fixture does not load\n";
   return league::ExportLeague(*db).csv;
 }
 

@@ -81,15 +81,15 @@ class LeagueReports : public ::testing::Test {
     ASSERT_TRUE(scores_table) << scores_table.Message();
     auto teams_table = league::ReadCsvFile(testing::TestDataFile(testing::kTeamsFile));
     ASSERT_TRUE(teams_table) << teams_table.Message();
-    scores = std::move(scores_table).Value();
-    teams = std::move(teams_table).Value();
+    scores_ = std::move(scores_table).Value();
+    teams_ = std::move(teams_table).Value();
   }
 
   // The lines of the scores file of any season but `years`, counted here.
   int LinesOutside(const std::vector<int>& years) const {
-    const std::size_t season = *scores.Column("schedule_season");
+    const std::size_t season = *scores_.Column("schedule_season");
     return static_cast<int>(
-        std::count_if(scores.rows.begin(), scores.rows.end(), [&](const auto& row) {
+        std::count_if(scores_.rows.begin(), scores_.rows.end(), [&](const auto& row) {
           return std::find(years.begin(), years.end(),
                            std::stoi(std::string(row.fields[season]))) == years.end();
         }));
@@ -107,12 +107,12 @@ class LeagueReports : public ::testing::Test {
     EXPECT_EQ(today, testing::LargerTestData() ? captured : LinesOutside(outside)) << name;
   }
 
-  league::CsvTable scores, teams;
+  league::CsvTable scores_, teams_;
 };
 
 TEST_F(LeagueReports, ImportReportsReadAsBeforeButForTheirTotals) {
-  const league::ImportResult a = league::ImportLeague(scores, &teams, {{1983, 1984, 1985, 1986}});
-  const league::ImportResult b = league::ImportLeague(scores, &teams, {{1991, 1992, 1993, 1994}});
+  const league::ImportResult a = league::ImportLeague(scores_, &teams_, {{1983, 1984, 1985, 1986}});
+  const league::ImportResult b = league::ImportLeague(scores_, &teams_, {{1991, 1992, 1993, 1994}});
   ASSERT_TRUE(a.Ok() && b.Ok());
   std::vector<std::string> left_out;
   ExpectGoldenReport(league::FormatImportReport(a), "league-import-1983.txt",
@@ -142,20 +142,21 @@ TEST_F(LeagueReports, UpdateReportsReadAsBeforeButForTheirTotals) {
     for (const char* column : {"score_home", "score_away", "team_favorite_id", "spread_favorite"})
       f[*partial.Column(column)] = {};
   }
-  league::ImportResult imported = league::ImportLeague(partial, &teams, {{1991, 1992, 1993, 1994}});
+  league::ImportResult imported =
+      league::ImportLeague(partial, &teams_, {{1991, 1992, 1993, 1994}});
   ASSERT_TRUE(imported.Ok());
   const std::vector<int> held = {1991, 1992, 1993, 1994};
   std::vector<std::string> left_out;
   ExpectGoldenReport(league::FormatImportReport(imported), "league-import-partial.txt", held,
                      left_out);
 
-  const league::UpdateResult first = league::UpdateLeague(*imported.db, scores, &teams, {});
+  const league::UpdateResult first = league::UpdateLeague(*imported.db, scores_, &teams_, {});
   EXPECT_EQ(first.totals_filled, 0) << "the totals came in with the schedule";
   left_out.clear();
   ExpectGoldenReport(league::FormatUpdateReport(first, {}), "league-update-1994.txt", held,
                      left_out);
   EXPECT_EQ(left_out.size(), 2u) << "the two totals of 1993 it cannot keep";
-  const league::UpdateResult again = league::UpdateLeague(*imported.db, scores, &teams, {});
+  const league::UpdateResult again = league::UpdateLeague(*imported.db, scores_, &teams_, {});
   EXPECT_FALSE(again.Changed());
   ExpectGoldenReport(league::FormatUpdateReport(again, {}), "league-update-again.txt", held,
                      left_out);

@@ -35,16 +35,16 @@ std::unique_ptr<SeasonDatabase> WrittenAndLoaded(void (*build)(SeasonDatabase&))
   auto built = std::make_unique<SeasonDatabase>();
   build(*built);
   const WriteOutcome outcome =
-      WriteLeagueFile(folder.path() / "pyldata.dat", *built, ExistingFile::kKeep);
+      WriteLeagueFile(folder.Path() / "pyldata.dat", *built, ExistingFile::kKeep);
   EXPECT_EQ(outcome.status, WriteOutcome::kWritten) << outcome.reason;
   // The file is the store's image and nothing else is left in the folder.
   const auto image = DatabaseImage(*built);
-  EXPECT_EQ(ReadFileBytes(folder.path() / "pyldata.dat"), std::string(image.begin(), image.end()));
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "pyldata.dat"), std::string(image.begin(), image.end()));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pyldata.dat"});
 
   testing::ScriptedPlatform platform;
   Console con(platform);
-  StatisticsFile file(folder.path());
+  StatisticsFile file(folder.Path());
   auto loaded = std::make_unique<SeasonDatabase>();
   LoadDatabase(con, file, *loaded);
   EXPECT_FALSE(file.LoadFailed());
@@ -137,22 +137,22 @@ TEST(DemoLeagueFresh, LoadsTheClubsOf1986WithNoSeasonSetUp) {
 
 class DemoLeagueTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { demo_ = WrittenAndLoaded(BuildDemoLeague).release(); }
+  static void SetUpTestSuite() { demo = WrittenAndLoaded(BuildDemoLeague).release(); }
   static void TearDownTestSuite() {
-    delete demo_;
-    demo_ = nullptr;
+    delete demo;
+    demo = nullptr;
   }
-  static const SeasonDatabase& db() { return *demo_; }
-  static inline SeasonDatabase* demo_ = nullptr;
+  static const SeasonDatabase& Db() { return *demo; }
+  static inline SeasonDatabase* demo = nullptr;
 };
 
 TEST_F(DemoLeagueTest, LoadsFourSeasonsOfSixteenWeeks) {
-  ExpectClubsOf1986(db());
-  ExpectUnusedSlots(db());
+  ExpectClubsOf1986(Db());
+  ExpectUnusedSlots(Db());
   for (int s = 1; s <= kSeasons; ++s) {
-    EXPECT_EQ(db().Year(s), 1982 + s);
-    EXPECT_EQ(db().WeekCount(s), 16);
-    for (int slot = 1; slot <= kLeagueClubs; ++slot) ExpectEmptyWeeks(db(), s, slot, 17);
+    EXPECT_EQ(Db().Year(s), 1982 + s);
+    EXPECT_EQ(Db().WeekCount(s), 16);
+    for (int slot = 1; slot <= kLeagueClubs; ++slot) ExpectEmptyWeeks(Db(), s, slot, 17);
   }
 }
 
@@ -164,12 +164,12 @@ TEST_F(DemoLeagueTest, EveryGameIsMirroredOnBothClubs) {
       for (int a = 1; a <= kLeagueClubs; ++a) {
         SCOPED_TRACE("season " + std::to_string(s) + " week " + std::to_string(w) + " club " +
                      std::to_string(a));
-        const WeekEntry& mine = db().Entry(s, a, w);
+        const WeekEntry& mine = Db().Entry(s, a, w);
         const int b = mine.Opponent();
         ASSERT_GE(b, 1);
         ASSERT_LE(b, kLeagueClubs);
         ASSERT_NE(b, a);
-        const WeekEntry& theirs = db().Entry(s, b, w);
+        const WeekEntry& theirs = Db().Entry(s, b, w);
         EXPECT_EQ(theirs.Opponent(), a);
         EXPECT_EQ(theirs.Day(), mine.Day());
         EXPECT_EQ(theirs.Month(), mine.Month());
@@ -192,14 +192,14 @@ TEST_F(DemoLeagueTest, ClubsMeetDivisionRivalsHomeAndAwayAndOthersOnce) {
       std::map<int, int> home;
       std::map<int, int> away;
       for (int w = 1; w <= 16; ++w) {
-        const WeekEntry& entry = db().Entry(s, a, w);
+        const WeekEntry& entry = Db().Entry(s, a, w);
         ++(entry.Away() ? away : home)[entry.Opponent()];
       }
       int home_games = 0;
       for (int b = 1; b <= kLeagueClubs; ++b) {
         home_games += home[b];
         if (b == a) continue;
-        if (db().Team(s, b).Division() == db().Team(s, a).Division()) {
+        if (Db().Team(s, b).Division() == Db().Team(s, a).Division()) {
           EXPECT_EQ(home[b], 1) << "rival " << b;
           EXPECT_EQ(away[b], 1) << "rival " << b;
         } else {
@@ -215,14 +215,14 @@ TEST_F(DemoLeagueTest, ClubsMeetDivisionRivalsHomeAndAwayAndOthersOnce) {
 // on the Monday after it or on the Thursday or Saturday before it.
 TEST_F(DemoLeagueTest, GamesFallInTheirFootballWeek) {
   for (int s = 1; s <= kSeasons; ++s) {
-    const int year = db().Year(s);
+    const int year = Db().Year(s);
     std::map<int, int> by_weekday;
     int month = 9;
     int day = 1;
     while (DayOfWeek(month, day, year) != 1) ++day;
     for (int w = 1; w <= 16; ++w) {
       for (int a = 1; a <= kLeagueClubs; ++a) {
-        const WeekEntry& entry = db().Entry(s, a, w);
+        const WeekEntry& entry = Db().Entry(s, a, w);
         const int weekday = DayOfWeek(entry.Month(), entry.Day(), year);
         ++by_weekday[weekday];
         int sunday_month = entry.Month();
@@ -250,7 +250,7 @@ TEST_F(DemoLeagueTest, CurrentSeasonHasResultsToWeekEightAndSpreadsToWeekNine) {
       const bool results = s < 4 || w <= 8;
       const bool spreads = s < 4 || w <= 9;
       for (int a = 1; a <= kLeagueClubs; ++a) {
-        const WeekEntry& entry = db().Entry(s, a, w);
+        const WeekEntry& entry = Db().Entry(s, a, w);
         EXPECT_EQ(entry.HasResult(), results) << "season " << s << " week " << w;
         if (!results) {
           EXPECT_EQ(entry.PointsFor, kScoreUnset);
@@ -263,8 +263,8 @@ TEST_F(DemoLeagueTest, CurrentSeasonHasResultsToWeekEightAndSpreadsToWeekNine) {
 
 // Where the results and spreads screens, the standings and the upcoming games start.
 TEST_F(DemoLeagueTest, FirstOpenWeeksAreInTheCurrentSeason) {
-  EXPECT_EQ(FirstWeekWithoutResult(db()), (SeasonWeek{4, 9}));
-  EXPECT_EQ(FirstWeekWithoutSpread(db()), (SeasonWeek{4, 10}));
+  EXPECT_EQ(FirstWeekWithoutResult(Db()), (SeasonWeek{4, 9}));
+  EXPECT_EQ(FirstWeekWithoutSpread(Db()), (SeasonWeek{4, 10}));
 }
 
 TEST_F(DemoLeagueTest, ScoresAndSpreadsArePlausible) {
@@ -275,7 +275,7 @@ TEST_F(DemoLeagueTest, ScoresAndSpreadsArePlausible) {
   for (int s = 1; s <= kSeasons; ++s) {
     for (int w = 1; w <= 16; ++w) {
       for (int a = 1; a <= kLeagueClubs; ++a) {
-        const WeekEntry& entry = db().Entry(s, a, w);
+        const WeekEntry& entry = Db().Entry(s, a, w);
         if (entry.Spread != kSpreadUnset) {
           EXPECT_LE(entry.SpreadPoints() * 2 + entry.SpreadHalf(), 28);
           spreads_in_halves.insert(entry.SpreadPoints() * 2 + entry.SpreadHalf());

@@ -30,20 +30,20 @@ class RealScoresTest : public ::testing::Test {
  protected:
   void SetUp() override {
     using pylonix::testing::TestDataFile;
-    scores_text = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kScoresFile));
-    teams_text = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kTeamsFile));
-    ASSERT_FALSE(scores_text.empty() || teams_text.empty())
+    scores_text_ = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kScoresFile));
+    teams_text_ = pylonix::testing::ReadFileBytes(TestDataFile(pylonix::testing::kTeamsFile));
+    ASSERT_FALSE(scores_text_.empty() || teams_text_.empty())
         << "no scores extract or teams file in " << pylonix::testing::TestDataFolder();
-    auto scores_table = ParseCsv(scores_text);
+    auto scores_table = ParseCsv(scores_text_);
     ASSERT_TRUE(scores_table) << scores_table.Message();
-    auto teams_table = ParseCsv(teams_text);
+    auto teams_table = ParseCsv(teams_text_);
     ASSERT_TRUE(teams_table) << teams_table.Message();
-    scores = std::move(scores_table).Value();
-    teams = std::move(teams_table).Value();
+    scores_ = std::move(scores_table).Value();
+    teams_ = std::move(teams_table).Value();
   }
 
   ImportResult ImportYears(const std::vector<int>& years) const {
-    ImportResult result = ImportLeague(scores, &teams, {years});
+    ImportResult result = ImportLeague(scores_, &teams_, {years});
     EXPECT_TRUE(result.Ok()) << FormatImportReport(result);
     return result;
   }
@@ -53,8 +53,8 @@ class RealScoresTest : public ::testing::Test {
     return testing::SplitAtCommas(text);
   }
 
-  std::string scores_text, teams_text;
-  CsvTable scores, teams;
+  std::string scores_text_, teams_text_;
+  CsvTable scores_, teams_;
 };
 
 // The slot of a club shown by its full name in a season, 0 when none.
@@ -117,13 +117,13 @@ TEST_F(RealScoresTest, StandingsAgreeWithACountFromTheCsv) {
   const SeasonDatabase& db = *result.db;
 
   std::map<std::string, std::string> id_of;  // team name -> team_id
-  for (const auto& row : Split(teams_text)) id_of[row[0]] = row[2];
+  for (const auto& row : Split(teams_text_)) id_of[row[0]] = row[2];
   struct Count {
     WinLossTie all, home, away, home_fav, away_fav, home_dog, away_dog;
     int scored = 0, allowed = 0, games = 0;
   };
   std::map<std::pair<int, std::string>, Count> counts;
-  for (const auto& f : Split(scores_text)) {
+  for (const auto& f : Split(scores_text_)) {
     const int year = std::stoi(f[1]);
     if (f[3] != "FALSE" || year < years.front() || year > years.back()) continue;
     const int home_score = std::stoi(f[5]), away_score = std::stoi(f[6]);
@@ -293,7 +293,7 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
   const ImportResult result = ImportYears(years);
   const SeasonDatabase& db = *result.db;
   std::vector<int> odd_lines;  // the CSV's lines of "36.6", the heading being line 1
-  for (int line = 2; const auto& f : Split(scores_text)) {
+  for (int line = 2; const auto& f : Split(scores_text_)) {
     if (f.size() > 10 && f[10] == "36.6") odd_lines.push_back(line);
     ++line;
   }
@@ -311,7 +311,7 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 
   WinLossTie counted;  // over, under, push from the CSV, at home
   int totals = 0;
-  for (const auto& f : Split(scores_text)) {
+  for (const auto& f : Split(scores_text_)) {
     const int year = std::stoi(f[1]);
     if (f[3] != "FALSE" || year < years.front() || year > years.back()) continue;
     const int s = year - years.front() + 1;
@@ -356,12 +356,12 @@ TEST_F(RealScoresTest, TotalsComeInOnEveryGameAndCountAsTheCsvDoes) {
 
   // The same seasons from the CSV without its total column: the file of an import that knew
   // nothing of totals, equal to this one with bits 1..7 cleared.
-  CsvTable without = ParseCsv(scores_text).Value();
+  CsvTable without = ParseCsv(scores_text_).Value();
   const std::size_t column = *without.Column("over_under_line");
   without.heading.erase(without.heading.begin() + static_cast<std::ptrdiff_t>(column));
   for (CsvRow& row : without.rows)
     row.fields.erase(row.fields.begin() + static_cast<std::ptrdiff_t>(column));
-  const ImportResult plain = ImportLeague(without, &teams, {years});
+  const ImportResult plain = ImportLeague(without, &teams_, {years});
   ASSERT_TRUE(plain.Ok());
   SeasonDatabase cleared = db;
   for (int s = 1; s <= kSeasons; ++s)
@@ -383,7 +383,7 @@ TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
   int games = 0;
   for (const SeasonSummary& s : first.seasons) games += s.games;
   EXPECT_EQ(static_cast<int>(table->rows.size()), games);
-  const ImportResult again = ImportLeague(*table, &teams, {years});
+  const ImportResult again = ImportLeague(*table, &teams_, {years});
   ASSERT_TRUE(again.Ok()) << FormatImportReport(again);
   EXPECT_TRUE(DatabaseImage(*first.db) == DatabaseImage(*again.db));
   for (const SeasonSummary& s : again.seasons)  // the export writes the weeks games were placed in
@@ -394,22 +394,22 @@ TEST_F(RealScoresTest, ExportAndImportAgainGiveTheSameFile) {
 // passed; the weekly update then fills in every result and spread, and gives the same file as
 // importing the whole season at once.
 TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
-  std::string early = scores_text.substr(0, scores_text.find('\n') + 1);
-  for (const auto& f : Split(scores_text)) {
+  std::string early = scores_text_.substr(0, scores_text_.find('\n') + 1);
+  for (const auto& f : Split(scores_text_)) {
     if (f[1] != "1999" || f[3] != "FALSE") continue;
     std::vector<std::string> row = f;
     if (std::stoi(f[2]) >= 10) row[5] = row[6] = row[8] = row[9] = row[10] = "";
     for (std::size_t i = 0; i < row.size(); ++i) early += (i ? "," : "") + row[i];
     early += "\n";
   }
-  ImportResult result = ImportLeague(ParseCsv(early).Value(), &teams, {{1999}});
+  ImportResult result = ImportLeague(ParseCsv(early).Value(), &teams_, {{1999}});
   ASSERT_TRUE(result.Ok()) << FormatImportReport(result);
   SeasonDatabase& db = *result.db;
   EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 10}));
   EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 10}));
   const auto schedule_before = DatabaseImage(db);
 
-  const UpdateResult update = UpdateLeague(db, scores, &teams, {});
+  const UpdateResult update = UpdateLeague(db, scores_, &teams_, {});
   ASSERT_TRUE(update.Ok());
   EXPECT_GT(update.results_filled, 100);
   EXPECT_EQ(update.results_filled, update.spreads_filled);

@@ -31,7 +31,7 @@ struct RunResult {
 
 RunResult RunCommand(const std::string& command) {
   TempFolder capture;
-  const fs::path out = capture.path() / "out";
+  const fs::path out = capture.Path() / "out";
   const int raw = std::system((command + " >'" + out.string() + "' 2>&1").c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileBytes(out)};
 }
@@ -45,7 +45,7 @@ class LeagueToolTest : public ::testing::Test {
     ASSERT_TRUE(fs::exists(kLeagueTool)) << kLeagueTool << " is not built";
   }
   std::string Target(const char* name = "pyldata.dat") const {
-    return std::string("'").append((folder_.path() / name).string()).append("'");
+    return std::string("'").append((folder_.Path() / name).string()).append("'");
   }
   TempFolder folder_;
 };
@@ -72,32 +72,32 @@ TEST_F(LeagueToolTest, WritesTheSameFilesAsTheLibraryEveryTime) {
     const auto image = DatabaseImage(*db);
     const std::string command = kLeagueTool + (demo ? " demo " : " new ");
     EXPECT_EQ(RunCommand(command + Target("first.dat")).status, 0);
-    EXPECT_EQ(RunCommand("cd '" + folder_.path().string() + "' && " + command).status, 0);
-    EXPECT_EQ(ReadFileBytes(folder_.path() / "first.dat"), std::string(image.begin(), image.end()));
-    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"),
+    EXPECT_EQ(RunCommand("cd '" + folder_.Path().string() + "' && " + command).status, 0);
+    EXPECT_EQ(ReadFileBytes(folder_.Path() / "first.dat"), std::string(image.begin(), image.end()));
+    EXPECT_EQ(ReadFileBytes(folder_.Path() / "pyldata.dat"),
               std::string(image.begin(), image.end()));
-    fs::remove(folder_.path() / "first.dat");
-    fs::remove(folder_.path() / "pyldata.dat");
+    fs::remove(folder_.Path() / "first.dat");
+    fs::remove(folder_.Path() / "pyldata.dat");
   }
 }
 
 TEST_F(LeagueToolTest, NeverOverwritesWithoutForce) {
-  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
+  WriteFileBytes(folder_.Path() / "pyldata.dat", "mine");
   for (const char* command : {" new ", " demo "}) {
     const RunResult result = RunCommand(kLeagueTool + command + Target());
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.output.find("already exists"), std::string::npos) << result.output;
-    EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
+    EXPECT_EQ(ReadFileBytes(folder_.Path() / "pyldata.dat"), "mine");
   }
   EXPECT_EQ(RunCommand(kLeagueTool + " new --force " + Target()).status, 0);
-  EXPECT_EQ(fs::file_size(folder_.path() / "pyldata.dat"), 164u * 216u);
+  EXPECT_EQ(fs::file_size(folder_.Path() / "pyldata.dat"), 164u * 216u);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pyldata.dat"});
 }
 
 // --force replaces the file a link leads to and keeps the link; a pipe or a folder, here or
 // at the end of a link, is refused with what it is.
 TEST_F(LeagueToolTest, ForceFollowsALinkAndReplacesOnlyARegularFile) {
-  const fs::path folder = folder_.path();
+  const fs::path folder = folder_.Path();
   WriteFileBytes(folder / "league.dat", "mine");
   fs::create_symlink("league.dat", folder / "pyldata.dat");
   const RunResult linked = RunCommand(kLeagueTool + " new --force " + Target());
@@ -142,7 +142,7 @@ TEST_F(LeagueToolTest, PrepareRunWritesTheDemoOnceAndKeepsTheUsersFile) {
   const fs::path script =
       fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "prepare-run.sh";
   ASSERT_TRUE(fs::exists(script)) << script << " not found";
-  const fs::path run = folder_.path() / "run";
+  const fs::path run = folder_.Path() / "run";
   const std::string command = std::string("'")
                                   .append(script.string())
                                   .append("' '")
@@ -175,12 +175,12 @@ TEST_F(LeagueToolTest, RefusesASeasonWithoutRegularSeasonGames) {
       "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
       "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail\n";
   WriteFileBytes(
-      folder_.path() / "scores.csv",
+      folder_.Path() / "scores.csv",
       columns +
           "9/7/1986,1986,1,FALSE,Chicago Bears,41,31,Cleveland Browns,CHI,-7,,,FALSE,,,,\n"
           "1/3/1989,1988,Wildcard,TRUE,Chicago Bears,20,12,Cleveland Browns,CHI,-3,,,"
           "FALSE,,,,\n");
-  WriteFileBytes(folder_.path() / "teams.csv",
+  WriteFileBytes(folder_.Path() / "teams.csv",
                  "team_name,team_name_short,team_id,team_id_pfr,team_conference,team_division,"
                  "team_conference_pre2002,team_division_pre2002\n"
                  "Chicago Bears,Bears,CHI,CHI,NFC,NFC North,NFC,NFC Central\n"
@@ -191,11 +191,11 @@ TEST_F(LeagueToolTest, RefusesASeasonWithoutRegularSeasonGames) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.output.find("no regular-season game of 1988"), std::string::npos)
       << refused.output;
-  EXPECT_FALSE(fs::exists(folder_.path() / "pyldata.dat"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "pyldata.dat"));
   // The same file with 1986 alone imports.
   const RunResult imported = RunCommand(import + "1986 -o " + Target());
   EXPECT_EQ(imported.status, 0) << imported.output;
-  EXPECT_TRUE(fs::exists(folder_.path() / "pyldata.dat"));
+  EXPECT_TRUE(fs::exists(folder_.Path() / "pyldata.dat"));
 }
 
 // Import, update and export as a user runs them on the public data set: a file only where the
@@ -214,32 +214,32 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheRealSeasons) {
   RunResult result = RunCommand(import + " --seasons 1983-1986 -o " + Target("none/pyldata.dat"));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, "pylonix-league: cannot write " +
-                               (folder_.path() / "none/pyldata.dat").string() + ": its folder " +
-                               (folder_.path() / "none").string() + " does not exist\n");
+                               (folder_.Path() / "none/pyldata.dat").string() + ": its folder " +
+                               (folder_.Path() / "none").string() + " does not exist\n");
   EXPECT_TRUE(folder_.Names().empty());
 
-  result = RunCommand("cd '" + folder_.path().string() + "' && " + import + " --seasons 1983-1986");
+  result = RunCommand("cd '" + folder_.Path().string() + "' && " + import + " --seasons 1983-1986");
   ASSERT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("Season 1986: 16 weeks, 28 clubs, 224 games, 224 results, 224 "
                                "spreads, 224 totals, 0 byes, 9 playoff games skipped"),
             std::string::npos)
       << result.output;
-  const std::string imported = ReadFileBytes(folder_.path() / "pyldata.dat");
+  const std::string imported = ReadFileBytes(folder_.Path() / "pyldata.dat");
   EXPECT_EQ(imported.size(), 164u * 216u);
   // Without the teams file the club table names the same clubs in the same divisions.
   result = RunCommand(kLeagueTool + " import " + scores + " --seasons 1983-1986 --quiet -o " +
                       Target("table.dat"));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.output,
-            "pylonix-league: wrote 4 seasons to " + (folder_.path() / "table.dat").string() + "\n");
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "table.dat"), imported);
-  WriteFileBytes(folder_.path() / "pyldata.dat", "mine");
+            "pylonix-league: wrote 4 seasons to " + (folder_.Path() / "table.dat").string() + "\n");
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "table.dat"), imported);
+  WriteFileBytes(folder_.Path() / "pyldata.dat", "mine");
   result = RunCommand(import + " --seasons 1983-1986 -o " + Target());
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.output.find("already exists"), std::string::npos);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), "mine");
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "pyldata.dat"), "mine");
   EXPECT_EQ(RunCommand(import + " --seasons 1983-1986 --force -o " + Target()).status, 0);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "pyldata.dat"), imported);
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "pyldata.dat"), imported);
 
   result = RunCommand(kLeagueTool + " update " + Target() + " " + scores + teams);
   EXPECT_EQ(result.status, 0) << result.output;
@@ -247,20 +247,20 @@ TEST_F(LeagueToolTest, ImportsUpdatesAndExportsTheRealSeasons) {
 
   result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
   EXPECT_EQ(result.status, 0) << result.output;
-  WriteFileBytes(folder_.path() / "games.csv", "mine");
+  WriteFileBytes(folder_.Path() / "games.csv", "mine");
   result = RunCommand(kLeagueTool + " export " + Target() + " -o " + Target("games.csv"));
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.output.find("already exists"), std::string::npos);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "games.csv"), "mine");
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "games.csv"), "mine");
   result = RunCommand(kLeagueTool + " export " + Target() + " --force -o " + Target("games.csv"));
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(RunCommand(kLeagueTool + " import " + Target("games.csv") + teams +
                        " --seasons 1983-1986 -o " + Target("again.dat"))
                 .status,
             0);
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "again.dat"), imported);
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "again.dat"), imported);
   const RunResult printed = RunCommand(kLeagueTool + " export " + Target());
-  EXPECT_EQ(printed.output, ReadFileBytes(folder_.path() / "games.csv"));
+  EXPECT_EQ(printed.output, ReadFileBytes(folder_.Path() / "games.csv"));
 }
 
 // The trimmed real seasons the commands below read.
@@ -302,15 +302,15 @@ TEST_F(LeagueToolTest, EveryCommandThatWritesAFileRemovesWhatAKilledRunLeftBesid
     // Appended, not added: GCC 12 warns falsely on "." + std::string&& (-Wrestrict).
     std::string other = ".pyldata.dat.unsaved.new-";
     other.append(dead).append("-0");
-    WriteFileBytes(folder_.path() / stale, "left by a killed run");
-    WriteFileBytes(folder_.path() / other, "left by a killed run of the program");
-    WriteFileBytes(folder_.path() / running, "being written");
+    WriteFileBytes(folder_.Path() / stale, "left by a killed run");
+    WriteFileBytes(folder_.Path() / other, "left by a killed run of the program");
+    WriteFileBytes(folder_.Path() / running, "being written");
     const RunResult result = RunCommand(kLeagueTool + c.command);
     EXPECT_EQ(result.status, 0) << c.command << "\n" << result.output;
-    EXPECT_FALSE(fs::exists(folder_.path() / stale)) << c.command;
-    EXPECT_FALSE(fs::exists(folder_.path() / other)) << c.command;
-    EXPECT_TRUE(fs::exists(folder_.path() / running)) << c.command;
-    fs::remove(folder_.path() / running);
+    EXPECT_FALSE(fs::exists(folder_.Path() / stale)) << c.command;
+    EXPECT_FALSE(fs::exists(folder_.Path() / other)) << c.command;
+    EXPECT_TRUE(fs::exists(folder_.Path() / running)) << c.command;
+    fs::remove(folder_.Path() / running);
   }
   EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"games.csv", "pyldata.dat"}));
 }
@@ -330,7 +330,7 @@ TEST_F(LeagueToolTest, AQuietUpdateShowsTheConflictItKeeps) {
                                  "9/8/2022,2022,1,FALSE,Los Angeles Rams,10,34,Buffalo Bills," +
                                  changed.substr(at + game.size()));
   const std::string update = kLeagueTool + " update " + Target() + " " + Target("newer.csv");
-  const std::string file = (folder_.path() / "pyldata.dat").string();
+  const std::string file = (folder_.Path() / "pyldata.dat").string();
   const RunResult quiet = RunCommand(update + " --quiet");
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.output,
@@ -369,7 +369,7 @@ TEST_F(LeagueToolTest, ExportWritesOnlySoundData) {
                                  "without a spread"),
             std::string::npos)
       << exported.output;
-  EXPECT_EQ(ReadFileBytes(folder_.path() / "games.csv").find(",150,"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "games.csv").find(",150,"), std::string::npos);
   const RunResult again = RunCommand(kLeagueTool + " import " + Target("games.csv") +
                                      " --seasons 1984-1986 -o " + Target("again.dat"));
   EXPECT_EQ(again.status, 0) << again.output;
@@ -392,7 +392,7 @@ TEST_F(LeagueToolTest, ExportWritesOnlySoundData) {
       RunCommand(kLeagueTool + " export " + Target("random.dat") + " -o " + Target("out.csv"));
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.output.find("nothing exported: "), std::string::npos) << refused.output;
-  EXPECT_FALSE(fs::exists(folder_.path() / "out.csv"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "out.csv"));
   EXPECT_EQ(RunCommand(kLeagueTool + " export " + Target("random.dat")).status, 1);
 }
 

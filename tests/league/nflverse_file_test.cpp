@@ -191,15 +191,15 @@ class BothFiles : public ::testing::Test {
   }
 
   void SetUp() override {
-    scores_text = Read("spreadspoke-1999-2000-2022.csv");
-    nflverse_text = Read("games-1999-2000-2022.csv");
-    ASSERT_FALSE(scores_text.empty() || nflverse_text.empty());
+    scores_text_ = Read("spreadspoke-1999-2000-2022.csv");
+    nflverse_text_ = Read("games-1999-2000-2022.csv");
+    ASSERT_FALSE(scores_text_.empty() || nflverse_text_.empty());
     // Scores file: schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,
     // score_home,score_away,team_away,team_favorite_id,spread_favorite,over_under_line.
     // nflverse file: season,game_type,week,gameday,away_team,away_score,home_team,home_score,
     // location,spread_line,total_line.
     std::map<std::string, std::vector<std::vector<std::string>>> by_day;  // "date away-home"
-    for (const auto& f : Split(scores_text)) {
+    for (const auto& f : Split(scores_text_)) {
       if (f[3] != "FALSE") continue;
       const auto slash1 = f[0].find('/'), slash2 = f[0].rfind('/');
       const int month = std::stoi(f[0].substr(0, slash1));
@@ -211,20 +211,20 @@ class BothFiles : public ::testing::Test {
     // A game whose day and scores no other game has names its two clubs; those names then
     // settle the games that share their day and scores with another.
     std::vector<std::vector<std::string>> shared;
-    for (const auto& n : Split(nflverse_text)) {
+    for (const auto& n : Split(nflverse_text_)) {
       if (n[1] != "REG") continue;
       const auto& candidates = by_day[n[3] + " " + n[5] + "-" + n[7]];
       if (candidates.size() != 1) {
         shared.push_back(n);
         continue;
       }
-      names[{n[0], n[4]}] = candidates[0][7];
-      names[{n[0], n[6]}] = candidates[0][4];
-      games.push_back({candidates[0], n});
+      names_[{n[0], n[4]}] = candidates[0][7];
+      names_[{n[0], n[6]}] = candidates[0][4];
+      games_.push_back({candidates[0], n});
     }
     for (const auto& n : shared)
       for (const auto& f : by_day[n[3] + " " + n[5] + "-" + n[7]])
-        if (names[{n[0], n[4]}] == f[7] && names[{n[0], n[6]}] == f[4]) games.push_back({f, n});
+        if (names_[{n[0], n[4]}] == f[7] && names_[{n[0], n[6]}] == f[4]) games_.push_back({f, n});
   }
 
   // The scores file's favourite as the home side's line, in half points; nullopt for none.
@@ -245,9 +245,9 @@ class BothFiles : public ::testing::Test {
     return same(f[8], n[6]) ? halves : same(f[8], n[4]) ? -halves : std::optional<int>();
   }
 
-  std::string scores_text, nflverse_text;
-  std::map<std::pair<std::string, std::string>, std::string> names;  // (season, abbr) -> name
-  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> games;
+  std::string scores_text_, nflverse_text_;
+  std::map<std::pair<std::string, std::string>, std::string> names_;  // (season, abbr) -> name
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> games_;
 };
 
 int SlotOfFullName(const SeasonDatabase& db, int season, const std::string& name) {
@@ -261,16 +261,16 @@ int SlotOfFullName(const SeasonDatabase& db, int season, const std::string& name
 // import into the nflverse file's gives the scores file's import byte for byte: the weeks,
 // dates, byes, clubs and slots are the same throughout.
 TEST_F(BothFiles, TheNflverseImportHasTheScoresImportsEntriesWhereTheFilesAgree) {
-  ASSERT_EQ(games.size(), 248u + 248u + 271u);
+  ASSERT_EQ(games_.size(), 248u + 248u + 271u);
   const std::vector<int> years = {1999, 2000, 2022};
-  const ImportResult from_scores = ImportLeague(ParseCsv(scores_text).Value(), nullptr, {years});
+  const ImportResult from_scores = ImportLeague(ParseCsv(scores_text_).Value(), nullptr, {years});
   const ImportResult from_nflverse =
-      ImportLeague(ParseCsv(nflverse_text).Value(), nullptr, {years});
+      ImportLeague(ParseCsv(nflverse_text_).Value(), nullptr, {years});
   ASSERT_TRUE(from_scores.Ok() && from_nflverse.Ok()) << testing::Errors(from_nflverse);
   const SeasonDatabase& a = *from_scores.db;
   SeasonDatabase b = *from_nflverse.db;
   int agree = 0, spreads_differ = 0, totals_differ = 0;
-  for (const auto& [f, n] : games) {
+  for (const auto& [f, n] : games_) {
     const int season = std::stoi(n[0]) == 2022 ? 4 : std::stoi(n[0]) == 2000 ? 3 : 2;
     const int visitor = SlotOfFullName(a, season, f[7]), home = SlotOfFullName(a, season, f[4]);
     ASSERT_TRUE(visitor && home) << f[7] << " at " << f[4];
@@ -312,11 +312,11 @@ TEST_F(BothFiles, TheNflverseImportHasTheScoresImportsEntriesWhereTheFilesAgree)
   // file's import.
   SeasonDatabase updated = *from_nflverse.db;
   const UpdateResult kept =
-      UpdateLeague(updated, ParseCsv(scores_text).Value(), nullptr, UpdateOptions{});
+      UpdateLeague(updated, ParseCsv(scores_text_).Value(), nullptr, UpdateOptions{});
   ASSERT_TRUE(kept.Ok());
   EXPECT_FALSE(kept.Changed());
   EXPECT_EQ(static_cast<int>(kept.conflicts.size()), spreads_differ + totals_differ);
-  const UpdateResult replaced = UpdateLeague(updated, ParseCsv(scores_text).Value(), nullptr,
+  const UpdateResult replaced = UpdateLeague(updated, ParseCsv(scores_text_).Value(), nullptr,
                                              UpdateOptions{.overwrite = true});
   EXPECT_EQ(replaced.spreads_replaced, spreads_differ);
   EXPECT_EQ(replaced.totals_replaced, totals_differ);
@@ -331,7 +331,7 @@ TEST_F(BothFiles, AnUpdateFromTheNflverseFileFillsInTheWeeksPlayedSince) {
   std::string early =
       "season,game_type,week,gameday,away_team,away_score,home_team,home_score,"
       "location,spread_line,total_line\n";
-  for (const auto& n : Split(nflverse_text)) {
+  for (const auto& n : Split(nflverse_text_)) {
     if (n[0] != "2022") continue;
     std::vector<std::string> row = n;
     if (n[1] == "REG" && std::stoi(n[2]) >= 10) row[5] = row[7] = row[9] = row[10] = "";
@@ -339,18 +339,18 @@ TEST_F(BothFiles, AnUpdateFromTheNflverseFileFillsInTheWeeksPlayedSince) {
     early += "\n";
   }
   int played_since = 0;
-  for (const auto& n : Split(nflverse_text))
+  for (const auto& n : Split(nflverse_text_))
     played_since += n[0] == "2022" && n[1] == "REG" && std::stoi(n[2]) >= 10;
   ImportResult partial = ImportLeague(ParseCsv(early).Value(), nullptr, {{2022}});
   ASSERT_TRUE(partial.Ok()) << testing::Errors(partial);
   const UpdateResult update =
-      UpdateLeague(*partial.db, ParseCsv(nflverse_text).Value(), nullptr, UpdateOptions{});
+      UpdateLeague(*partial.db, ParseCsv(nflverse_text_).Value(), nullptr, UpdateOptions{});
   ASSERT_TRUE(update.Ok());
   EXPECT_EQ(update.results_filled, played_since);
   EXPECT_EQ(update.spreads_filled, played_since);
   EXPECT_EQ(update.totals_filled, played_since);
   EXPECT_TRUE(update.conflicts.empty());
-  const ImportResult whole = ImportLeague(ParseCsv(nflverse_text).Value(), nullptr, {{2022}});
+  const ImportResult whole = ImportLeague(ParseCsv(nflverse_text_).Value(), nullptr, {{2022}});
   EXPECT_TRUE(DatabaseImage(*partial.db) == DatabaseImage(*whole.db));
   EXPECT_NE(FormatUpdateReport(update, {}).find("13 playoff games skipped"), std::string::npos);
 }

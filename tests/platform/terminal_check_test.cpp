@@ -65,10 +65,10 @@ TEST(TerminalCheck, DecidesFromWhatTheTerminalIs) {
   };
   TerminalFacts unset = Window("", 80, 25);
   unset.term_set = false;
-  const auto kUsable = TerminalVerdict::kUsable;
-  const auto kUnknown = TerminalVerdict::kUnknownType;
-  const auto kLacks = TerminalVerdict::kLacksCapabilities;
-  const auto kNone = TerminalVerdict::kNoTerminal;
+  constexpr auto kUsable = TerminalVerdict::kUsable;
+  constexpr auto kUnknown = TerminalVerdict::kUnknownType;
+  constexpr auto kLacks = TerminalVerdict::kLacksCapabilities;
+  constexpr auto kNone = TerminalVerdict::kNoTerminal;
   const Case cases[] = {
       {"80 x 25 fits as it is", Window("xterm-256color", 80, 25), kUsable, "", ""},
       {"a larger window fits", Window("xterm-256color", 132, 50), kUsable, "", ""},

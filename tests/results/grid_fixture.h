@@ -34,22 +34,22 @@ class GridFixture : public ::testing::Test {
 
   // A season of `teams` clubs "Town k" with every week dated from Sunday 7 September.
   void AddSeason(int season, int year, int weeks, int teams) {
-    league.Season(season, year, weeks);
+    league_.Season(season, year, weeks);
     for (int t = 1; t <= teams; ++t) {
-      league.Team(season, t, "Town " + std::to_string(t), "Club " + std::to_string(t), 1 + t % 6);
-      for (int w = 1; w <= weeks; ++w) League::SetDate(db.Entry(season, t, w), {9, 7});
+      league_.Team(season, t, "Town " + std::to_string(t), "Club " + std::to_string(t), 1 + t % 6);
+      for (int w = 1; w <= weeks; ++w) League::SetDate(db_.Entry(season, t, w), {9, 7});
     }
   }
 
   // Both entries of a game: the visitor away at the home team.
   void Schedule(int season, int week, int visitor, int home, int month, int day) {
-    WeekEntry& v = db.Entry(season, visitor, week);
+    WeekEntry& v = db_.Entry(season, visitor, week);
     v.SetOpponent(home);
     v.SetAway(true);
     v.SetMonth(month);
     v.SetDay(day);
     if (home < 1) return;
-    WeekEntry& h = db.Entry(season, home, week);
+    WeekEntry& h = db_.Entry(season, home, week);
     h.SetOpponent(visitor);
     h.SetAway(false);
     h.SetMonth(month);
@@ -58,11 +58,11 @@ class GridFixture : public ::testing::Test {
 
   // Every entry of the season has a result and a spread, so the screens start elsewhere.
   void CompleteSeason(int season) {
-    for (int t = 1; t <= db.TeamCount(season); ++t)
-      for (int w = 1; w <= db.WeekCount(season); ++w) {
-        db.Entry(season, t, w).PointsFor = 10;
-        db.Entry(season, t, w).PointsAgainst = 10;
-        db.Entry(season, t, w).Spread = 1;
+    for (int t = 1; t <= db_.TeamCount(season); ++t)
+      for (int w = 1; w <= db_.WeekCount(season); ++w) {
+        db_.Entry(season, t, w).PointsFor = 10;
+        db_.Entry(season, t, w).PointsAgainst = 10;
+        db_.Entry(season, t, w).Spread = 1;
       }
   }
 
@@ -70,7 +70,7 @@ class GridFixture : public ::testing::Test {
   template <class Screen>
   bool RunsOutOfKeys(Screen screen) {
     try {
-      screen(ctx);
+      screen(ctx_);
     } catch (const ScriptExhausted&) {
       return true;
     }
@@ -78,19 +78,19 @@ class GridFixture : public ::testing::Test {
   }
 
   std::string Cols(int row, int first, int last) const {
-    return con.RowText(row).substr(first - 1, last - first + 1);
+    return con_.RowText(row).substr(first - 1, last - first + 1);
   }
-  std::uint8_t Highlight() const { return static_cast<std::uint8_t>(con.colours.Highlight); }
-  std::uint8_t Normal() const { return static_cast<std::uint8_t>(con.colours.Normal); }
+  std::uint8_t Highlight() const { return static_cast<std::uint8_t>(con_.colours.Highlight); }
+  std::uint8_t Normal() const { return static_cast<std::uint8_t>(con_.colours.Normal); }
 
-  TempFolder folder;
-  League league;
-  SeasonDatabase& db = league.db;
-  ScriptedProgram program{folder.path(), db};
-  ScriptedPlatform& platform = program.platform;
-  Console& con = program.con;
-  StatisticsFile& file = program.file;
-  Context& ctx = program.ctx;
+  TempFolder folder_;
+  League league_;
+  SeasonDatabase& db_ = league_.db;
+  ScriptedProgram program_{folder_.Path(), db_};
+  ScriptedPlatform& platform_ = program_.platform;
+  Console& con_ = program_.con;
+  StatisticsFile& file_ = program_.file;
+  Context& ctx_ = program_.ctx;
 };
 
 }  // namespace pylonix::testing

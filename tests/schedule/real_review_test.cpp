@@ -17,7 +17,7 @@ class RealReview : public testing::RealSeasonsFixture<testing::TeamScheduleFixtu
   void SetUp() override {
     RealSeasonsFixture::SetUp();
     if (HasFatalFailure()) return;
-    db = seasons.db;
+    db_ = seasons_.db;
   }
 };
 
@@ -30,12 +30,12 @@ TEST_F(RealReview, PanelsShowEveryGameAndRecordOfTheGamesFile) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int season = 1; season <= 4; ++season)
-    for (int slot = 1; slot <= db.TeamCount(season); ++slot) {
+    for (int slot = 1; slot <= db_.TeamCount(season); ++slot) {
       for (const int side : {0, 1}) {
-        DrawTeamPanel(ctx, season, slot, side);
+        DrawTeamPanel(ctx_, season, slot, side);
         const int shift = side == 1 ? 0 : 40;
         int won = 0, lost = 0, tied = 0;
-        for (const testing::RealGame& g : data.games) {
+        for (const testing::RealGame& g : data_.games) {
           if (g.season_year != 1982 + season) continue;
           const bool home = SlotOf(g.home) == slot;
           if (!home && SlotOf(g.away) != slot) continue;

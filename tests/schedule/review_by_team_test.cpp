@@ -15,17 +15,17 @@ class Review : public TeamScheduleFixture {
  protected:
   Review() {
     SetUpCurrentSeason();
-    ApplySeasonSetUp(db, 3, 1985, {16, 9, 8});
+    ApplySeasonSetUp(db_, 3, 1985, {16, 9, 8});
     Game(1, 1, 2, false, 24, 17);  // home against Buffalo, won
     Game(2, 1, 3, true, 10, 100);  // at Chicago, no result on one side
     Game(3, 1, 19, true, 10, 10);  // at the Giants, tied
     Game(4, 1, 5, false, 3, 20);   // lost
-    db.Entry(4, 1, 2).SetMonth(9);
-    db.Entry(4, 1, 2).SetDay(15);  // a Monday game
-    Game(1, 20, 2, true, 7, 0);    // the Jets, for the right panel
+    db_.Entry(4, 1, 2).SetMonth(9);
+    db_.Entry(4, 1, 2).SetDay(15);  // a Monday game
+    Game(1, 20, 2, true, 7, 0);     // the Jets, for the right panel
   }
   void Game(int week, int team, int opponent, bool away, int points_for, int points_against) {
-    WeekEntry& entry = db.Entry(4, team, week);
+    WeekEntry& entry = db_.Entry(4, team, week);
     entry.SetOpponent(opponent);
     entry.SetAway(away);
     entry.PointsFor = static_cast<std::uint8_t>(points_for);
@@ -45,12 +45,12 @@ TEST_F(Review, BothPanelsStartOnTeam1OfTheCurrentSeason) {
   for (int r = 1; r <= 8; ++r) {
     EXPECT_EQ(Cols(r, 1, 40), left[r - 1]) << "row " << r;
     EXPECT_EQ(Cols(r, 42, 80), left[r - 1].substr(1)) << "row " << r;
-    EXPECT_EQ(con.CharAt(r, 41), 219) << "row " << r;
+    EXPECT_EQ(con_.CharAt(r, 41), 219) << "row " << r;
   }
   EXPECT_EQ(Cols(19, 1, 40), "  Sun  Dec  21                          ");
   EXPECT_EQ(Cols(20, 1, 80), std::string(40, ' ') + "\xDB" + std::string(39, ' '));
   EXPECT_EQ(Cols(24, 41, 41), " ");  // the separating column ends at row 23
-  EXPECT_EQ(con.RowText(25),
+  EXPECT_EQ(con_.RowText(25),
             "  F1 : NO YEAR F2 : NO YEAR F3 : 1985    F4 : 1986   F5 : LIST TEAMS  F9 : EXIT ");
   EXPECT_EQ(Attr(1, 4), Highlight());
   EXPECT_EQ(Attr(1, 27), Highlight());
@@ -58,10 +58,10 @@ TEST_F(Review, BothPanelsStartOnTeam1OfTheCurrentSeason) {
 }
 
 TEST_F(Review, EachSideTakesItsOwnTeamAndSeason) {
-  db.Team(4, 6).SetDivision(kDivisionReserved);
-  platform.Press(key::kRight).Type("20\r");  // the Jets on the right
-  platform.Type("6\r");                      // a club that does not play: ignored
-  platform.Press(key::kUp).Press(key::kDown).F(7);
+  db_.Team(4, 6).SetDivision(kDivisionReserved);
+  platform_.Press(key::kRight).Type("20\r");  // the Jets on the right
+  platform_.Type("6\r");                      // a club that does not play: ignored
+  platform_.Press(key::kUp).Press(key::kDown).F(7);
   EXPECT_TRUE(Runs());
   EXPECT_EQ(Cols(1, 41, 80), "\xDB   Year : 1986  Team : 20              ");
   EXPECT_EQ(Cols(2, 45, 72), "N.Y. Jets ( 1- 0- 0)        ");
@@ -71,13 +71,13 @@ TEST_F(Review, EachSideTakesItsOwnTeamAndSeason) {
   EXPECT_EQ(Attr(1, 4), Normal());
 
   // F3 gives the right side 1985; a season without a year is no choice.
-  platform.Press(key::kRight).Type("20\r").F(3).F(1);
+  platform_.Press(key::kRight).Type("20\r").F(3).F(1);
   EXPECT_TRUE(Runs());
   EXPECT_EQ(Cols(1, 45, 66), "Year : 1985  Team : 20");
   EXPECT_EQ(Cols(4, 43, 58), "Sun  Sep   8    ");
   EXPECT_EQ(Cols(1, 5, 15), "Year : 1986");
   // Back on the left, team 19.
-  platform.Press(key::kRight).F(3).Press(key::kLeft).Type("19\r");
+  platform_.Press(key::kRight).F(3).Press(key::kLeft).Type("19\r");
   EXPECT_TRUE(Runs());
   EXPECT_EQ(Cols(1, 5, 26), "Year : 1986  Team : 19");
   EXPECT_EQ(Cols(2, 5, 30), "N.Y. Giants ( 0- 0- 0)    ");
@@ -86,26 +86,26 @@ TEST_F(Review, EachSideTakesItsOwnTeamAndSeason) {
 }
 
 TEST_F(Review, F5ShowsTheTeamListOnTheLeftAndTakesItAway) {
-  platform.F(5);
+  platform_.F(5);
   EXPECT_TRUE(Runs());
-  EXPECT_EQ(con.CharAt(1, 1), 201);
+  EXPECT_EQ(con_.CharAt(1, 1), 201);
   EXPECT_EQ(Cols(2, 1, 40), "\xBA  1 Atlanta        15 Miami           \xBA");
   EXPECT_EQ(Cols(1, 45, 66), "Year : 1986  Team :  1");  // the right panel stays
-  platform.F(5).F(5);
+  platform_.F(5).F(5);
   EXPECT_TRUE(Runs());
   EXPECT_EQ(Cols(2, 1, 24), "    Atlanta Falcons ( 1-");
   // Going over to the left side takes the list away too.
-  platform.Press(key::kRight).F(5).Press(key::kLeft);
+  platform_.Press(key::kRight).F(5).Press(key::kLeft);
   EXPECT_TRUE(Runs());
   EXPECT_EQ(Cols(2, 1, 24), "    Atlanta Falcons ( 1-");
 }
 
 TEST_F(Review, F9LeavesWithoutChangingAnything) {
-  const SeasonDatabase before = db;
-  platform.Press(key::kRight).Type("3\r").F(9);
+  const SeasonDatabase before = db_;
+  platform_.Press(key::kRight).Type("3\r").F(9);
   EXPECT_FALSE(Runs());
   ExpectSeasonsAsBefore(before);
-  EXPECT_FALSE(ctx.flags.ScheduleChanged);
+  EXPECT_FALSE(ctx_.flags.ScheduleChanged);
 }
 
 }  // namespace

@@ -21,21 +21,21 @@ class ScheduleCheckTest : public ScheduleFixture {
 
   // Both entries of the team's game of the week lose their opponent.
   void ClearGame(int week, int team) {
-    WeekEntry& entry = db.Entry(4, team, week);
-    db.Entry(4, entry.Opponent(), week).SetOpponent(0);
+    WeekEntry& entry = db_.Entry(4, team, week);
+    db_.Entry(4, entry.Opponent(), week).SetOpponent(0);
     entry.SetOpponent(0);
   }
 
   std::vector<std::pair<int, int>> Failures() {
     std::vector<std::pair<int, int>> found;
-    for (const ScheduleFailure& f : CheckSeasonSchedule(db, 4).failures)
+    for (const ScheduleFailure& f : CheckSeasonSchedule(db_, 4).failures)
       found.emplace_back(f.team, f.week);
     return found;
   }
 };
 
 TEST_F(ScheduleCheckTest, AConsistentSeasonAgreesEverywhere) {
-  const ScheduleCheck check = CheckSeasonSchedule(db, 4);
+  const ScheduleCheck check = CheckSeasonSchedule(db_, 4);
   EXPECT_EQ(check.Errors(), 0);
   EXPECT_FALSE(check.TooManyErrors());
   ASSERT_EQ(check.teams.size(), 8u);
@@ -47,8 +47,8 @@ TEST_F(ScheduleCheckTest, AConsistentSeasonAgreesEverywhere) {
 
 // Each fault is planted in week 3 on team 1's home game against team 7.
 TEST_F(ScheduleCheckTest, EachSideOfAFaultyGameIsTestedOnItsOwn) {
-  ASSERT_EQ(db.Entry(4, 1, 3).Opponent(), 7);
-  ASSERT_FALSE(db.Entry(4, 1, 3).Away());
+  ASSERT_EQ(db_.Entry(4, 1, 3).Opponent(), 7);
+  ASSERT_FALSE(db_.Entry(4, 1, 3).Away());
   struct Case {
     const char* fault;
     std::function<void(SeasonDatabase&)> plant;
@@ -94,10 +94,10 @@ TEST_F(ScheduleCheckTest, EachSideOfAFaultyGameIsTestedOnItsOwn) {
        },
        {{7, 3}}},
   };
-  const SeasonDatabase league = db;
+  const SeasonDatabase league = db_;
   for (const Case& c : cases) {
-    db = league;
-    c.plant(db);
+    db_ = league;
+    c.plant(db_);
     EXPECT_EQ(Failures(), c.failures) << c.fault;
   }
 }
@@ -105,14 +105,14 @@ TEST_F(ScheduleCheckTest, EachSideOfAFaultyGameIsTestedOnItsOwn) {
 TEST_F(ScheduleCheckTest, ReservedSlotsAreLeftOut) {
   // Team 8 did not play this season: no games, and its opponents had byes instead.
   for (int w = 1; w <= 20; ++w) {
-    WeekEntry& opponent = db.Entry(4, db.Entry(4, 8, w).Opponent(), w);
+    WeekEntry& opponent = db_.Entry(4, db_.Entry(4, 8, w).Opponent(), w);
     opponent.SetOpponent(0);
     opponent.SetBye(true);
-    db.Entry(4, 8, w).SetOpponent(0);
+    db_.Entry(4, 8, w).SetOpponent(0);
   }
-  EXPECT_EQ(CheckSeasonSchedule(db, 4).Errors(), 20);
-  db.Team(4, 8).SetDivision(kDivisionReserved);
-  const ScheduleCheck check = CheckSeasonSchedule(db, 4);
+  EXPECT_EQ(CheckSeasonSchedule(db_, 4).Errors(), 20);
+  db_.Team(4, 8).SetDivision(kDivisionReserved);
+  const ScheduleCheck check = CheckSeasonSchedule(db_, 4);
   EXPECT_EQ(check.Errors(), 0);
   ASSERT_EQ(check.teams.size(), 8u);
   EXPECT_TRUE(check.teams[7].reserved);
@@ -132,18 +132,18 @@ TEST_F(ScheduleCheckTest, TheCheckStopsOnlyBeyondAHundredFailures) {
       {12, 3, 8, 102}, {20, 0, 6, 120},  // 100 after team 5: team 6 still starts, team 7 does not
       {17, 0, 6, 102},                   // 102 after team 6: team 7 does not start
   };
-  const SeasonDatabase league = db;
+  const SeasonDatabase league = db_;
   for (const Case& c : cases) {
-    db = league;
+    db_ = league;
     for (int w = 1; w <= c.cleared_weeks; ++w)
       for (int t = 1; t <= 8; ++t)
-        if (db.Entry(4, t, w).Opponent() != 0) ClearGame(w, t);
+        if (db_.Entry(4, t, w).Opponent() != 0) ClearGame(w, t);
     for (int game = 0, t = 1; game < c.games_in_next; ++t)
-      if (db.Entry(4, t, c.cleared_weeks + 1).Opponent() != 0) {
+      if (db_.Entry(4, t, c.cleared_weeks + 1).Opponent() != 0) {
         ClearGame(c.cleared_weeks + 1, t);
         ++game;
       }
-    const ScheduleCheck check = CheckSeasonSchedule(db, 4);
+    const ScheduleCheck check = CheckSeasonSchedule(db_, 4);
     EXPECT_EQ(check.teams.size(), c.teams) << c.cleared_weeks << "+" << c.games_in_next;
     EXPECT_EQ(check.Errors(), c.errors) << c.cleared_weeks << "+" << c.games_in_next;
     EXPECT_EQ(check.TooManyErrors(), c.errors >= 100);
@@ -185,24 +185,24 @@ class ScheduleReportTest : public ScheduleFixture {
     Name(4, "Green Bay", "Packers");
     // Week 1: the Giants at Dallas on the 7th, but Dallas has the game on the 14th.
     Schedule(4, 1, 1, 2, 9, 7);
-    db.Entry(4, 2, 1).SetDay(14);
+    db_.Entry(4, 2, 1).SetDay(14);
     Schedule(4, 1, 3, 4, 9, 7);
     // Week 2: Dallas at the Giants on Saturday 3 January 1987, but Dallas is marked home; the
     // Rams' Thanksgiving game has no opponent; Green Bay has a bye.
     Schedule(4, 2, 2, 1, 13, 3);
-    db.Entry(4, 2, 2).SetAway(false);
-    db.Entry(4, 3, 2).SetMonth(11);
-    db.Entry(4, 3, 2).SetDay(27);
-    db.Entry(4, 4, 2).SetBye(true);
+    db_.Entry(4, 2, 2).SetAway(false);
+    db_.Entry(4, 3, 2).SetMonth(11);
+    db_.Entry(4, 3, 2).SetDay(27);
+    db_.Entry(4, 4, 2).SetBye(true);
   }
   void Name(int slot, const char* location, const char* nickname) {
-    db.Team(4, slot).Location.Set(location);
-    db.Team(4, slot).Nickname.Set(nickname);
+    db_.Team(4, slot).Location.Set(location);
+    db_.Team(4, slot).Nickname.Set(nickname);
   }
 };
 
 TEST_F(ScheduleReportTest, ListsEveryFailureWithBothGameLines) {
-  const ScheduleCheck check = CheckSeasonSchedule(db, 4);
+  const ScheduleCheck check = CheckSeasonSchedule(db_, 4);
   const std::string giants_week1 = "N.Y. Giants     : Sun Sep  7 at Dallas          ";
   const std::string dallas_week1 = "Dallas          : Sun Sep 14    N.Y. Giants     ";
   const std::string giants_week2 = "N.Y. Giants     : Sat Jan  3    Dallas          ";
@@ -213,13 +213,13 @@ TEST_F(ScheduleReportTest, ListsEveryFailureWithBothGameLines) {
                                dallas_week1 + "\n" + giants_week1 + "\n\n" +  //
                                dallas_week2 + "\n" + giants_week2 + "\n\n" +  //
                                "L.A. Rams       : Thu Nov 27    \n\n\n";
-  EXPECT_EQ(ScheduleReport(db, 4, check.failures), expected);
+  EXPECT_EQ(ScheduleReport(db_, 4, check.failures), expected);
 }
 
 TEST_F(ScheduleReportTest, TheReportIsWrittenWholeOrNotAtAll) {
-  const std::filesystem::path report = folder.path() / "SCHEDULE.ERR";
-  const std::string text = ScheduleReport(db, 4, CheckSeasonSchedule(db, 4).failures);
-  ASSERT_EQ(WriteScheduleReport(folder.path(), text).status, WriteOutcome::kWritten);
+  const std::filesystem::path report = folder_.Path() / "SCHEDULE.ERR";
+  const std::string text = ScheduleReport(db_, 4, CheckSeasonSchedule(db_, 4).failures);
+  ASSERT_EQ(WriteScheduleReport(folder_.Path(), text).status, WriteOutcome::kWritten);
   EXPECT_EQ(testing::ReadFileBytes(report), text);
 
   // A disk that fills up half way: the old report stays, and nothing else is left behind.
@@ -231,36 +231,36 @@ TEST_F(ScheduleReportTest, TheReportIsWrittenWholeOrNotAtAll) {
     }
     return ::write(fd, data, std::min<std::size_t>(size, 10));
   };
-  const WriteOutcome outcome = WriteScheduleReport(folder.path(), "a newer report\n", full_disk);
+  const WriteOutcome outcome = WriteScheduleReport(folder_.Path(), "a newer report\n", full_disk);
   EXPECT_EQ(outcome.status, WriteOutcome::kFailed);
   EXPECT_EQ(outcome.error, ENOSPC);
   EXPECT_EQ(testing::ReadFileBytes(report), text);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"SCHEDULE.ERR"});
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"SCHEDULE.ERR"});
 }
 
 // A symbolic link planted as SCHEDULE.ERR is replaced by the report: neither a file outside
 // the folder nor the statistics file it leads to is ever written. Anything else there that is
 // no regular file is refused.
 TEST_F(ScheduleReportTest, TheReportNeverWritesThroughALink) {
-  const std::string text = ScheduleReport(db, 4, CheckSeasonSchedule(db, 4).failures);
+  const std::string text = ScheduleReport(db_, 4, CheckSeasonSchedule(db_, 4).failures);
   testing::TempFolder outside;
   outside.Write("precious", "keep me");
-  folder.Write("pyldata.dat", "the statistics file");
-  const std::filesystem::path report = folder.path() / "SCHEDULE.ERR";
+  folder_.Write("pyldata.dat", "the statistics file");
+  const std::filesystem::path report = folder_.Path() / "SCHEDULE.ERR";
   for (const std::filesystem::path& target :
        {outside / "precious", std::filesystem::path("pyldata.dat")}) {
     SCOPED_TRACE(target.string());
     std::filesystem::remove(report);
     std::filesystem::create_symlink(target, report);
-    ASSERT_EQ(WriteScheduleReport(folder.path(), text).status, WriteOutcome::kWritten);
+    ASSERT_EQ(WriteScheduleReport(folder_.Path(), text).status, WriteOutcome::kWritten);
     EXPECT_FALSE(std::filesystem::is_symlink(report));
     EXPECT_EQ(testing::ReadFileBytes(report), text);
     EXPECT_EQ(testing::ReadFileBytes(outside / "precious"), "keep me");
-    EXPECT_EQ(testing::ReadFileBytes(folder.path() / "pyldata.dat"), "the statistics file");
+    EXPECT_EQ(testing::ReadFileBytes(folder_.Path() / "pyldata.dat"), "the statistics file");
   }
   std::filesystem::remove(report);
   std::filesystem::create_directory(report);
-  const WriteOutcome refused = WriteScheduleReport(folder.path(), text);
+  const WriteOutcome refused = WriteScheduleReport(folder_.Path(), text);
   EXPECT_EQ(refused.status, WriteOutcome::kFailed);
   EXPECT_EQ(refused.kind, "a folder");
 }

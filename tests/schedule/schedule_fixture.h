@@ -29,8 +29,8 @@ class ScheduleFixture : public GridFixture {
   // A season of `teams` clubs "Town k" and nothing behind them.
   void FreshSeason(int season, int year, int weeks, int teams) {
     for (int t = 1; t <= kTeamSlots; ++t) {
-      db.Team(season, t) = TeamRecord{};
-      db.Team(season, t).Location.Set(kNoTeam);
+      db_.Team(season, t) = TeamRecord{};
+      db_.Team(season, t).Location.Set(kNoTeam);
     }
     AddSeason(season, year, weeks, teams);
   }
@@ -47,7 +47,7 @@ class ScheduleFixture : public GridFixture {
       else
         Schedule(season, week, b, a, month, day);
       for (const int t : {a, b}) {
-        WeekEntry& entry = db.Entry(season, t, week);
+        WeekEntry& entry = db_.Entry(season, t, week);
         entry.PointsFor = static_cast<std::uint8_t>(t);
         entry.PointsAgainst = static_cast<std::uint8_t>(week);
         entry.Spread = static_cast<std::uint8_t>(season);

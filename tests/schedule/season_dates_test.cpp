@@ -131,50 +131,50 @@ TEST(DayInNewMonth, CutToTheMonthWithFebruaryAs28) {
 class SeasonSlots : public ::testing::Test {
  protected:
   SeasonSlots() {
-    BuildDemoLeague(db);  // 1983 .. 1986 in slots 1..4
+    BuildDemoLeague(db_);  // 1983 .. 1986 in slots 1..4
   }
   bool Same(const SeasonBlock& a, const SeasonBlock& b) {
     return std::memcmp(&a, &b, sizeof(SeasonBlock)) == 0;
   }
-  SeasonDatabase db;
+  SeasonDatabase db_;
 };
 
 TEST_F(SeasonSlots, ShiftingIntoSlot4DropsTheOldest) {
   // Totals travel with their seasons.
-  db.Entry(3, 1, 1).SetTotalCode(43);
-  db.Entry(3, db.Entry(3, 1, 1).Opponent(), 1).SetTotalCode(43);
-  const SeasonDatabase before = db;
-  db.SetTeamCount(3, 27);
-  ShiftSeasons(db, 4);
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Same(db.Season(s), before.Season(s + 1))) << s;
-  EXPECT_EQ(db.TeamCount(2), 27);
-  EXPECT_EQ(GameTotal(db, 2, 1, 1), 43);
-  EXPECT_TRUE(Same(db.Season(4), before.Season(4)));  // the 1986 teams, to be set up
+  db_.Entry(3, 1, 1).SetTotalCode(43);
+  db_.Entry(3, db_.Entry(3, 1, 1).Opponent(), 1).SetTotalCode(43);
+  const SeasonDatabase before = db_;
+  db_.SetTeamCount(3, 27);
+  ShiftSeasons(db_, 4);
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Same(db_.Season(s), before.Season(s + 1))) << s;
+  EXPECT_EQ(db_.TeamCount(2), 27);
+  EXPECT_EQ(GameTotal(db_, 2, 1, 1), 43);
+  EXPECT_TRUE(Same(db_.Season(4), before.Season(4)));  // the 1986 teams, to be set up
 }
 
 TEST_F(SeasonSlots, ShiftingIntoSlot2MovesOnlyTheSlotBelow) {
-  const SeasonDatabase before = db;
-  ShiftSeasons(db, 2);
-  EXPECT_TRUE(Same(db.Season(1), before.Season(2)));
-  for (int s = 2; s <= 4; ++s) EXPECT_TRUE(Same(db.Season(s), before.Season(s))) << s;
+  const SeasonDatabase before = db_;
+  ShiftSeasons(db_, 2);
+  EXPECT_TRUE(Same(db_.Season(1), before.Season(2)));
+  for (int s = 2; s <= 4; ++s) EXPECT_TRUE(Same(db_.Season(s), before.Season(s))) << s;
 }
 
 TEST_F(SeasonSlots, SetUpWritesEverySundayForEveryTeamAndNothingElse) {
-  db.Entry(4, 3, 2).SetBye(true);
-  db.Entry(4, 4, 3).SetTotalCode(43);
-  db.Entry(4, 4, 21).SetTotalCode(43);  // past the new weeks: not touched
-  const SeasonDatabase before = db;
-  ApplySeasonSetUp(db, 4, 1987, {20, 9, 13});
-  EXPECT_EQ(db.Year(4), 1987);
-  EXPECT_EQ(db.WeekCount(4), 20);
+  db_.Entry(4, 3, 2).SetBye(true);
+  db_.Entry(4, 4, 3).SetTotalCode(43);
+  db_.Entry(4, 4, 21).SetTotalCode(43);  // past the new weeks: not touched
+  const SeasonDatabase before = db_;
+  ApplySeasonSetUp(db_, 4, 1987, {20, 9, 13});
+  EXPECT_EQ(db_.Year(4), 1987);
+  EXPECT_EQ(db_.WeekCount(4), 20);
   for (int t = 1; t <= kTeamSlots; ++t) {
-    const TeamRecord& team = db.Team(4, t);
+    const TeamRecord& team = db_.Team(4, t);
     const TeamRecord& old = before.Team(4, t);
     EXPECT_EQ(team.Location.View(), old.Location.View());
     EXPECT_EQ(team.Division(), old.Division());
     for (int w = 1; w <= kWeekSlots; ++w) {
       const WeekEntry& entry = team.Week(w);
-      if (t > db.TeamCount(4) || w > 20) {
+      if (t > db_.TeamCount(4) || w > 20) {
         EXPECT_EQ(std::memcmp(&entry, &old.Week(w), sizeof(WeekEntry)), 0) << t << "/" << w;
         continue;
       }
@@ -186,23 +186,23 @@ TEST_F(SeasonSlots, SetUpWritesEverySundayForEveryTeamAndNothingElse) {
       EXPECT_EQ(entry.spare, 0) << "no bye and no total in a new week";
     }
   }
-  EXPECT_EQ(db.Entry(4, 1, 20).GameWord(), 13 * 4096 + 24 * 128);  // 24 January 1988
+  EXPECT_EQ(db_.Entry(4, 1, 20).GameWord(), 13 * 4096 + 24 * 128);  // 24 January 1988
 }
 
 TEST_F(SeasonSlots, EraseEmptiesEveryWeekOfEverySlotButKeepsScores) {
-  db.Entry(2, 5, 3).SetBye(true);
-  const SeasonDatabase before = db;
-  EraseSchedule(db, 2);
+  db_.Entry(2, 5, 3).SetBye(true);
+  const SeasonDatabase before = db_;
+  EraseSchedule(db_, 2);
   for (int t = 1; t <= kTeamSlots; ++t)
     for (int w = 1; w <= kWeekSlots; ++w) {
-      const WeekEntry& entry = db.Entry(2, t, w);
+      const WeekEntry& entry = db_.Entry(2, t, w);
       EXPECT_EQ(entry.GameWord(), kGameWordErased);
       EXPECT_FALSE(entry.IsBye());
       EXPECT_EQ(entry.PointsFor, before.Entry(2, t, w).PointsFor);
       EXPECT_EQ(entry.Spread, before.Entry(2, t, w).Spread);
     }
-  EXPECT_EQ(db.Team(2, 1).Division(), before.Team(2, 1).Division());
-  EXPECT_TRUE(Same(db.Season(1), before.Season(1)));
+  EXPECT_EQ(db_.Team(2, 1).Division(), before.Team(2, 1).Division());
+  EXPECT_TRUE(Same(db_.Season(1), before.Season(1)));
 }
 
 }  // namespace

@@ -28,19 +28,19 @@ class TeamChanges : public ScheduleFixture {
   // The statistics file read back into a store of its own.
   SeasonDatabase Saved() {
     SeasonDatabase back;
-    StatisticsFile reader(folder.path());
+    StatisticsFile reader(folder_.Path());
     reader.Load(back);
     EXPECT_FALSE(reader.LoadFailed());
     return back;
   }
-  bool SavedAsInMemory() { return DatabaseImage(Saved()) == DatabaseImage(db); }
-  bool FileWritten() const { return std::filesystem::exists(folder.path() / "pyldata.dat"); }
+  bool SavedAsInMemory() { return DatabaseImage(Saved()) == DatabaseImage(db_); }
+  bool FileWritten() const { return std::filesystem::exists(folder_.Path() / "pyldata.dat"); }
   bool Paused(int units) const {
-    return std::find(platform.sleeps.begin(), platform.sleeps.end(), units) !=
-           platform.sleeps.end();
+    return std::find(platform_.sleeps.begin(), platform_.sleeps.end(), units) !=
+           platform_.sleeps.end();
   }
   void FailEverySave() {
-    file.write_call = [](int, const std::uint8_t*, std::size_t) -> long {
+    file_.write_call = [](int, const std::uint8_t*, std::size_t) -> long {
       errno = ENOSPC;
       return -1;
     };
@@ -48,16 +48,16 @@ class TeamChanges : public ScheduleFixture {
 };
 
 TEST_F(TeamChanges, DeletionAsksForATeamIgnoresOtherKeysAndSavesAtOnce) {
-  platform.F(1).Press(key::kUp).Type("9\r");  // 9 is no team: not accepted
-  platform.Type("03\ry");
-  DeleteTeam(ctx);
+  platform_.F(1).Press(key::kUp).Type("9\r");  // 9 is no team: not accepted
+  platform_.Type("03\ry");
+  DeleteTeam(ctx_);
   EXPECT_EQ(Right(5), Padded("1986 Team Deletion"));
   EXPECT_EQ(Right(7), Padded("Delete which team ?   3"));
   EXPECT_EQ(Right(9), Padded("Thank you."));
   EXPECT_EQ(Cols(2, 1, 40), "\xBA  1 Town 1          5 Town 5          \xBA");
-  EXPECT_EQ(db.TeamCount(4), 7);
-  EXPECT_EQ(db.Team(4, 3).Location.View(), "Town 4");
-  EXPECT_EQ(db.Team(1, 8).Location.View(), "Town 3");
+  EXPECT_EQ(db_.TeamCount(4), 7);
+  EXPECT_EQ(db_.Team(4, 3).Location.View(), "Town 4");
+  EXPECT_EQ(db_.Team(1, 8).Location.View(), "Town 3");
   EXPECT_TRUE(SavedAsInMemory());
   EXPECT_EQ(Saved().TeamCount(4), 7);
   EXPECT_TRUE(Paused(2000));
@@ -66,36 +66,36 @@ TEST_F(TeamChanges, DeletionAsksForATeamIgnoresOtherKeysAndSavesAtOnce) {
 // The club is named on the bottom row and the user asked before anything is deleted or
 // saved; N leaves the list as it was. A club without any game is deleted without a question.
 TEST_F(TeamChanges, DeletingAClubWithGamesIsAskedFirst) {
-  const SeasonDatabase before = db;
-  platform.Type("3\r");
-  EXPECT_THROW(DeleteTeam(ctx), testing::ScriptExhausted);
-  EXPECT_EQ(platform.Row(25).substr(0, 45), " Delete Town 3 and its 1986 schedule (Y/N) ? ");
-  platform.Type("3\rn");
-  DeleteTeam(ctx);
-  EXPECT_TRUE(SameRecord(db.Team(4, 3), before.Team(4, 3)));
-  EXPECT_EQ(db.TeamCount(4), 8);
+  const SeasonDatabase before = db_;
+  platform_.Type("3\r");
+  EXPECT_THROW(DeleteTeam(ctx_), testing::ScriptExhausted);
+  EXPECT_EQ(platform_.Row(25).substr(0, 45), " Delete Town 3 and its 1986 schedule (Y/N) ? ");
+  platform_.Type("3\rn");
+  DeleteTeam(ctx_);
+  EXPECT_TRUE(SameRecord(db_.Team(4, 3), before.Team(4, 3)));
+  EXPECT_EQ(db_.TeamCount(4), 8);
   EXPECT_FALSE(FileWritten());
 
   for (int s = 1; s <= kSeasons; ++s)
-    for (int w = 1; w <= kWeekSlots; ++w) db.Entry(s, 5, w).SetOpponent(0);
-  platform.Type("5\r");
-  DeleteTeam(ctx);
-  EXPECT_EQ(db.TeamCount(4), 7);
+    for (int w = 1; w <= kWeekSlots; ++w) db_.Entry(s, 5, w).SetOpponent(0);
+  platform_.Type("5\r");
+  DeleteTeam(ctx_);
+  EXPECT_EQ(db_.TeamCount(4), 7);
   EXPECT_TRUE(SavedAsInMemory());
 }
 
 TEST_F(TeamChanges, F9LeavesTheDeletionWithoutAChange) {
-  const SeasonDatabase before = db;
-  platform.Type("4").F(9);
-  DeleteTeam(ctx);
-  EXPECT_TRUE(SameRecord(db.Team(4, 4), before.Team(4, 4)));
-  EXPECT_EQ(db.TeamCount(4), 8);
+  const SeasonDatabase before = db_;
+  platform_.Type("4").F(9);
+  DeleteTeam(ctx_);
+  EXPECT_TRUE(SameRecord(db_.Team(4, 4), before.Team(4, 4)));
+  EXPECT_EQ(db_.TeamCount(4), 8);
   EXPECT_FALSE(FileWritten());
 }
 
 TEST_F(TeamChanges, AdditionAsksForLocationAndNameAndRefusesTheEndMarker) {
-  platform.Type("NO_TEAM\r").Type("Phoenix\r").Type("Firebirds\r");
-  AddTeam(ctx);
+  platform_.Type("NO_TEAM\r").Type("Phoenix\r").Type("Firebirds\r");
+  AddTeam(ctx_);
   EXPECT_EQ(Right(5), Padded("1986 Team Addition"));
   EXPECT_EQ(Right(7), Padded("What is the location of this"));
   EXPECT_EQ(Right(8), Padded("new team ? Phoenix"));
@@ -103,9 +103,9 @@ TEST_F(TeamChanges, AdditionAsksForLocationAndNameAndRefusesTheEndMarker) {
   EXPECT_EQ(Right(11), Padded("new team ? Firebirds"));
   EXPECT_EQ(Right(13), Padded("Thank you."));
   for (int s = 1; s <= kSeasons; ++s) {
-    EXPECT_EQ(db.TeamCount(s), 9);
-    EXPECT_EQ(db.Team(s, 9).Location.View(), "Phoenix");
-    EXPECT_EQ(db.Team(s, 9).Nickname.View(), "Firebirds");
+    EXPECT_EQ(db_.TeamCount(s), 9);
+    EXPECT_EQ(db_.Team(s, 9).Location.View(), "Phoenix");
+    EXPECT_EQ(db_.Team(s, 9).Nickname.View(), "Firebirds");
   }
   EXPECT_TRUE(SavedAsInMemory());
   EXPECT_EQ(Saved().TeamCount(1), 9);
@@ -113,49 +113,49 @@ TEST_F(TeamChanges, AdditionAsksForLocationAndNameAndRefusesTheEndMarker) {
 
 TEST_F(TeamChanges, AFortyFirstTeamIsRefused) {
   BuildLeague(40, 2);
-  const auto before = DatabaseImage(db);
-  AddTeam(ctx);  // no key is read
+  const auto before = DatabaseImage(db_);
+  AddTeam(ctx_);  // no key is read
   EXPECT_EQ(Right(5), Padded("Sorry, this program can only"));
   EXPECT_EQ(Right(6), Padded("store the information for"));
   EXPECT_EQ(Right(7), Padded("40 teams."));
   EXPECT_TRUE(Paused(5000));
-  EXPECT_EQ(DatabaseImage(db), before);
+  EXPECT_EQ(DatabaseImage(db_), before);
   EXPECT_FALSE(FileWritten());
 }
 
 TEST_F(TeamChanges, AnAdditionThatWouldPushAnOlderSeasonsClubOutIsRefused) {
   BuildLeague(40, 2);
-  platform.Type("40\ry");
-  DeleteTeam(ctx);
-  const auto before = DatabaseImage(db);
-  AddTeam(ctx);
+  platform_.Type("40\ry");
+  DeleteTeam(ctx_);
+  const auto before = DatabaseImage(db_);
+  AddTeam(ctx_);
   EXPECT_EQ(Right(5), Padded("Sorry, the 1983 season holds"));
   EXPECT_EQ(Right(6), Padded("40 teams already: no team can"));
   EXPECT_EQ(Right(7), Padded("be added without losing one."));
-  EXPECT_EQ(DatabaseImage(db), before);
+  EXPECT_EQ(DatabaseImage(db_), before);
   EXPECT_TRUE(SavedAsInMemory());
 }
 
 TEST_F(TeamChanges, AMovedTeamKeepsItsOldLocationInTheOlderSeasons) {
-  platform.F(9).Type("3\r").Type("Phoenix\r");  // F9 does not leave the move
-  MoveTeam(ctx);
+  platform_.F(9).Type("3\r").Type("Phoenix\r");  // F9 does not leave the move
+  MoveTeam(ctx_);
   EXPECT_EQ(Right(5), Padded("1986 Team Move"));
   EXPECT_EQ(Right(7), Padded("Move which team ?  3"));
   EXPECT_EQ(Right(9), Padded("The Club 3 are moving from"));
   EXPECT_EQ(Right(10), Padded("Town 3 to ? Phoenix"));
   EXPECT_EQ(Right(12), Padded("Thank you."));
-  EXPECT_EQ(db.Team(4, 3).Location.View(), "Phoenix");
-  for (int s = 1; s <= 3; ++s) EXPECT_EQ(db.Team(s, 3).Location.View(), "Town 3");
+  EXPECT_EQ(db_.Team(4, 3).Location.View(), "Phoenix");
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(db_.Team(s, 3).Location.View(), "Town 3");
   EXPECT_TRUE(SavedAsInMemory());
 }
 
 TEST_F(TeamChanges, AMoveWithoutTeamsEndsWithAMessage) {
   for (int t = 8; t >= 1; --t) {
-    platform.Type(std::to_string(t) + "\ry");
-    DeleteTeam(ctx);
+    platform_.Type(std::to_string(t) + "\ry");
+    DeleteTeam(ctx_);
   }
-  ASSERT_EQ(db.TeamCount(4), 0);
-  MoveTeam(ctx);
+  ASSERT_EQ(db_.TeamCount(4), 0);
+  MoveTeam(ctx_);
   EXPECT_EQ(Right(7), Padded("Sorry, there are no teams"));
   EXPECT_EQ(Right(8), Padded("to move."));
 }
@@ -163,22 +163,22 @@ TEST_F(TeamChanges, AMoveWithoutTeamsEndsWithAMessage) {
 // A failed save shows why and takes the change back, so that the same dialogue repeated
 // afterwards finds the same teams; what other screens changed and did not save stays.
 TEST_F(TeamChanges, AFailedSaveLeavesTheStoreAsBefore) {
-  db.Entry(4, 1, 1).PointsFor = 42;  // typed on another screen, not saved yet
-  const auto before = DatabaseImage(db);
+  db_.Entry(4, 1, 1).PointsFor = 42;  // typed on another screen, not saved yet
+  const auto before = DatabaseImage(db_);
   FailEverySave();
-  platform.Type("2\ry");
-  DeleteTeam(ctx);
+  platform_.Type("2\ry");
+  DeleteTeam(ctx_);
   EXPECT_EQ(Right(9), Padded("Thank you."));
   EXPECT_EQ(Right(10), Padded("The change was not made."));
   EXPECT_TRUE(Paused(kSaveMessageDelay));
-  EXPECT_EQ(DatabaseImage(db), before);
-  EXPECT_EQ(db.TeamCount(4), 8);
+  EXPECT_EQ(DatabaseImage(db_), before);
+  EXPECT_EQ(db_.TeamCount(4), 8);
   EXPECT_FALSE(FileWritten());
 
-  platform.Type("Phoenix\r").Type("Firebirds\r");
-  AddTeam(ctx);
-  EXPECT_EQ(DatabaseImage(db), before);
-  for (int s = 1; s <= kSeasons; ++s) EXPECT_EQ(db.TeamCount(s), 8);
+  platform_.Type("Phoenix\r").Type("Firebirds\r");
+  AddTeam(ctx_);
+  EXPECT_EQ(DatabaseImage(db_), before);
+  for (int s = 1; s <= kSeasons; ++s) EXPECT_EQ(db_.TeamCount(s), 8);
 }
 
 }  // namespace

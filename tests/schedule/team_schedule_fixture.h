@@ -17,13 +17,13 @@ namespace pylonix::testing {
 class TeamScheduleFixture : public ScheduleFixture {
  protected:
   TeamScheduleFixture() {
-    BuildFreshLeague(db);
-    ctx.tables.TodayYear = 1986;
+    BuildFreshLeague(db_);
+    ctx_.tables.TodayYear = 1986;
   }
 
   // Season 4 as 1986 of 16 weeks from Sunday 7 September, no opponents yet.
   void SetUpCurrentSeason(int weeks = 16, int month = 9, int day = 7) {
-    ApplySeasonSetUp(db, 4, 1986, {weeks, month, day});
+    ApplySeasonSetUp(db_, 4, 1986, {weeks, month, day});
   }
 
   static bool SameSeason(const SeasonBlock& a, const SeasonBlock& b) {
@@ -31,11 +31,11 @@ class TeamScheduleFixture : public ScheduleFixture {
   }
   void ExpectSeasonsAsBefore(const SeasonDatabase& before) {
     for (int s = 1; s <= kSeasons; ++s) {
-      EXPECT_TRUE(SameSeason(db.Season(s), before.Season(s))) << "season " << s;
-      EXPECT_EQ(db.TeamCount(s), before.TeamCount(s)) << "season " << s;
+      EXPECT_TRUE(SameSeason(db_.Season(s), before.Season(s))) << "season " << s;
+      EXPECT_EQ(db_.TeamCount(s), before.TeamCount(s)) << "season " << s;
     }
   }
-  std::uint8_t Attr(int row, int column) const { return con.AttrAt(row, column); }
+  std::uint8_t Attr(int row, int column) const { return con_.AttrAt(row, column); }
 };
 
 }  // namespace pylonix::testing

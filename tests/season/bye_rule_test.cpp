@@ -85,18 +85,18 @@ class ByeReaders : public GridFixture {
   static constexpr int kSeattle = 4;
 
   ByeReaders() {
-    for (int t = 1; t <= kTeamSlots; ++t) db.Team(4, t).Location.Set(kNoTeam);
-    league.Season(4, 1990, 4);
-    league.Team(4, kKansasCity, "Kansas City", "Chiefs", 3);
-    league.Team(4, kDenver, "Denver", "Broncos", 3);
-    league.Team(4, kArizona, "Arizona", "Cardinals", 3);
-    league.Team(4, kSeattle, "Seattle", "Seahawks", 3);
+    for (int t = 1; t <= kTeamSlots; ++t) db_.Team(4, t).Location.Set(kNoTeam);
+    league_.Season(4, 1990, 4);
+    league_.Team(4, kKansasCity, "Kansas City", "Chiefs", 3);
+    league_.Team(4, kDenver, "Denver", "Broncos", 3);
+    league_.Team(4, kArizona, "Arizona", "Cardinals", 3);
+    league_.Team(4, kSeattle, "Seattle", "Seahawks", 3);
     for (int t = 1; t <= 4; ++t)
-      for (int w = 1; w <= 4; ++w) testing::League::SetDate(db.Entry(4, t, w), {9, 2 + 7 * w});
+      for (int w = 1; w <= 4; ++w) testing::League::SetDate(db_.Entry(4, t, w), {9, 2 + 7 * w});
 
     Played(1, kKansasCity, kSeattle, 17, 10, 3);
-    league.Bye(4, 1, kDenver);
-    league.Bye(4, 1, kArizona, true, 30, 10);
+    league_.Bye(4, 1, kDenver);
+    league_.Bye(4, 1, kArizona, true, 30, 10);
     Played(2, kDenver, kKansasCity, 20, 31, 7);
     Mark(2, kDenver, 0x5B);
     Mark(2, kKansasCity, 0x5B);
@@ -113,14 +113,14 @@ class ByeReaders : public GridFixture {
   void Played(int week, int visitor, int home, int visitor_points, int home_points,
               std::uint8_t visitor_spread) {
     Schedule(4, week, visitor, home, 9, 2 + 7 * week);
-    WeekEntry& v = db.Entry(4, visitor, week);
-    WeekEntry& h = db.Entry(4, home, week);
+    WeekEntry& v = db_.Entry(4, visitor, week);
+    WeekEntry& h = db_.Entry(4, home, week);
     v.PointsFor = h.PointsAgainst = static_cast<std::uint8_t>(visitor_points);
     v.PointsAgainst = h.PointsFor = static_cast<std::uint8_t>(home_points);
     v.Spread = visitor_spread;
     h.Spread = static_cast<std::uint8_t>(visitor_spread ^ kSpreadFavouriteBit);
   }
-  void Mark(int week, int team, std::uint8_t spare) { db.Entry(4, team, week).spare = spare; }
+  void Mark(int week, int team, std::uint8_t spare) { db_.Entry(4, team, week).spare = spare; }
 
   template <class Screen>
   void Run(Screen screen) {
@@ -140,19 +140,19 @@ TEST_F(ByeReaders, RecordsCountTheMarkedGamesAndNoBye) {
       {kSeattle, {0, 2, 0}, 24, 38},
   };
   for (const auto& c : cases) {
-    const TeamTally tally = TallyTeam(db, 4, c.team, 4);
+    const TeamTally tally = TallyTeam(db_, 4, c.team, 4);
     EXPECT_EQ(tally.OverallRecord, c.record) << c.team;
     EXPECT_EQ(tally.Scored, c.scored) << c.team;
     EXPECT_EQ(tally.Allowed, c.allowed) << c.team;
-    EXPECT_EQ(RecordThroughWeek(db, 4, c.team, 4), c.record) << c.team;
-    EXPECT_EQ(ComputeTeamForm(db, 4, 4, c.team, GameSide::kAway).overall, c.record) << c.team;
+    EXPECT_EQ(RecordThroughWeek(db_, 4, c.team, 4), c.record) << c.team;
+    EXPECT_EQ(ComputeTeamForm(db_, 4, 4, c.team, GameSide::kAway).overall, c.record) << c.team;
   }
-  EXPECT_EQ(TallyTeam(db, 4, kArizona, 4).AwayRecord, (WinLossTie{0, 0, 0}));
-  EXPECT_EQ(TallyTeam(db, 4, kKansasCity, 4).HomeRecord, (WinLossTie{1, 0, 0}));
+  EXPECT_EQ(TallyTeam(db_, 4, kArizona, 4).AwayRecord, (WinLossTie{0, 0, 0}));
+  EXPECT_EQ(TallyTeam(db_, 4, kKansasCity, 4).HomeRecord, (WinLossTie{1, 0, 0}));
 }
 
 TEST_F(ByeReaders, TheStandingsScreenCountsNoBye) {
-  platform.Type("2\r");  // up to week 2
+  platform_.Type("2\r");  // up to week 2
   Run(StandingsScreen);
   EXPECT_EQ(Cols(1, 29, 52), "Year : 1990  Week :  2  ");
   EXPECT_EQ(Cols(6, 1, 40), "                 AFC West               ");
@@ -163,12 +163,12 @@ TEST_F(ByeReaders, TheStandingsScreenCountsNoBye) {
 }
 
 TEST_F(ByeReaders, FirstOpenWeeksTestTheMarkedGames) {
-  EXPECT_EQ(FirstWeekWithoutResult(db), (SeasonWeek{4, 3}));
-  EXPECT_EQ(FirstWeekWithoutSpread(db), (SeasonWeek{4, 3}));
+  EXPECT_EQ(FirstWeekWithoutResult(db_), (SeasonWeek{4, 3}));
+  EXPECT_EQ(FirstWeekWithoutSpread(db_), (SeasonWeek{4, 3}));
 }
 
 TEST_F(ByeReaders, ReviewByTeamShowsAByeAsTheEditorDoes) {
-  platform.Type("3\r");  // Arizona on the left, Kansas City on the right
+  platform_.Type("3\r");  // Arizona on the left, Kansas City on the right
   Run(ReviewByTeam);
   EXPECT_EQ(Cols(2, 5, 40), "Arizona Cardinals ( 1- 0- 0)        ");
   EXPECT_EQ(Cols(4, 1, 40), "  Sun  Sep   9      bye                 ");
@@ -179,78 +179,78 @@ TEST_F(ByeReaders, ReviewByTeamShowsAByeAsTheEditorDoes) {
 }
 
 TEST_F(ByeReaders, TheWeekGridsListNoByeAndEveryMarkedGame) {
-  EXPECT_EQ(CollectWeekGames(db, 4, 1).count, 1);
-  EXPECT_EQ(UpcomingGameList(db, 4, 1).count, 1);
-  EXPECT_EQ(CollectWeekGames(db, 4, 2).count, 2);
-  EXPECT_EQ(UpcomingGameList(db, 4, 3).count, 2);
+  EXPECT_EQ(CollectWeekGames(db_, 4, 1).count, 1);
+  EXPECT_EQ(UpcomingGameList(db_, 4, 1).count, 1);
+  EXPECT_EQ(CollectWeekGames(db_, 4, 2).count, 2);
+  EXPECT_EQ(UpcomingGameList(db_, 4, 3).count, 2);
 
-  platform.Type("1\r");
+  platform_.Type("1\r");
   Run(ReviewByWeek);
   EXPECT_EQ(Cols(4, 17, 80), "Kansas City    ( 1- 0- 0) 17  at  Seattle        ( 0- 1- 0) 10  ");
-  EXPECT_EQ(con.RowText(5), std::string(80, ' '));
-  platform.Type("2\r");
+  EXPECT_EQ(con_.RowText(5), std::string(80, ' '));
+  platform_.Type("2\r");
   Run(ReviewByWeek);
   EXPECT_EQ(Cols(4, 17, 80), "Denver         ( 0- 1- 0) 20  at  Kansas City    ( 2- 0- 0) 31  ");
   EXPECT_EQ(Cols(5, 17, 80), "Seattle        ( 0- 2- 0) 14  at  Arizona        ( 1- 0- 0) 21  ");
 }
 
 TEST_F(ByeReaders, ResultsAndSpreadsStoreNothingOnAByeAndGoOnTheMarkedGames) {
-  const WeekEntry arizona = db.Entry(4, kArizona, 1);
-  const WeekEntry denver = db.Entry(4, kDenver, 1);
+  const WeekEntry arizona = db_.Entry(4, kArizona, 1);
+  const WeekEntry denver = db_.Entry(4, kDenver, 1);
   // The results open on week 3, whose games all carry the mark; a score goes to both sides.
-  platform.Press(key::kDown).Type("24\r20\r");
-  platform.Press(key::kUp).Press(key::kUp).Type("1\r");  // week 1: one game, no bye
-  platform.Press(key::kDown).Type("27\r13\r");
+  platform_.Press(key::kDown).Type("24\r20\r");
+  platform_.Press(key::kUp).Press(key::kUp).Type("1\r");  // week 1: one game, no bye
+  platform_.Press(key::kDown).Type("27\r13\r");
   Run(EnterResults);
   EXPECT_EQ(Cols(1, 29, 52), "Year : 1990  Week :  1  ");
-  EXPECT_EQ(db.Entry(4, kKansasCity, 3).PointsFor, 24);
-  EXPECT_EQ(db.Entry(4, kArizona, 3).PointsAgainst, 24);
-  EXPECT_EQ(db.Entry(4, kArizona, 3).PointsFor, 20);
-  EXPECT_EQ(db.Entry(4, kKansasCity, 1).PointsFor, 27);
-  EXPECT_EQ(db.Entry(4, kSeattle, 1).PointsFor, 13);
-  EXPECT_EQ(con.RowText(5), std::string(80, ' '));
-  EXPECT_EQ(std::memcmp(&db.Entry(4, kArizona, 1), &arizona, sizeof(WeekEntry)), 0);
-  EXPECT_EQ(std::memcmp(&db.Entry(4, kDenver, 1), &denver, sizeof(WeekEntry)), 0);
+  EXPECT_EQ(db_.Entry(4, kKansasCity, 3).PointsFor, 24);
+  EXPECT_EQ(db_.Entry(4, kArizona, 3).PointsAgainst, 24);
+  EXPECT_EQ(db_.Entry(4, kArizona, 3).PointsFor, 20);
+  EXPECT_EQ(db_.Entry(4, kKansasCity, 1).PointsFor, 27);
+  EXPECT_EQ(db_.Entry(4, kSeattle, 1).PointsFor, 13);
+  EXPECT_EQ(con_.RowText(5), std::string(80, ' '));
+  EXPECT_EQ(std::memcmp(&db_.Entry(4, kArizona, 1), &arizona, sizeof(WeekEntry)), 0);
+  EXPECT_EQ(std::memcmp(&db_.Entry(4, kDenver, 1), &denver, sizeof(WeekEntry)), 0);
 
-  platform.Type("1\r").Press(key::kDown).Type("4\r");
+  platform_.Type("1\r").Press(key::kDown).Type("4\r");
   Run(EnterSpreads);
-  EXPECT_EQ(con.RowText(5), std::string(80, ' '));
-  EXPECT_EQ(db.Entry(4, kKansasCity, 1).SpreadPoints(), 4);
-  EXPECT_EQ(db.Entry(4, kSeattle, 1).SpreadPoints(), 4);
-  EXPECT_EQ(std::memcmp(&db.Entry(4, kArizona, 1), &arizona, sizeof(WeekEntry)), 0);
-  EXPECT_EQ(std::memcmp(&db.Entry(4, kDenver, 1), &denver, sizeof(WeekEntry)), 0);
+  EXPECT_EQ(con_.RowText(5), std::string(80, ' '));
+  EXPECT_EQ(db_.Entry(4, kKansasCity, 1).SpreadPoints(), 4);
+  EXPECT_EQ(db_.Entry(4, kSeattle, 1).SpreadPoints(), 4);
+  EXPECT_EQ(std::memcmp(&db_.Entry(4, kArizona, 1), &arizona, sizeof(WeekEntry)), 0);
+  EXPECT_EQ(std::memcmp(&db_.Entry(4, kDenver, 1), &denver, sizeof(WeekEntry)), 0);
 }
 
 TEST_F(ByeReaders, UpcomingGamesCountTheMarkedGameAndNoBye) {
   Run(UpcomingGames);  // week 3, game 1: Kansas City at Arizona
   EXPECT_EQ(Cols(1, 29, 52), "Year : 1990  Week :  3  ");
-  EXPECT_EQ(con.RowText(3),
+  EXPECT_EQ(con_.RowText(3),
             "    Kansas City    ( 2- 0- 0)               at  Arizona        ( 1- 0- 0)       ");
-  EXPECT_EQ(con.RowText(4),
+  EXPECT_EQ(con_.RowText(4),
             "    away ( 1- 0- 0)  spread ( 1- 0- 0)      home ( 1- 0- 0)  spread ( 1- 0- 0)  ");
   // Seattle is met by both; Denver, met on Arizona's bye week by no one, is no common opponent.
-  EXPECT_EQ(con.RowText(14),
+  EXPECT_EQ(con_.RowText(14),
             "1990 Seattle       : Kansas City  W 17-10          Arizona  W 21-14             ");
-  EXPECT_EQ(con.RowText(15), std::string(80, ' '));
+  EXPECT_EQ(con_.RowText(15), std::string(80, ' '));
 }
 
 TEST_F(ByeReaders, TheCheckerTestsAMarkedGameAndPassesAByeWithAtAndScores) {
-  EXPECT_TRUE(CheckSeasonSchedule(db, 4).failures.empty());
-  db.Entry(4, kDenver, 2).SetDay(17);  // the marked game moved on one side only
-  const ScheduleCheck check = CheckSeasonSchedule(db, 4);
+  EXPECT_TRUE(CheckSeasonSchedule(db_, 4).failures.empty());
+  db_.Entry(4, kDenver, 2).SetDay(17);  // the marked game moved on one side only
+  const ScheduleCheck check = CheckSeasonSchedule(db_, 4);
   ASSERT_EQ(check.failures.size(), 2u);
   EXPECT_EQ(check.failures[0].team, kKansasCity);
   EXPECT_EQ(check.failures[0].week, 2);
   EXPECT_EQ(check.failures[1].team, kDenver);
   EXPECT_EQ(check.failures[1].week, 2);
 
-  platform.F(9);
-  CheckSchedule(ctx, 4);
+  platform_.F(9);
+  CheckSchedule(ctx_, 4);
   EXPECT_EQ(Cols(3, 5, 28), "Kansas City       OOPS  ");
   EXPECT_EQ(Cols(4, 5, 28), "Denver            OOPS  ");
   EXPECT_EQ(Cols(3, 45, 68), "Arizona           OK    ");
   EXPECT_EQ(Cols(4, 45, 68), "Seattle           OK    ");
-  const std::string report = testing::ReadFileBytes(folder.path() / "SCHEDULE.ERR");
+  const std::string report = testing::ReadFileBytes(folder_.Path() / "SCHEDULE.ERR");
   EXPECT_NE(report.find("Kansas City     : Sun Sep 16    Denver          \n"
                         "Denver          : Mon Sep 17 at Kansas City     \n"),
             std::string::npos)

@@ -131,9 +131,9 @@ TEST(DivisionEra, AnEightDivisionSeasonSurvivesASaveAndALoadByteForByte) {
   testing::TempFolder dir;
   testing::ScriptedPlatform platform;
   Console con(platform);
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   ASSERT_TRUE(SaveDatabase(con, file, league.db));
-  const auto first = FileBytes(dir.path() / "pyldata.dat");
+  const auto first = FileBytes(dir.Path() / "pyldata.dat");
   EXPECT_EQ(first[(3 * 41 + 7) * 216 + 213], 16);  // season 4, slot 8
 
   SeasonDatabase loaded;
@@ -144,7 +144,7 @@ TEST(DivisionEra, AnEightDivisionSeasonSurvivesASaveAndALoadByteForByte) {
   const auto image = DatabaseImage(loaded);
   EXPECT_TRUE(std::equal(image.begin(), image.end(), DatabaseImage(league.db).begin()));
   ASSERT_TRUE(SaveDatabase(con, file, loaded));
-  EXPECT_EQ(FileBytes(dir.path() / "pyldata.dat"), first);
+  EXPECT_EQ(FileBytes(dir.Path() / "pyldata.dat"), first);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ struct StatisticsFileTest : ::testing::Test {
   TempFolder dir;
   testing::ScriptedPlatform platform;
   Console con{platform};
-  std::filesystem::path lower() const { return dir.path() / "pyldata.dat"; }
+  std::filesystem::path Lower() const { return dir.Path() / "pyldata.dat"; }
 };
 
 TEST_F(StatisticsFileTest, SaveWritesTheExactImageAndLoadingItBackRestoresEveryByte) {
@@ -70,10 +70,10 @@ TEST_F(StatisticsFileTest, SaveWritesTheExactImageAndLoadingItBackRestoresEveryB
   db.Team(2, 5).SetDivision(4);
   db.Season(3).Year = 1985;
   db.Season(3).SetWeekCount(16);
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   ASSERT_TRUE(SaveDatabase(con, file, db));
 
-  const Bytes bytes = ReadAll(lower());
+  const Bytes bytes = ReadAll(Lower());
   ASSERT_EQ(bytes.size(), 35424u);
   const auto image = DatabaseImage(db);
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image.begin()));
@@ -105,7 +105,7 @@ TEST_F(StatisticsFileTest, WeekCountTravelsInOneByte) {
   db.Season(1).SetWeekCount(255);
   db.Season(2).SetWeekCount(256 + 17);
   db.Season(3).SetWeekCount(0);
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   ASSERT_TRUE(SaveDatabase(con, file, db));
   SeasonDatabase loaded;
   LoadDatabase(con, file, loaded);
@@ -122,9 +122,9 @@ TEST_F(StatisticsFileTest, SeasonRecordBytesOtherThanYearAndWeekCountAreIgnored)
     season[37] = 0x07;
     season[39] = 18;
   }
-  WriteAll(lower(), bytes);
+  WriteAll(Lower(), bytes);
   SeasonDatabase db;
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   LoadDatabase(con, file, db);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(db.Year(4), 1986);
@@ -143,9 +143,9 @@ TEST_F(StatisticsFileTest, OnlyAFileOfAtLeast164RecordsLoads) {
   for (const auto& c : cases) {
     testing::ScriptedPlatform p;
     Console console(p);
-    WriteAll(lower(), RandomFile(3, c.bytes));
+    WriteAll(Lower(), RandomFile(3, c.bytes));
     SeasonDatabase db;
-    StatisticsFile file(dir.path());
+    StatisticsFile file(dir.Path());
     LoadDatabase(console, file, db);
     EXPECT_EQ(file.LoadFailed(), c.fails) << c.bytes;
     if (c.fails) {
@@ -166,13 +166,13 @@ TEST_F(StatisticsFileTest, AShortFileReplacesTheRecordsReadAndKeepsTheRestAndThe
   // 163 records: season 4's SeasonRecord is missing; all 160 team records arrive.
   SeasonDatabase source = RandomStore(11);
   const auto image = DatabaseImage(source);
-  WriteAll(lower(), Bytes(image.begin(), image.begin() + 163 * 216));
+  WriteAll(Lower(), Bytes(image.begin(), image.begin() + 163 * 216));
 
   SeasonDatabase db;
   db.Season(4).Year = 1984;
   db.Season(4).SetWeekCount(9);
   db.SetTeamCount(1, 7);
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   LoadDatabase(con, file, db);
   EXPECT_TRUE(file.LoadFailed());
   EXPECT_EQ(db.Team(4, 40).Nickname.length, source.Team(4, 40).Nickname.length);
@@ -182,7 +182,7 @@ TEST_F(StatisticsFileTest, AShortFileReplacesTheRecordsReadAndKeepsTheRestAndThe
   EXPECT_EQ(db.TeamCount(1), 7);
 
   // Half of slot 3 of season 1: slots 1 and 2 are replaced, slot 3 and on keep their content.
-  WriteAll(lower(), Bytes(image.begin(), image.begin() + 2 * 216 + 100));
+  WriteAll(Lower(), Bytes(image.begin(), image.begin() + 2 * 216 + 100));
   SeasonDatabase partial;
   partial.Team(1, 3).Location.Set("Kept");
   LoadDatabase(con, file, partial);
@@ -194,7 +194,7 @@ TEST_F(StatisticsFileTest, AShortFileReplacesTheRecordsReadAndKeepsTheRestAndThe
 TEST_F(StatisticsFileTest, AMissingFileFailsAndLeavesTheStoreAlone) {
   SeasonDatabase db;
   db.Team(1, 1).Location.Set("Here");
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   LoadDatabase(con, file, db);
   EXPECT_TRUE(file.LoadFailed());
   EXPECT_EQ(db.Team(1, 1).Location.View(), "Here");
@@ -211,7 +211,7 @@ TEST_F(StatisticsFileTest, TeamCountStopsAtTheExactNoTeamMarker) {
   db.Team(3, 5).Location.Set("no_team");
   db.Team(3, 6).Location.Set("NO_TEAM ");
   db.Team(3, 7).Location.Set("NO_TEA");
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   ASSERT_TRUE(SaveDatabase(con, file, db));
   SeasonDatabase loaded;
   LoadDatabase(con, file, loaded);
@@ -222,25 +222,25 @@ TEST_F(StatisticsFileTest, TeamCountStopsAtTheExactNoTeamMarker) {
 }
 
 TEST_F(StatisticsFileTest, UpperCaseNameIsUsedOnlyWhenTheLowerCaseOneIsMissingAndSavedBackToIt) {
-  const std::filesystem::path upper = dir.path() / "PYLDATA.DAT";
+  const std::filesystem::path upper = dir.Path() / "PYLDATA.DAT";
   SeasonDatabase db = RandomStore(5);
   const auto image = DatabaseImage(db);
   WriteAll(upper, Bytes(image.begin(), image.end()));
 
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   SeasonDatabase loaded;
   LoadDatabase(con, file, loaded);
   ASSERT_FALSE(file.LoadFailed());
   EXPECT_EQ(file.Path(), upper);
   loaded.Season(1).Year = 1983;
   ASSERT_TRUE(SaveDatabase(con, file, loaded));
-  EXPECT_FALSE(std::filesystem::exists(lower()));
+  EXPECT_FALSE(std::filesystem::exists(Lower()));
   EXPECT_EQ(ReadAll(upper)[40 * 216 + 36], 1983 & 0xFF);
 
-  WriteAll(lower(), Bytes(kFileBytes, 0));
-  StatisticsFile both(dir.path());
+  WriteAll(Lower(), Bytes(kFileBytes, 0));
+  StatisticsFile both(dir.Path());
   LoadDatabase(con, both, loaded);
-  EXPECT_EQ(both.Path(), lower());
+  EXPECT_EQ(both.Path(), Lower());
   EXPECT_EQ(loaded.Year(1), 0);
 }
 
@@ -251,9 +251,9 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndItsReadersStayInTheStore) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     Bytes bytes = RandomFile(seed);
     bytes[0] = 255;  // a length byte far above 17
-    WriteAll(lower(), bytes);
+    WriteAll(Lower(), bytes);
     SeasonDatabase db;
-    StatisticsFile file(dir.path());
+    StatisticsFile file(dir.Path());
     LoadDatabase(con, file, db);
     ASSERT_FALSE(file.LoadFailed());
     EXPECT_EQ(db.Team(1, 1).Nickname.View().size(), 17u);
@@ -278,9 +278,9 @@ TEST_F(StatisticsFileTest, ADamagedFileLoadsAndItsReadersStayInTheStore) {
 // file may stay behind, and row 25 must say so while the pause lasts, then be put back.
 TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   SeasonDatabase db = RandomStore(21);
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   ASSERT_TRUE(SaveDatabase(con, file, db));
-  const Bytes before = ReadAll(lower());
+  const Bytes before = ReadAll(Lower());
 
   con.MoveTo(25, 1);
   con.WriteText("under the message");
@@ -297,8 +297,8 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
   };
   db.Season(4).Year = 1999;
   EXPECT_FALSE(SaveDatabase(con, file, db));
-  EXPECT_EQ(ReadAll(lower()), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+  EXPECT_EQ(ReadAll(Lower()), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
             1);
   // What was shown during the pause, then what the screen holds again.
@@ -314,25 +314,25 @@ TEST_F(StatisticsFileTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
 
   file.write_call = nullptr;
   EXPECT_TRUE(SaveDatabase(con, file, db));
-  EXPECT_EQ(ReadAll(lower())[163 * 216 + 36], 1999 & 0xFF);
+  EXPECT_EQ(ReadAll(Lower())[163 * 216 + 36], 1999 & 0xFF);
 }
 
 TEST_F(StatisticsFileTest, ASaveIntoAVanishedDirectoryFailsWithTheMessage) {
   SeasonDatabase db;
-  StatisticsFile gone(dir.path() / "missing");
+  StatisticsFile gone(dir.Path() / "missing");
   EXPECT_FALSE(SaveDatabase(con, gone, db));
   EXPECT_EQ(platform.Row(25),
             " The save failed: pyldata.dat is unchanged (No such file or directory)." +
                 std::string(9, ' '));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
 }
 
 TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
   SeasonDatabase db;
-  StatisticsFile file(dir.path());
+  StatisticsFile file(dir.Path());
   ASSERT_TRUE(SaveDatabase(con, file, db));
-  const Bytes before = ReadAll(lower());
-  ::chmod(dir.path().c_str(), 0555);
+  const Bytes before = ReadAll(Lower());
+  ::chmod(dir.Path().c_str(), 0555);
   db.Season(1).Year = 1986;
   auto failed_save = [&] {
     const bool saved = SaveDatabase(con, file, db);
@@ -340,22 +340,22 @@ TEST_F(StatisticsFileTest, ASaveIntoAReadOnlyDirectoryFailsAndKeepsTheFile) {
            platform.Row(25).substr(0, 43) == " The save failed: pyldata.dat is unchanged ";
   };
   EXPECT_TRUE(testing::WithoutSuperuserRights(failed_save));
-  ::chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(ReadAll(lower()), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+  ::chmod(dir.Path().c_str(), 0755);
+  EXPECT_EQ(ReadAll(Lower()), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
             1);
 }
 
 TEST_F(StatisticsFileTest, SavingKeepsTheFilePermissions) {
   SeasonDatabase db;
-  StatisticsFile file(dir.path());
-  WriteAll(lower(), Bytes(kFileBytes, 0));
-  ::chmod(lower().c_str(), 0640);
+  StatisticsFile file(dir.Path());
+  WriteAll(Lower(), Bytes(kFileBytes, 0));
+  ::chmod(Lower().c_str(), 0640);
   LoadDatabase(con, file, db);
   ASSERT_TRUE(SaveDatabase(con, file, db));
   struct stat status {};
-  ASSERT_EQ(::stat(lower().c_str(), &status), 0);
+  ASSERT_EQ(::stat(Lower().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
@@ -368,11 +368,11 @@ TEST_F(StatisticsFileTest, TheLoadReportsEveryRecordPositionReadOrNot) {
   };
   for (const Case& c : {Case{"whole", kFileRecords}, Case{"short", 50}, Case{"missing", -1}}) {
     if (c.records < 0)
-      std::filesystem::remove(lower());
+      std::filesystem::remove(Lower());
     else
-      WriteAll(lower(), Bytes(c.records * kRecordBytes + (c.records < kFileRecords ? 100 : 0), 0));
+      WriteAll(Lower(), Bytes(c.records * kRecordBytes + (c.records < kFileRecords ? 100 : 0), 0));
     std::vector<RecordPosition> positions;
-    StatisticsFile file(dir.path());
+    StatisticsFile file(dir.Path());
     SeasonDatabase db;
     EXPECT_EQ(file.Load(db, [&](const RecordPosition& at) { positions.push_back(at); }),
               c.records == kFileRecords)

@@ -423,7 +423,7 @@ TEST_F(MenuTest, EveryItemStartsItsScreenAndTheCascadeIsRedrawn) {
   };
   for (const DispatchCase& c : cases) {
     calls.clear();
-    menus.CurrentItem.fill(1);
+    menus.CurrentItem.Fill(1);
     con.ClearScreen();
     menus.OpenMenu(MenuId::kMain);
     for (std::uint8_t scan : c.keys) Keys({scan});
@@ -459,7 +459,7 @@ TEST_F(MenuTest, F9ErasesEachSubmenuAndReactivatesItsParent) {
       {{key::F(5), key::F(4)}, MenuId::kCheckSchedule, MenuId::kSchedule, 4},
   };
   for (const ReturnCase& c : cases) {
-    menus.CurrentItem.fill(1);
+    menus.CurrentItem.Fill(1);
     con.ClearScreen();
     menus.OpenMenu(MenuId::kMain);
     for (std::uint8_t scan : c.keys) Keys({scan});

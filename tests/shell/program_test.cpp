@@ -52,7 +52,7 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   TempFolder dir;
   testing::StagedPlatform platform;
   int status = -1;
-  EXPECT_NO_THROW(status = RunProgram(platform, dir.path()).status);
+  EXPECT_NO_THROW(status = RunProgram(platform, dir.Path()).status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(dir.Files(), 0);
   // The pause of the failure shows the banner as the random steps left it, the panel and the
@@ -72,20 +72,20 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
 // the line below the last screen says it whole.
 TEST(StartUp, WhyAFileCannotBeReadIsCutAtTheEndOfTheRow) {
   TempFolder dir;
-  std::filesystem::create_symlink("pyldata.dat", dir.path() / "pyldata.dat");  // a loop
+  std::filesystem::create_symlink("pyldata.dat", dir.Path() / "pyldata.dat");  // a loop
   testing::StagedPlatform platform;
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 1);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 1);
   const std::string why = "PYLDATA.DAT cannot be read: Too many levels of symbolic links.";
   EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why.substr(0, 60)));
   EXPECT_EQ(platform.RowAtSleep(0, 24), Padded(31, "Pylonix aborted."));
-  EXPECT_EQ(StatisticsFileNote(dir.path()), why);
+  EXPECT_EQ(StatisticsFileNote(dir.Path()), why);
 }
 
 // The line below the last screen after a start-up without a readable file: how to make one
 // when there is none, what is wrong with the one there otherwise, nothing when it is whole.
 TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
   TempFolder missing;
-  const std::string how = StatisticsFileNote(missing.path());
+  const std::string how = StatisticsFileNote(missing.Path());
   for (const char* part : {"pylonix-league new", "demo", "import"})
     EXPECT_NE(how.find(part), std::string::npos) << part;
   EXPECT_LE(how.size(), 80u);
@@ -93,31 +93,31 @@ TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
   // What is wrong, in the words of the screen's line, whatever the case of the file's name.
   TempFolder short_file;
   short_file.Write("PYLDATA.DAT", std::string(216 * 163, '\0'));
-  EXPECT_EQ(StatisticsFileNote(short_file.path()), "PYLDATA.DAT is too short: 35208 bytes.");
+  EXPECT_EQ(StatisticsFileNote(short_file.Path()), "PYLDATA.DAT is too short: 35208 bytes.");
   TempFolder empty;
   empty.Write("pyldata.dat", "");
-  EXPECT_EQ(StatisticsFileNote(empty.path()), "PYLDATA.DAT is too short: 0 bytes.");
+  EXPECT_EQ(StatisticsFileNote(empty.Path()), "PYLDATA.DAT is too short: 0 bytes.");
 
   TempFolder folder;
-  std::filesystem::create_directory(folder.path() / "pyldata.dat");
-  EXPECT_EQ(StatisticsFileNote(folder.path()), "PYLDATA.DAT is a folder, not a statistics file.");
+  std::filesystem::create_directory(folder.Path() / "pyldata.dat");
+  EXPECT_EQ(StatisticsFileNote(folder.Path()), "PYLDATA.DAT is a folder, not a statistics file.");
   TempFolder pipe;
-  ASSERT_EQ(::mkfifo((pipe.path() / "pyldata.dat").c_str(), 0600), 0);
-  EXPECT_EQ(StatisticsFileNote(pipe.path()), "PYLDATA.DAT is a pipe, not a statistics file.");
+  ASSERT_EQ(::mkfifo((pipe.Path() / "pyldata.dat").c_str(), 0600), 0);
+  EXPECT_EQ(StatisticsFileNote(pipe.Path()), "PYLDATA.DAT is a pipe, not a statistics file.");
 
   TempFolder whole;
   WriteLeague(whole);
-  EXPECT_EQ(StatisticsFileNote(whole.path()), "");
-  ::chmod((whole.path() / "pyldata.dat").c_str(), 0);
-  ::chmod(whole.path().c_str(), 0755);
+  EXPECT_EQ(StatisticsFileNote(whole.Path()), "");
+  ::chmod((whole.Path() / "pyldata.dat").c_str(), 0);
+  ::chmod(whole.Path().c_str(), 0755);
   TempFolder closed;
-  std::filesystem::create_directory(closed.path() / "inner");
+  std::filesystem::create_directory(closed.Path() / "inner");
   WriteLeague(closed);
-  ::chmod(closed.path().c_str(), 0755);
-  ::chmod((closed.path() / "inner").c_str(), 0);
+  ::chmod(closed.Path().c_str(), 0755);
+  ::chmod((closed.Path() / "inner").c_str(), 0);
   EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
-    return StatisticsFileNote(whole.path()) == "PYLDATA.DAT cannot be read: Permission denied." &&
-           StatisticsFileNote(closed.path() / "inner") ==
+    return StatisticsFileNote(whole.Path()) == "PYLDATA.DAT cannot be read: Permission denied." &&
+           StatisticsFileNote(closed.Path() / "inner") ==
                "PYLDATA.DAT cannot be read: Permission denied.";
   }));
 }
@@ -125,7 +125,7 @@ TEST(StartUp, TheNoteAfterAFailedLoadSaysHowToMakeAFileOrWhatIsWrong) {
 TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
   TempFolder dir;
   WriteLeague(dir);
-  const auto written = std::filesystem::last_write_time(dir.path() / "pyldata.dat");
+  const auto written = std::filesystem::last_write_time(dir.Path() / "pyldata.dat");
   testing::StagedPlatform platform;
   std::vector<std::string> title_prompt, notice_prompt;
   long long notice_start = 0, notice_end = 0;
@@ -148,7 +148,7 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
       .Later([](testing::ScriptedPlatform& p) { p.F(5); })
       .Later([](testing::ScriptedPlatform& p) { p.F(9); })
       .Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 0);
 
   ASSERT_EQ(title_prompt.size(), 25u);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(title_prompt[6 + i], CompletedBannerRow(i)) << i;
@@ -173,7 +173,7 @@ TEST(StartUp, TitleNoticeAndMainMenuThenF9EndsWithoutSaving) {
   EXPECT_EQ(platform.Attr(11, 2), 27);
   EXPECT_EQ(platform.Attr(10, 2), 14);
   EXPECT_EQ(dir.Files(), 1);
-  EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "pyldata.dat"), written);
+  EXPECT_EQ(std::filesystem::last_write_time(dir.Path() / "pyldata.dat"), written);
   // The menus wait once for each of their three keys; nothing else pauses but the notice.
   EXPECT_EQ(platform.key_waits, 3);
   EXPECT_TRUE(platform.sleeps.empty());
@@ -192,7 +192,7 @@ TEST(Session, NoToTheSaveQuestionShowsTheReloadTextBeforeTheMenusReturn) {
       .Later([](testing::ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(9); })
       .Later([](testing::ScriptedPlatform& p) { p.Type("n"); })
       .Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 0);
 
   // The one pause of the session held the week grid with the answer and the reload text.
   ASSERT_EQ(platform.sleeps, std::vector<int>{kReloadPause});
@@ -202,7 +202,7 @@ TEST(Session, NoToTheSaveQuestionShowsTheReloadTextBeforeTheMenusReturn) {
   // Then MAIN MENU came back over a cleared screen; the file was not written.
   EXPECT_EQ(platform.Row(4), Cp437("|     MAIN MENU              |"));
   EXPECT_EQ(platform.Row(24), std::string(80, ' '));
-  std::ifstream file(dir.path() / "pyldata.dat", std::ios::binary);
+  std::ifstream file(dir.Path() / "pyldata.dat", std::ios::binary);
   const std::string stored{std::istreambuf_iterator<char>(file), {}};
   EXPECT_EQ(stored, std::string(image.begin(), image.end()));
 }
@@ -242,7 +242,7 @@ TEST(StartUp, TheNoticeAndTheMenusSleepInsteadOfPolling) {
   then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
   then([](testing::ScriptedPlatform& p) { p.Press(key::kDown); });
   then([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 0);
   at_key.push_back(counts());
   ASSERT_EQ(at_key.size(), 6u);
 
@@ -277,7 +277,7 @@ TEST(StartUp, KeysTypedDuringTheNoticeWaitForItsPrompt) {
   // F9 typed ahead is swallowed by the prompts; the spaces end them; the last F9 ends Pylonix.
   platform.F(9).Type(" ").F(9).Type(" ");
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 0);
   EXPECT_EQ(platform.Row(4), Cp437("|     MAIN MENU              |"));
 }
 
@@ -290,7 +290,7 @@ TEST(StartUp, MonochromeDisplayWithoutScreenDatUsesItsDefaults) {
   platform.Later([](testing::ScriptedPlatform& p) { p.F(5); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 0);
   EXPECT_EQ(platform.Attr(3, 1), 15);
   EXPECT_EQ(platform.Attr(11, 2), 120);
   EXPECT_EQ(platform.Attr(25, 80), 15);
@@ -310,7 +310,7 @@ TEST(StartUp, ScreenDatColoursTakeEffectAfterTheFirstClear) {
   platform.Later([](testing::ScriptedPlatform& p) { p.F(2); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
   platform.Later([](testing::ScriptedPlatform& p) { p.F(9); });
-  EXPECT_EQ(RunProgram(platform, dir.path()).status, 0);
+  EXPECT_EQ(RunProgram(platform, dir.Path()).status, 0);
   EXPECT_EQ(title_attribute, 30);  // the title display clears the screen itself
   EXPECT_EQ(platform.Attr(3, 1), 30);
   EXPECT_EQ(platform.Attr(11, 2), 112);
@@ -336,7 +336,7 @@ TEST(StartUp, ScreenDatLinesWithoutAReadableIntegerKeepTheirDefault) {
   for (const ColourCase& c : cases) {
     TempFolder dir;
     if (c.file) dir.Write("screen.dat", c.file);
-    const ColourSet got = ReadColourFile(dir.path(), defaults);
+    const ColourSet got = ReadColourFile(dir.Path(), defaults);
     EXPECT_EQ(got.Inactive, c.expected.Inactive) << (c.file ? c.file : "none");
     EXPECT_EQ(got.Normal, c.expected.Normal) << (c.file ? c.file : "none");
     EXPECT_EQ(got.Highlight, c.expected.Highlight) << (c.file ? c.file : "none");
@@ -344,7 +344,7 @@ TEST(StartUp, ScreenDatLinesWithoutAReadableIntegerKeepTheirDefault) {
   TempFolder both;
   both.Write("screen.dat", "1\n1\n1\n");
   both.Write("SCREEN.DAT", "2\n2\n2\n");
-  EXPECT_EQ(ReadColourFile(both.path(), defaults).Normal, 1);
+  EXPECT_EQ(ReadColourFile(both.Path(), defaults).Normal, 1);
 }
 
 TEST(StartUp, A1980ClockYearCountsAs1986) {

@@ -89,7 +89,7 @@ TEST(RecoveryFile, AHangUpKeepsUnsavedResultsAndSpreads) {
     StagedPlatform platform;
     Session(platform, {[&](ScriptedPlatform& p) { p.F(c.screen); },
                        [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").HangUp(); }});
-    EXPECT_THROW(RunProgram(platform, folder.dir.path()), testing::ProgramEnded);
+    EXPECT_THROW(RunProgram(platform, folder.dir.Path()), testing::ProgramEnded);
     EXPECT_TRUE(folder.Statistics() == folder.image);
     ASSERT_EQ(folder.Recovery().size(), kRecoveryFileBytes);
     EXPECT_FALSE(folder.RecoveredImage() == folder.image);
@@ -110,7 +110,7 @@ TEST(RecoveryFile, NothingIsWrittenWithoutUnsavedChanges) {
   // A result typed and saved, then the hang-up: the store and the file agree.
   Session(platform, {[](ScriptedPlatform& p) { p.F(3); },
                      [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(5).HangUp(); }});
-  EXPECT_THROW(RunProgram(platform, folder.dir.path()), testing::ProgramEnded);
+  EXPECT_THROW(RunProgram(platform, folder.dir.Path()), testing::ProgramEnded);
   EXPECT_TRUE(platform.ended);
   EXPECT_EQ(platform.ending_note, "");
   EXPECT_FALSE(folder.Statistics() == folder.image);
@@ -122,7 +122,7 @@ TEST(RecoveryFile, NothingIsWrittenWithoutUnsavedChanges) {
   Session(again, {[](ScriptedPlatform& p) { p.F(3); },
                   [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(9); },
                   [](ScriptedPlatform& p) { p.Type("n"); }, [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(again, declined.dir.path());
+  const ProgramEnd end = RunProgram(again, declined.dir.Path());
   EXPECT_EQ(end.status, 0);
   EXPECT_EQ(end.closing_note, "");
   EXPECT_EQ(declined.dir.Names(), std::vector<std::string>{"pyldata.dat"});
@@ -139,7 +139,7 @@ TEST(RecoveryFile, F9InMainMenuAfterEraseAndReEnterKeepsTheSeason) {
            [](ScriptedPlatform& p) { p.Type("2\r"); }, [](ScriptedPlatform& p) { p.Type("y"); },
            [](ScriptedPlatform& p) { p.Type("16\r9\r8\r"); }, [](ScriptedPlatform& p) { p.F(9); },
            [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
   EXPECT_EQ(end.status, 0);
   EXPECT_TRUE(folder.Statistics() == folder.image);
   ASSERT_EQ(folder.Recovery().size(), kRecoveryFileBytes);
@@ -161,7 +161,7 @@ TEST(RecoveryFile, RunningOutOfMemoryKeepsTheUnsavedChanges) {
   Session(platform, {[](ScriptedPlatform& p) { p.F(3); },
                      [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r"); },
                      [](ScriptedPlatform&) { throw std::bad_alloc(); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
   EXPECT_EQ(end.status, 1);
   EXPECT_TRUE(end.out_of_memory);
   EXPECT_TRUE(folder.Statistics() == folder.image);
@@ -193,7 +193,7 @@ TEST(RecoveryFile, TheNextStartOffersItAndYTakesItUp) {
                      [](ScriptedPlatform& p) { p.F(3); },
                      [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").F(5); },
                      [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
   EXPECT_EQ(end.status, 0);
   ASSERT_EQ(offer.size(), 25u);
   EXPECT_EQ(offer[7].substr(4, 22), "When Pylonix ended on ");
@@ -223,7 +223,7 @@ TEST(RecoveryFile, NKeepsTheStatisticsFileAndSetsTheRecoveryFileAside) {
                        p.Type(" ");
                      },
                      [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
   EXPECT_EQ(end.status, 0);
   EXPECT_EQ(end.closing_note, "");
   EXPECT_TRUE(folder.Statistics() == folder.image);
@@ -283,7 +283,7 @@ TEST(RecoveryFile, ADamagedOneIsReportedAndSetAsideNeverLoaded) {
                        },
                        [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(9); },
                        [](ScriptedPlatform& p) { p.F(9); }});
-    const ProgramEnd end = RunProgram(platform, folder.dir.path());
+    const ProgramEnd end = RunProgram(platform, folder.dir.Path());
     EXPECT_EQ(end.status, 0);
     ASSERT_EQ(shown.size(), 25u);
     EXPECT_EQ(shown[8].substr(4, std::string(c.problem).size()), c.problem);
@@ -382,7 +382,7 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
                      },
                      [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(5); },
                      [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
   EXPECT_EQ(end.status, 0);
   const std::string& note = end.closing_note;
   ASSERT_EQ(offer.size(), 25u);
@@ -461,7 +461,7 @@ TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
                        [](ScriptedPlatform& p) { p.Type(" "); },
                        [](ScriptedPlatform& p) { p.F(3); }, [](ScriptedPlatform& p) { p.F(5); },
                        [](ScriptedPlatform& p) { p.F(9); }, [](ScriptedPlatform& p) { p.F(9); }});
-    EXPECT_EQ(RunProgram(platform, folder.dir.path()).status, 0);
+    EXPECT_EQ(RunProgram(platform, folder.dir.Path()).status, 0);
     ASSERT_EQ(offer.size(), 25u);
     EXPECT_EQ(offer[c.first_row - 1].substr(4, 22), "When Pylonix ended on ");
     for (std::size_t i = 0; i < c.lines.size(); ++i)
@@ -479,7 +479,7 @@ TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
   Session(platform,
           {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
            [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.path());
+  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
   EXPECT_EQ(end.status, 0);
   const std::string& note = end.closing_note;
   EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
@@ -491,7 +491,7 @@ TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
   Session(again, {[](ScriptedPlatform& p) { p.Type("y"); },
                   [](ScriptedPlatform& p) { p.Type(" "); }, [](ScriptedPlatform& p) { p.F(3); },
                   [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").HangUp(); }});
-  EXPECT_THROW(RunProgram(again, folder.dir.path()), testing::ProgramEnded);
+  EXPECT_THROW(RunProgram(again, folder.dir.Path()), testing::ProgramEnded);
   const auto aside = folder.SetAside();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ReadFileBytes(folder.dir / aside[0]) == kept);

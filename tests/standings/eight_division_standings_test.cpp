@@ -21,31 +21,31 @@ using testing::SeasonFixture;
 // third club of the AFC North. In week 1 every division's fourth club beats its first 20-10.
 class EightDivisionStandings : public ::testing::Test {
  protected:
-  EightDivisionStandings() : f(4, 2002, 17), con(platform) {
-    f.SetSeason(3, 2001, 17);
+  EightDivisionStandings() : f_(4, 2002, 17), con_(platform_) {
+    f_.SetSeason(3, 2001, 17);
     static constexpr const char* kShort[] = {"AE", "AN", "AS", "AW", "NE", "NN", "NS", "NW"};
     int slots[8][4] = {};
     for (int k = 1; k <= 32; ++k) {
       const int d = (k - 1) % 8;
       const int place = (k - 1) / 8;
-      slots[d][place] = f.AddTeam(std::string(kShort[d]) + std::to_string(place + 1), "Club",
-                                  kFirstEightDivisionCode + d);
+      slots[d][place] = f_.AddTeam(std::string(kShort[d]) + std::to_string(place + 1), "Club",
+                                   kFirstEightDivisionCode + d);
     }
-    for (auto& division : slots) f.Game(1, division[3], division[0], 20, 10);
+    for (auto& division : slots) f_.Game(1, division[3], division[0], 20, 10);
   }
 
   void ExpectRows(const std::vector<std::pair<int, std::string>>& rows) {
-    for (const auto& [row, text] : rows) EXPECT_EQ(con.RowText(row), text) << "row " << row;
+    for (const auto& [row, text] : rows) EXPECT_EQ(con_.RowText(row), text) << "row " << row;
   }
 
-  SeasonFixture f;
-  testing::ScriptedPlatform platform;
-  Console con;
+  SeasonFixture f_;
+  testing::ScriptedPlatform platform_;
+  Console con_;
 };
 
 TEST_F(EightDivisionStandings, FourDivisionsOfFourFillRows3To23) {
-  ASSERT_TRUE(f.db.EightDivisions(4));
-  ShowStandings(con, f.db, 4, 1, StandingsView::kCompact);
+  ASSERT_TRUE(f_.db.EightDivisions(4));
+  ShowStandings(con_, f_.db, 4, 1, StandingsView::kCompact);
   // clang-format off
   ExpectRows({
       {1,  "                            Year : 2002  Week :  1                              "},
@@ -80,13 +80,13 @@ TEST_F(EightDivisionStandings, FourDivisionsOfFourFillRows3To23) {
       const bool marked =
           (heading && ((column >= 17 && column <= 29) || (column >= 57 && column <= 69))) ||
           (row == 1 && column >= 28 && column <= 51);
-      EXPECT_EQ(con.AttrAt(row, column) == con.colours.Highlight, marked) << row << "," << column;
+      EXPECT_EQ(con_.AttrAt(row, column) == con_.colours.Highlight, marked) << row << "," << column;
     }
   }
 }
 
 TEST_F(EightDivisionStandings, EachExpandedViewShowsOneConferencesFourDivisions) {
-  ShowStandings(con, f.db, 4, 1, StandingsView::kSecondConference);
+  ShowStandings(con_, f_.db, 4, 1, StandingsView::kSecondConference);
   // clang-format off
   ExpectRows({
       {2,  "                                        Results    Favorite (vs spread) Underdog"},
@@ -100,35 +100,35 @@ TEST_F(EightDivisionStandings, EachExpandedViewShowsOneConferencesFourDivisions)
       {24, std::string(80, ' ')},
   });
   // clang-format on
-  ShowStandings(con, f.db, 4, 1, StandingsView::kFirstConference);
-  EXPECT_EQ(con.RowText(14).substr(17, 11), "AFC South  ");
-  EXPECT_EQ(con.RowText(22).substr(0, 5), " AW2 ");
+  ShowStandings(con_, f_.db, 4, 1, StandingsView::kFirstConference);
+  EXPECT_EQ(con_.RowText(14).substr(17, 11), "AFC South  ");
+  EXPECT_EQ(con_.RowText(22).substr(0, 5), " AW2 ");
 }
 
 // A code of the other era names no division: in a season that keeps six-division codes a 9 is
 // left out, and in one of eight a 1 would make it six again, so a 99 or 7 is what is left out.
 TEST_F(EightDivisionStandings, SlotsWithoutADivisionOfTheEraAreLeftOut) {
-  f.Use(4);
-  f.AddTeam("Reserved", "Club", kDivisionReserved);
-  f.AddTeam("Damaged", "Club", 7);
-  ShowStandings(con, f.db, 4, 1, StandingsView::kCompact);
-  EXPECT_EQ(con.RowText(23).substr(0, 5), " AW3 ");
+  f_.Use(4);
+  f_.AddTeam("Reserved", "Club", kDivisionReserved);
+  f_.AddTeam("Damaged", "Club", 7);
+  ShowStandings(con_, f_.db, 4, 1, StandingsView::kCompact);
+  EXPECT_EQ(con_.RowText(23).substr(0, 5), " AW3 ");
   for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(con.RowText(row).find("Reserved"), std::string::npos) << row;
-    EXPECT_EQ(con.RowText(row).find("Damaged"), std::string::npos) << row;
+    EXPECT_EQ(con_.RowText(row).find("Reserved"), std::string::npos) << row;
+    EXPECT_EQ(con_.RowText(row).find("Damaged"), std::string::npos) << row;
   }
 
-  f.Use(3);
-  f.AddTeam("Miami", "Dolphins", 1);
-  f.AddTeam("Eight", "Club", 9);
-  ASSERT_FALSE(f.db.EightDivisions(3));
-  ShowStandings(con, f.db, 3, 1, StandingsView::kCompact);
-  EXPECT_EQ(con.RowText(3).substr(17, 11), "AFC East   ");
-  EXPECT_EQ(con.RowText(5).substr(0, 7), " Miami ");
-  EXPECT_EQ(con.RowText(6).substr(17, 11), "AFC Central");
-  EXPECT_EQ(con.RowText(7).substr(17, 11), "AFC West   ");
+  f_.Use(3);
+  f_.AddTeam("Miami", "Dolphins", 1);
+  f_.AddTeam("Eight", "Club", 9);
+  ASSERT_FALSE(f_.db.EightDivisions(3));
+  ShowStandings(con_, f_.db, 3, 1, StandingsView::kCompact);
+  EXPECT_EQ(con_.RowText(3).substr(17, 11), "AFC East   ");
+  EXPECT_EQ(con_.RowText(5).substr(0, 7), " Miami ");
+  EXPECT_EQ(con_.RowText(6).substr(17, 11), "AFC Central");
+  EXPECT_EQ(con_.RowText(7).substr(17, 11), "AFC West   ");
   for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(con.RowText(row).find("Eight"), std::string::npos) << row;
+    EXPECT_EQ(con_.RowText(row).find("Eight"), std::string::npos) << row;
 }
 
 }  // namespace

@@ -95,13 +95,13 @@ using RealStandings = testing::RealSeasonsTest;
 TEST_F(RealStandings, EveryTallyMatchesTheCountFromTheFile) {
   for (int season = 1; season <= 4; ++season) {
     const int year = 1982 + season;
-    ASSERT_EQ(seasons.db.TeamCount(season), 28);
-    for (const std::string& name : NamesOfSeason(data, year)) {
-      const int slot = seasons.SlotOfName(data, name);
+    ASSERT_EQ(seasons_.db.TeamCount(season), 28);
+    for (const std::string& name : NamesOfSeason(data_, year)) {
+      const int slot = seasons_.SlotOfName(data_, name);
       ASSERT_GT(slot, 0) << name;
       for (int week : {1, 6, 13, 16}) {
-        const Expected e = CountFromFile(data, year, name, week);
-        const TeamTally t = TallyTeam(seasons.db, season, slot, week);
+        const Expected e = CountFromFile(data_, year, name, week);
+        const TeamTally t = TallyTeam(seasons_.db, season, slot, week);
         const auto same = [](const WinLossTie& r, const Count& c) {
           return r.won == c.won && r.lost == c.lost && r.tied == c.tied;
         };
@@ -133,7 +133,8 @@ TEST_F(RealStandings, FinalRecordsOfSomeClubs) {
                {1986, "New York Giants", 14, 2, 0},
                {1986, "Philadelphia Eagles", 5, 10, 1}};
   for (const auto& c : cases) {
-    const TeamTally t = TallyTeam(seasons.db, c.year - 1982, seasons.SlotOfName(data, c.name), 16);
+    const TeamTally t =
+        TallyTeam(seasons_.db, c.year - 1982, seasons_.SlotOfName(data_, c.name), 16);
     EXPECT_EQ(t.OverallRecord,
               (WinLossTie{static_cast<std::int16_t>(c.won), static_cast<std::int16_t>(c.lost),
                           static_cast<std::int16_t>(c.tied)}))
@@ -177,19 +178,19 @@ TEST_F(RealStandings, ScreensShowEveryDivisionRankedInAllViews) {
     const int year = 1982 + season;
     // Each division's clubs by slot, from the teams file's division column.
     std::map<int, std::vector<std::pair<int, std::string>>> divisions;
-    for (const std::string& name : NamesOfSeason(data, year))
-      for (const auto& team : data.teams)
+    for (const std::string& name : NamesOfSeason(data_, year))
+      for (const auto& team : data_.teams)
         if (team.name == name)
           for (int d = 1; d <= 6; ++d)
             if (team.division == division_names[d])
-              divisions[d].push_back({seasons.SlotOfName(data, name), name});
+              divisions[d].push_back({seasons_.SlotOfName(data_, name), name});
 
     for (int week : {3, 9, 16}) {
       for (StandingsView view : {StandingsView::kCompact, StandingsView::kFirstConference,
                                  StandingsView::kSecondConference}) {
         testing::ScriptedPlatform platform;
         Console con(platform);
-        ShowStandings(con, seasons.db, season, week, view);
+        ShowStandings(con, seasons_.db, season, week, view);
         const bool expanded = view != StandingsView::kCompact;
         for (int first : {1, 4}) {
           if ((view == StandingsView::kFirstConference && first == 4) ||
@@ -208,13 +209,13 @@ TEST_F(RealStandings, ScreensShowEveryDivisionRankedInAllViews) {
             std::sort(members.begin(), members.end());
             std::vector<std::pair<int, Expected>> ranked;
             for (const auto& [slot, name] : members)
-              ranked.push_back({slot, CountFromFile(data, year, name, week)});
+              ranked.push_back({slot, CountFromFile(data_, year, name, week)});
             std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
               return a.second.Pct() > b.second.Pct();
             });
             for (const auto& [slot, e] : ranked) {
               const std::string want =
-                  ExpectedLine(DisplayName(seasons, season, slot), e, expanded);
+                  ExpectedLine(DisplayName(seasons_, season, slot), e, expanded);
               EXPECT_EQ(con.RowText(row).substr(column - 1, want.size()), want) << where;
               ++row;
             }

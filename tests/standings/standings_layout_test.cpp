@@ -59,34 +59,34 @@ TEST(StandingsWriters, WriteTripleAndMarkCells) {
 // NFC East of two, an empty NFC Central and an NFC West of one team with a long name.
 class StandingsLayout : public ::testing::Test {
  protected:
-  StandingsLayout() : f(4, 1986, 2), con(platform) {
-    f.SetSeason(2, 1984, 16);
-    f.SetSeason(3, 1985, 16);
-    const int miami = f.AddTeam("Miami", "Dolphins", 1);
-    const int jets = f.AddTeam("N.Y.", "Jets", 1);
-    const int indy = f.AddTeam("Indianapolis", "Colts", 1);
-    const int dallas = f.AddTeam("Dallas", "Cowboys", 4);
-    const int giants = f.AddTeam("N.Y.", "Giants", 4);
-    const int cards = f.AddTeam("St. Louis Big Red", "Cardinals", 6);
-    f.AddTeam("Reserved", "Club", kDivisionReserved);
+  StandingsLayout() : f_(4, 1986, 2), con_(platform_) {
+    f_.SetSeason(2, 1984, 16);
+    f_.SetSeason(3, 1985, 16);
+    const int miami = f_.AddTeam("Miami", "Dolphins", 1);
+    const int jets = f_.AddTeam("N.Y.", "Jets", 1);
+    const int indy = f_.AddTeam("Indianapolis", "Colts", 1);
+    const int dallas = f_.AddTeam("Dallas", "Cowboys", 4);
+    const int giants = f_.AddTeam("N.Y.", "Giants", 4);
+    const int cards = f_.AddTeam("St. Louis Big Red", "Cardinals", 6);
+    f_.AddTeam("Reserved", "Club", kDivisionReserved);
 
-    f.Game(1, miami, jets, 24, 17, Fav(3));
-    f.Game(1, dallas, giants, 10, 13);
-    f.Game(1, indy, cards, 100, 100);
-    f.Game(2, jets, indy, 31, 7, Dog(0, true));
-    f.Game(2, dallas, miami, 27, 20, Fav(6, true));
-    f.Game(2, giants, cards, 13, 3);
+    f_.Game(1, miami, jets, 24, 17, Fav(3));
+    f_.Game(1, dallas, giants, 10, 13);
+    f_.Game(1, indy, cards, 100, 100);
+    f_.Game(2, jets, indy, 31, 7, Dog(0, true));
+    f_.Game(2, dallas, miami, 27, 20, Fav(6, true));
+    f_.Game(2, giants, cards, 13, 3);
   }
 
-  void Show(int week, StandingsView view) { ShowStandings(con, f.db, 4, week, view); }
+  void Show(int week, StandingsView view) { ShowStandings(con_, f_.db, 4, week, view); }
 
   void ExpectRows(const std::vector<std::pair<int, std::string>>& rows) {
-    for (const auto& [row, text] : rows) EXPECT_EQ(con.RowText(row), text) << "row " << row;
+    for (const auto& [row, text] : rows) EXPECT_EQ(con_.RowText(row), text) << "row " << row;
   }
 
-  SeasonFixture f;
-  testing::ScriptedPlatform platform;
-  Console con;
+  SeasonFixture f_;
+  testing::ScriptedPlatform platform_;
+  Console con_;
 };
 
 const std::string kKeyRow =
@@ -162,7 +162,7 @@ TEST_F(StandingsLayout, Views) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    con.ClearScreen();
+    con_.ClearScreen();
     Show(c.week, c.view);
     ExpectRows(c.rows);
   }
@@ -171,7 +171,7 @@ TEST_F(StandingsLayout, Views) {
 TEST_F(StandingsLayout, CompactViewHighlightsTheTitleBarAndDivisionHeadings) {
   Show(2, StandingsView::kCompact);
   const auto highlighted = [&](int row, int column) {
-    return con.AttrAt(row, column) == con.colours.Highlight;
+    return con_.AttrAt(row, column) == con_.colours.Highlight;
   };
   for (int column = 1; column <= 80; ++column) {
     EXPECT_EQ(highlighted(1, column), column >= 28 && column <= 51) << column;

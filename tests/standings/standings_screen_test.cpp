@@ -19,23 +19,23 @@ using testing::SeasonFixture;
 // seasons 1 and 3 have no year. Miami plays in the AFC East, Dallas in the NFC East.
 class StandingsKeys : public ::testing::Test {
  protected:
-  StandingsKeys() : f(4, 1986, 4), con(platform), file("/nonexistent") {
-    const int miami = f.AddTeam("Miami", "Dolphins", 1);
-    const int dallas = f.AddTeam("Dallas", "Cowboys", 4);
-    f.Game(1, miami, dallas, 21, 14);
-    f.Game(2, dallas, miami, 30, 10);
-    f.Game(3, miami, dallas, 17, 17);
-    f.SetSeason(2, 1985, 2);
-    f.Use(2);
-    f.AddTeam("Miami", "Dolphins", 1);
-    f.AddTeam("Dallas", "Cowboys", 4);
-    f.Game(1, miami, dallas, 3, 0);
-    f.Game(2, miami, dallas, 7, 0);
+  StandingsKeys() : f_(4, 1986, 4), con_(platform_), file_("/nonexistent") {
+    const int miami = f_.AddTeam("Miami", "Dolphins", 1);
+    const int dallas = f_.AddTeam("Dallas", "Cowboys", 4);
+    f_.Game(1, miami, dallas, 21, 14);
+    f_.Game(2, dallas, miami, 30, 10);
+    f_.Game(3, miami, dallas, 17, 17);
+    f_.SetSeason(2, 1985, 2);
+    f_.Use(2);
+    f_.AddTeam("Miami", "Dolphins", 1);
+    f_.AddTeam("Dallas", "Cowboys", 4);
+    f_.Game(1, miami, dallas, 3, 0);
+    f_.Game(2, miami, dallas, 7, 0);
   }
 
   // Runs the screen on the scripted keys; true when it left by itself (F9).
   bool Run() {
-    Context ctx{con, f.db, file, tables, {}};
+    Context ctx{con_, f_.db, file_, tables_, {}};
     try {
       StandingsScreen(ctx);
       return true;
@@ -44,13 +44,13 @@ class StandingsKeys : public ::testing::Test {
     }
   }
 
-  std::string Row(int row) const { return con.RowText(row); }
+  std::string Row(int row) const { return con_.RowText(row); }
 
-  SeasonFixture f;
-  testing::ScriptedPlatform platform;
-  Console con;
-  StatisticsFile file;
-  StartupTables tables;
+  SeasonFixture f_;
+  testing::ScriptedPlatform platform_;
+  Console con_;
+  StatisticsFile file_;
+  StartupTables tables_;
 };
 
 const std::string kHeader1986Week4 =
@@ -69,8 +69,8 @@ TEST_F(StandingsKeys, StartsAtTheFirstWeekWithoutResultsInTheCompactView) {
   EXPECT_EQ(Row(1), kHeader1986Week4);
   EXPECT_EQ(Row(3), kCompactHeadings);
   EXPECT_EQ(Row(5), kThreeWeeks1986);
-  EXPECT_EQ(platform.CursorRow(), 1);  // the week field
-  EXPECT_EQ(platform.CursorColumn(), 50);
+  EXPECT_EQ(platform_.CursorRow(), 1);  // the week field
+  EXPECT_EQ(platform_.CursorColumn(), 50);
 }
 
 // A typed week redraws the standings up to it; a week beyond the season is shown but not
@@ -90,8 +90,8 @@ TEST_F(StandingsKeys, TypedWeeks) {
        "                                        Results    Favorite (vs spread) Underdog"},
   };
   for (const auto& c : cases) {
-    con.ClearScreen();
-    platform.Script(c.keys);
+    con_.ClearScreen();
+    platform_.Script(c.keys);
     EXPECT_FALSE(Run()) << c.keys;
     EXPECT_EQ(Row(1), c.header) << c.keys;
     EXPECT_EQ(Row(c.row), c.text) << c.keys;
@@ -108,9 +108,9 @@ TEST_F(StandingsKeys, F5CyclesTheThreeViewsKeepingSeasonAndWeek) {
       {3, kCompactHeadings},
   };
   for (const auto& c : cases) {
-    con.ClearScreen();
-    platform.Type("2\r");
-    for (int i = 0; i < c.presses; ++i) platform.F(5);
+    con_.ClearScreen();
+    platform_.Type("2\r");
+    for (int i = 0; i < c.presses; ++i) platform_.F(5);
     EXPECT_FALSE(Run());
     EXPECT_EQ(Row(3), c.row3) << c.presses;
     EXPECT_EQ(Row(1).substr(28, 22), "Year : 1986  Week :  2") << c.presses;
@@ -118,52 +118,52 @@ TEST_F(StandingsKeys, F5CyclesTheThreeViewsKeepingSeasonAndWeek) {
 }
 
 TEST_F(StandingsKeys, SeasonKeysKeepTheWeekAndSkipSeasonsWithoutAYear) {
-  platform.F(2);
+  platform_.F(2);
   EXPECT_FALSE(Run());
   // Week 4 stays although 1985 has two weeks; only those two are counted.
   EXPECT_EQ(Row(1),
             "                            Year : 1985  Week :  4                              ");
   EXPECT_EQ(Row(5), kSeason1985);
 
-  platform.F(2).F(3);  // season 3 has no year: 1985 is drawn again
+  platform_.F(2).F(3);  // season 3 has no year: 1985 is drawn again
   EXPECT_FALSE(Run());
   EXPECT_EQ(Row(1).substr(28, 11), "Year : 1985");
   EXPECT_EQ(Row(5), kSeason1985);
 
-  platform.F(2).F(4).Type("3\r");
+  platform_.F(2).F(4).Type("3\r");
   EXPECT_FALSE(Run());
   EXPECT_EQ(Row(5), kThreeWeeks1986);
 }
 
 TEST_F(StandingsKeys, ArrowsAndF6ToF8AreIgnored) {
-  platform.Press(key::kUp).Press(key::kDown).Press(key::kLeft).Press(key::kRight);
-  platform.F(6).F(7).F(8).Type("2\r");
+  platform_.Press(key::kUp).Press(key::kDown).Press(key::kLeft).Press(key::kRight);
+  platform_.F(6).F(7).F(8).Type("2\r");
   EXPECT_FALSE(Run());
   EXPECT_EQ(Row(3), kCompactHeadings);
   EXPECT_EQ(Row(5), kTwoWeeks1986);
 }
 
 TEST_F(StandingsKeys, WhileHiddenByF10KeysDoNothing) {
-  platform.Press(key::kF10).F(5).Type("2\r");
+  platform_.Press(key::kF10).F(5).Type("2\r");
   EXPECT_FALSE(Run());
-  EXPECT_EQ(platform.Attr(5, 2), 0);
-  EXPECT_EQ(platform.Attr(1, 30), 0);
+  EXPECT_EQ(platform_.Attr(5, 2), 0);
+  EXPECT_EQ(platform_.Attr(1, 30), 0);
   EXPECT_EQ(Row(3), kCompactHeadings);
   EXPECT_EQ(Row(5), kThreeWeeks1986);
 }
 
 TEST_F(StandingsKeys, F10AgainBringsTheScreenBackAndTheFieldGoesOn) {
-  platform.Press(key::kF10).F(5).Press(key::kF10).F(5);
+  platform_.Press(key::kF10).F(5).Press(key::kF10).F(5);
   EXPECT_FALSE(Run());
   EXPECT_EQ(Row(3).substr(38), "  Home   Away   Home   Away   Home   Away ");
-  EXPECT_EQ(platform.Attr(5, 2), con.colours.Normal);
-  EXPECT_EQ(platform.Attr(1, 30), con.colours.Highlight);
+  EXPECT_EQ(platform_.Attr(5, 2), con_.colours.Normal);
+  EXPECT_EQ(platform_.Attr(1, 30), con_.colours.Highlight);
 }
 
 TEST_F(StandingsKeys, F9Leaves) {
-  platform.F(5).F(9);
+  platform_.F(5).F(9);
   EXPECT_TRUE(Run());
-  EXPECT_EQ(platform.KeysLeft(), 0u);
+  EXPECT_EQ(platform_.KeysLeft(), 0u);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ using testing::Dog;
 using testing::Fav;
 using testing::SeasonFixture;
 
-constexpr WinLossTie W{1, 0, 0};
-constexpr WinLossTie L{0, 1, 0};
-constexpr WinLossTie T{0, 0, 1};
-constexpr WinLossTie None{0, 0, 0};
+constexpr WinLossTie kW{1, 0, 0};
+constexpr WinLossTie kL{0, 1, 0};
+constexpr WinLossTie kT{0, 0, 1};
+constexpr WinLossTie kNone{0, 0, 0};
 
 // Where one game lands: straight up overall and at home or away, and against the spread.
 struct SplitCase {
@@ -30,28 +30,33 @@ struct SplitCase {
 
 TEST(StandingsTally, EachGameLandsInItsSplits) {
   const SplitCase cases[] = {
-      {"home favourite by 3 winning 20-17 pushes", false, Fav(3), 20, 17, W, None, T, None, None,
-       None},
-      {"home favourite by 3 1/2 winning 20-17 loses", false, Fav(3, true), 20, 17, W, None, L, None,
-       None, None},
-      {"home underdog by 3 1/2 losing 17-20 covers", false, Dog(3, true), 17, 20, L, None, None,
-       None, W, None},
-      {"home underdog of a pick'em stays underdog", false, Dog(0), 14, 7, W, None, None, None, W,
-       None},
-      {"home favourite of a pick'em losing", false, Fav(0), 7, 14, L, None, L, None, None, None},
-      {"no spread: results only", false, kSpreadUnset, 10, 0, W, None, None, None, None, None},
+      {"home favourite by 3 winning 20-17 pushes", false, Fav(3), 20, 17, kW, kNone, kT, kNone,
+       kNone, kNone},
+      {"home favourite by 3 1/2 winning 20-17 loses", false, Fav(3, true), 20, 17, kW, kNone, kL,
+       kNone, kNone, kNone},
+      {"home underdog by 3 1/2 losing 17-20 covers", false, Dog(3, true), 17, 20, kL, kNone, kNone,
+       kNone, kW, kNone},
+      {"home underdog of a pick'em stays underdog", false, Dog(0), 14, 7, kW, kNone, kNone, kNone,
+       kW, kNone},
+      {"home favourite of a pick'em losing", false, Fav(0), 7, 14, kL, kNone, kL, kNone, kNone,
+       kNone},
+      {"no spread: results only", false, kSpreadUnset, 10, 0, kW, kNone, kNone, kNone, kNone,
+       kNone},
       {"no spread points with the favourite bit: results only", true,
-       static_cast<std::uint8_t>(kSpreadUnset | 0x80), 10, 0, None, W, None, None, None, None},
-      {"away underdog of a pick'em counts as favourite", true, Dog(0), 21, 14, None, W, None, W,
-       None, None},
+       static_cast<std::uint8_t>(kSpreadUnset | 0x80), 10, 0, kNone, kW, kNone, kNone, kNone,
+       kNone},
+      {"away underdog of a pick'em counts as favourite", true, Dog(0), 21, 14, kNone, kW, kNone, kW,
+       kNone, kNone},
       {"away underdog by 1/2 counts as favourite, the half against it", true, Dog(0, true), 10, 10,
-       None, T, None, L, None, None},
-      {"away favourite by 7 covering 28-14", true, Fav(7), 28, 14, None, W, None, W, None, None},
-      {"away favourite by 7 winning by 7 pushes", true, Fav(7), 21, 14, None, W, None, T, None,
-       None},
-      {"away underdog by 7 losing 14-20 covers", true, Dog(7), 14, 20, None, L, None, None, None,
-       W},
-      {"away underdog by 7 losing 10-20 loses", true, Dog(7), 10, 20, None, L, None, None, None, L},
+       kNone, kT, kNone, kL, kNone, kNone},
+      {"away favourite by 7 covering 28-14", true, Fav(7), 28, 14, kNone, kW, kNone, kW, kNone,
+       kNone},
+      {"away favourite by 7 winning by 7 pushes", true, Fav(7), 21, 14, kNone, kW, kNone, kT, kNone,
+       kNone},
+      {"away underdog by 7 losing 14-20 covers", true, Dog(7), 14, 20, kNone, kL, kNone, kNone,
+       kNone, kW},
+      {"away underdog by 7 losing 10-20 loses", true, Dog(7), 10, 20, kNone, kL, kNone, kNone,
+       kNone, kL},
   };
   for (const SplitCase& c : cases) {
     SeasonFixture f(4, 1986, 1);
@@ -60,7 +65,7 @@ TEST(StandingsTally, EachGameLandsInItsSplits) {
     TeamTally want;
     want.Scored = static_cast<std::int16_t>(c.pf);
     want.Allowed = static_cast<std::int16_t>(c.pa);
-    want.OverallRecord = c.pf > c.pa ? W : c.pf < c.pa ? L : T;
+    want.OverallRecord = c.pf > c.pa ? kW : c.pf < c.pa ? kL : kT;
     want.Pct = c.pf > c.pa ? 1000 : c.pf < c.pa ? 0 : 500;
     want.HomeRecord = c.home;
     want.AwayRecord = c.away_record;
@@ -96,7 +101,7 @@ TEST(StandingsTally, SumsWeeksOneToTheChosenWeekWithinTheSeason) {
     int scored, allowed;
     WinLossTie overall;
     int pct;
-  } cases[] = {{0, 0, 0, None, 0},          {1, 24, 17, W, 1000},
+  } cases[] = {{0, 0, 0, kNone, 0},         {1, 24, 17, kW, 1000},
                {2, 34, 48, {1, 1, 0}, 500}, {3, 47, 61, {1, 1, 1}, 500},
                {4, 47, 61, {1, 1, 1}, 500}, {20, 47, 61, {1, 1, 1}, 500}};
   for (const auto& c : cases) {
@@ -105,7 +110,7 @@ TEST(StandingsTally, SumsWeeksOneToTheChosenWeekWithinTheSeason) {
     EXPECT_EQ(tally.Allowed, c.allowed) << c.week;
     EXPECT_EQ(tally.OverallRecord, c.overall) << c.week;
     EXPECT_EQ(tally.Pct, c.pct) << c.week;
-    EXPECT_EQ(tally.HomeFavRecord, None) << c.week;
+    EXPECT_EQ(tally.HomeFavRecord, kNone) << c.week;
   }
 }
 

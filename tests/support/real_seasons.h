@@ -79,16 +79,16 @@ class RealSeasonsFixture : public Base {
     auto loaded = ReadTestRealData();
     ASSERT_TRUE(loaded) << "no real seasons in " << TestDataFolder().string() << " (" << kScoresFile
                         << " and " << kTeamsFile << " missing or damaged)";
-    data = std::move(*loaded);
+    data_ = std::move(*loaded);
     std::string error;
-    seasons = BuildRealSeasons(data, error);
+    seasons_ = BuildRealSeasons(data_, error);
     ASSERT_EQ(error, "");
   }
 
-  int SlotOf(const std::string& name) const { return seasons.SlotOfName(data, name); }
+  int SlotOf(const std::string& name) const { return seasons_.SlotOfName(data_, name); }
 
-  RealData data;
-  RealSeasons seasons;
+  RealData data_;
+  RealSeasons seasons_;
 };
 using RealSeasonsTest = RealSeasonsFixture<>;
 

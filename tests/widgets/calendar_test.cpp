@@ -21,31 +21,31 @@ std::uint16_t Game(int month, int day, int opponent = 0, bool away = false) {
 
 class CalendarScreen : public ::testing::Test {
  protected:
-  CalendarScreen() : con(platform) {
-    db.Season(1).Year = 1986;
-    db.Season(1).SetWeekCount(16);
-    db.SetTeamCount(1, 28);
+  CalendarScreen() : con_(platform_) {
+    db_.Season(1).Year = 1986;
+    db_.Season(1).SetWeekCount(16);
+    db_.SetTeamCount(1, 28);
   }
   std::string Cols(int row, int first, int last) const {
-    return con.RowText(row).substr(first - 1, last - first + 1);
+    return con_.RowText(row).substr(first - 1, last - first + 1);
   }
 
-  testing::ScriptedPlatform platform;
-  Console con;
-  SeasonDatabase db;
-  GameLineLayout layout;
-  std::array<int, 31> weekdays{};
+  testing::ScriptedPlatform platform_;
+  Console con_;
+  SeasonDatabase db_;
+  GameLineLayout layout_;
+  std::array<int, 31> weekdays_{};
 };
 
 TEST_F(CalendarScreen, GameDateOnBothPanels) {
-  db.Entry(1, 3, 1).SetGameWord(Game(9, 7, 5, true));
-  ShowGameDate(con, db, layout, 1, 3, 1, 1, 1, weekdays);
-  ShowGameDate(con, db, layout, 1, 3, 1, 2, 0, weekdays);
+  db_.Entry(1, 3, 1).SetGameWord(Game(9, 7, 5, true));
+  ShowGameDate(con_, db_, layout_, 1, 3, 1, 1, 1, weekdays_);
+  ShowGameDate(con_, db_, layout_, 1, 3, 1, 2, 0, weekdays_);
   EXPECT_EQ(Cols(4, 41, 56), "  Sun  Sep   7  ");
   EXPECT_EQ(Cols(5, 1, 16), "  Sun  Sep   7  ");
-  EXPECT_EQ(con.RowText(4).substr(0, 40), std::string(40, ' '));
-  EXPECT_EQ(con.RowText(5).substr(40), std::string(40, ' '));
-  EXPECT_EQ(weekdays[1], 1);
+  EXPECT_EQ(con_.RowText(4).substr(0, 40), std::string(40, ' '));
+  EXPECT_EQ(con_.RowText(5).substr(40), std::string(40, ' '));
+  EXPECT_EQ(weekdays_[1], 1);
 }
 
 TEST_F(CalendarScreen, GameDatesAfterNewYear) {
@@ -61,39 +61,39 @@ TEST_F(CalendarScreen, GameDatesAfterNewYear) {
       {Game(12, 28), "Sun  Dec  28", 1},
   };
   for (const Case& c : cases) {
-    db.Entry(1, 2, 5).SetGameWord(c.word);
-    weekdays[5] = 0;
-    ShowGameDate(con, db, layout, 1, 2, 5, 7, 1, weekdays);
+    db_.Entry(1, 2, 5).SetGameWord(c.word);
+    weekdays_[5] = 0;
+    ShowGameDate(con_, db_, layout_, 1, 2, 5, 7, 1, weekdays_);
     EXPECT_EQ(Cols(10, 43, 54), c.shown);
-    EXPECT_EQ(weekdays[5], c.weekday) << c.shown;
+    EXPECT_EQ(weekdays_[5], c.weekday) << c.shown;
   }
 }
 
 TEST_F(CalendarScreen, GameDateFollowsMovedDateFieldsAndTheGridKeepsItsColumns) {
-  db.Entry(1, 1, 2).SetGameWord(Game(10, 12));
-  const GameLineLayout moved = MovedDateFields(layout, 17, 21, 25);
-  ShowGameDate(con, db, moved, 1, 1, 2, 3, 1, weekdays);
+  db_.Entry(1, 1, 2).SetGameWord(Game(10, 12));
+  const GameLineLayout moved = MovedDateFields(layout_, 17, 21, 25);
+  ShowGameDate(con_, db_, moved, 1, 1, 2, 3, 1, weekdays_);
   EXPECT_EQ(Cols(6, 19, 28), "Sun Oct 12");
   EXPECT_EQ(moved.column, (std::array<int, 6>{0, 17, 21, 25, 55, 59}));
-  EXPECT_EQ(layout.column, GameLineLayout::kStandardColumns);
+  EXPECT_EQ(layout_.column, GameLineLayout::kStandardColumns);
 }
 
 TEST_F(CalendarScreen, GridCellsPaintExactlyTheFieldColumns) {
-  const auto highlight = static_cast<std::uint8_t>(con.colours.Highlight);
-  const auto normal = static_cast<std::uint8_t>(con.colours.Normal);
+  const auto highlight = static_cast<std::uint8_t>(con_.colours.Highlight);
+  const auto normal = static_cast<std::uint8_t>(con_.colours.Normal);
   const int first[] = {0, 42, 47, 52, 56, 60};
   const int last[] = {0, 46, 51, 55, 59, 75};
   for (int field = 1; field <= 5; ++field) {
-    HighlightGridCell(con, layout, 2, field);
+    HighlightGridCell(con_, layout_, 2, field);
     for (int column = 1; column <= 80; ++column) {
       const bool inside = column >= first[field] && column <= last[field];
-      ASSERT_EQ(con.AttrAt(5, column), inside ? highlight : normal)
+      ASSERT_EQ(con_.AttrAt(5, column), inside ? highlight : normal)
           << "field " << field << " column " << column;
-      ASSERT_EQ(con.AttrAt(4, column), normal);
-      ASSERT_EQ(con.AttrAt(6, column), normal);
+      ASSERT_EQ(con_.AttrAt(4, column), normal);
+      ASSERT_EQ(con_.AttrAt(6, column), normal);
     }
-    UnhighlightGridCell(con, layout, 2, field);
-    for (int column = 1; column <= 80; ++column) ASSERT_EQ(con.AttrAt(5, column), normal);
+    UnhighlightGridCell(con_, layout_, 2, field);
+    for (int column = 1; column <= 80; ++column) ASSERT_EQ(con_.AttrAt(5, column), normal);
   }
 }
 
@@ -109,9 +109,9 @@ TEST_F(CalendarScreen, FieldBoundsPerFieldAndMonth) {
       {1999, 14, 3, 1, 29}, {1999, 2, 3, 1, 28},  {2000, 14, 3, 1, 28}, {1987, 2, 3, 1, 28},
   };
   for (const Case& c : cases) {
-    db.Season(1).Year = static_cast<std::int16_t>(c.year);
-    db.Entry(1, 4, 3).SetGameWord(Game(c.month_code, 1));
-    const FieldRange bounds = FieldBounds(db, 3, c.field, 1, 4);
+    db_.Season(1).Year = static_cast<std::int16_t>(c.year);
+    db_.Entry(1, 4, 3).SetGameWord(Game(c.month_code, 1));
+    const FieldRange bounds = FieldBounds(db_, 3, c.field, 1, 4);
     EXPECT_EQ(bounds.minimum, c.minimum)
         << c.year << " month " << c.month_code << " field " << c.field;
     EXPECT_EQ(bounds.maximum, c.maximum)
@@ -127,16 +127,16 @@ TEST_F(CalendarScreen, AdvanceGridCursorSteps) {
       {5, 1, 2}, {5, 15, 16}, {5, 16, 18}, {5, 18, 1}, {2, 16, 1},
       {2, 1, 2}, {1, 15, 16}, {4, 16, 1},  {3, 7, 8},
   };
-  const auto highlight = static_cast<std::uint8_t>(con.colours.Highlight);
-  const auto normal = static_cast<std::uint8_t>(con.colours.Normal);
+  const auto highlight = static_cast<std::uint8_t>(con_.colours.Highlight);
+  const auto normal = static_cast<std::uint8_t>(con_.colours.Normal);
   for (const Case& c : cases) {
-    HighlightGridCell(con, layout, c.from, c.field);
-    const int column = layout.Column(c.field) + 1;
-    ASSERT_EQ(con.AttrAt(3 + c.from, column), highlight);
-    EXPECT_EQ(AdvanceGridCursor(con, db, layout, c.from, c.field, 1), c.to)
+    HighlightGridCell(con_, layout_, c.from, c.field);
+    const int column = layout_.Column(c.field) + 1;
+    ASSERT_EQ(con_.AttrAt(3 + c.from, column), highlight);
+    EXPECT_EQ(AdvanceGridCursor(con_, db_, layout_, c.from, c.field, 1), c.to)
         << "field " << c.field << " from " << c.from;
-    EXPECT_EQ(con.AttrAt(3 + c.from, column), normal);
-    EXPECT_EQ(con.AttrAt(3 + c.to, column), normal);  // the caller highlights the new cell
+    EXPECT_EQ(con_.AttrAt(3 + c.from, column), normal);
+    EXPECT_EQ(con_.AttrAt(3 + c.to, column), normal);  // the caller highlights the new cell
   }
 }
 
@@ -151,7 +151,7 @@ std::string Framed(const std::string& inside) {
 }
 
 TEST_F(CalendarScreen, MonthPickerLayout) {
-  MonthPicker(con, 10, 41);
+  MonthPicker(con_, 10, 41);
   const std::string top = FrameEdge('\xC9', 27, '\xBB');
   const std::string bottom = FrameEdge('\xC8', 27, '\xBC');
   EXPECT_EQ(Cols(10, 41, 69), top);
@@ -166,10 +166,10 @@ TEST_F(CalendarScreen, MonthPickerLayout) {
 
 TEST_F(CalendarScreen, WeekdayPickerLayoutClearsItsLines) {
   for (int row = 1; row <= 9; ++row) {
-    con.MoveTo(row, 1);
-    con.WriteName("XXXXXXXXXXXXXX");
+    con_.MoveTo(row, 1);
+    con_.WriteName("XXXXXXXXXXXXXX");
   }
-  WeekdayPicker(con, 1, 1);
+  WeekdayPicker(con_, 1, 1);
   EXPECT_EQ(Cols(1, 1, 12), FrameEdge('\xC9', 9, '\xBB') + "X");
   const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (int i = 1; i <= 7; ++i)

@@ -12,12 +12,12 @@ namespace {
 
 class TeamNames : public ::testing::Test {
  protected:
-  TeamNames() : con(platform) {}
+  TeamNames() : con_(platform_) {}
 
   // Slots 1..n named "Town k" / "Club k", NO_TEAM after them.
   void Fill(int season, int n) {
     for (int slot = 1; slot <= kTeamSlots; ++slot) {
-      TeamRecord& team = db.Team(season, slot);
+      TeamRecord& team = db_.Team(season, slot);
       if (slot <= n) {
         team.Location.Set("Town " + std::to_string(slot));
         team.Nickname.Set("Club " + std::to_string(slot));
@@ -27,23 +27,23 @@ class TeamNames : public ::testing::Test {
         team.Nickname.Set("");
       }
     }
-    db.CountTeams();
+    db_.CountTeams();
   }
   std::string Written(int season, int slot) {
-    con.ClearScreen();
-    con.MoveTo(3, 5);
-    WriteTeamName(con, db, season, slot);
-    written_to = con.CursorColumn();
-    return con.RowText(3).substr(4, written_to - 5);
+    con_.ClearScreen();
+    con_.MoveTo(3, 5);
+    WriteTeamName(con_, db_, season, slot);
+    written_to_ = con_.CursorColumn();
+    return con_.RowText(3).substr(4, written_to_ - 5);
   }
   std::string Cols(int row, int first, int last) const {
-    return con.RowText(row).substr(first - 1, last - first + 1);
+    return con_.RowText(row).substr(first - 1, last - first + 1);
   }
 
-  testing::ScriptedPlatform platform;
-  Console con;
-  SeasonDatabase db;
-  int written_to = 0;
+  testing::ScriptedPlatform platform_;
+  Console con_;
+  SeasonDatabase db_;
+  int written_to_ = 0;
 };
 
 TEST_F(TeamNames, OnlyTheExactTwoTeamCitiesAddTheNickname) {
@@ -60,10 +60,10 @@ TEST_F(TeamNames, OnlyTheExactTwoTeamCitiesAddTheNickname) {
   };
   Fill(1, 2);
   for (const Case& c : cases) {
-    db.Team(1, 2).Location.Set(c.location);
-    db.Team(1, 2).Nickname.Set(c.nickname);
+    db_.Team(1, 2).Location.Set(c.location);
+    db_.Team(1, 2).Nickname.Set(c.nickname);
     EXPECT_EQ(Written(1, 2), c.shown) << c.location;
-    EXPECT_EQ(written_to, 5 + static_cast<int>(std::string(c.shown).size()));
+    EXPECT_EQ(written_to_, 5 + static_cast<int>(std::string(c.shown).size()));
   }
 }
 
@@ -71,8 +71,8 @@ TEST_F(TeamNames, SlotBelowOneWritesNothing) {
   Fill(1, 2);
   for (int slot : {0, -1}) {
     EXPECT_EQ(Written(1, slot), "");
-    EXPECT_EQ(written_to, 5);
-    EXPECT_EQ(con.RowText(3), std::string(80, ' '));
+    EXPECT_EQ(written_to_, 5);
+    EXPECT_EQ(con_.RowText(3), std::string(80, ' '));
   }
 }
 
@@ -95,10 +95,10 @@ TEST_F(TeamNames, ListOf29TeamsClearsTheLastRightLine) {
   Fill(4, 29);
   // Stale text where the list goes, to see what the list overwrites.
   for (int row = 1; row <= 18; ++row) {
-    con.MoveTo(row, 1);
-    con.WriteName(std::string(45, '#'));
+    con_.MoveTo(row, 1);
+    con_.WriteName(std::string(45, '#'));
   }
-  ShowTeamList(con, db, 4, 1, 1);
+  ShowTeamList(con_, db_, 4, 1, 1);
   EXPECT_EQ(Cols(1, 1, 41), kTop + "#");
   EXPECT_EQ(Cols(2, 1, 41), Line("  1 Town 1", "16 Town 16") + "#");
   EXPECT_EQ(Cols(15, 1, 41), Line(" 14 Town 14", "29 Town 29") + "#");
@@ -110,9 +110,9 @@ TEST_F(TeamNames, ListOf29TeamsClearsTheLastRightLine) {
 
 TEST_F(TeamNames, ListOf28TeamsFillsBothColumns) {
   Fill(4, 28);
-  db.Team(4, 15).Location.Set("N.Y.");
-  db.Team(4, 15).Nickname.Set("Giants");
-  ShowTeamList(con, db, 4, 1, 41);
+  db_.Team(4, 15).Location.Set("N.Y.");
+  db_.Team(4, 15).Nickname.Set("Giants");
+  ShowTeamList(con_, db_, 4, 1, 41);
   EXPECT_EQ(Cols(1, 41, 80), kTop);
   EXPECT_EQ(Cols(2, 41, 80), Line("  1 Town 1", "15 N.Y. Giants"));
   EXPECT_EQ(Cols(15, 41, 80), Line(" 14 Town 14", "28 Town 28"));
@@ -121,33 +121,33 @@ TEST_F(TeamNames, ListOf28TeamsFillsBothColumns) {
 
 TEST_F(TeamNames, ListOfOneTeamAndOfNone) {
   Fill(2, 1);
-  ShowTeamList(con, db, 2, 5, 1);
+  ShowTeamList(con_, db_, 2, 5, 1);
   EXPECT_EQ(Cols(5, 1, 40), kTop);
   EXPECT_EQ(Cols(6, 1, 40), Line("  1 Town 1"));
   EXPECT_EQ(Cols(7, 1, 40), kBottom);
 
-  con.ClearScreen();
+  con_.ClearScreen();
   Fill(3, 0);
-  ShowTeamList(con, db, 3, 5, 1);
+  ShowTeamList(con_, db_, 3, 5, 1);
   EXPECT_EQ(Cols(5, 1, 40), kTop);
   EXPECT_EQ(Cols(6, 1, 40), kBottom);
-  for (int row : {4, 7}) EXPECT_EQ(con.RowText(row), std::string(80, ' '));
+  for (int row : {4, 7}) EXPECT_EQ(con_.RowText(row), std::string(80, ' '));
 }
 
 TEST_F(TeamNames, ReservedSlotsAndLongNamesCutByTheRightColumn) {
   Fill(4, 4);
-  db.Team(4, 2).SetDivision(kDivisionReserved);  // names kept, still listed as reserved
-  db.Team(4, 1).Location.Set("San Francisco");
-  db.Team(4, 1).Nickname.Set("49ers");
-  db.Team(4, 3).Location.Set("L.A.");
-  db.Team(4, 3).Nickname.Set("Raiders");
-  db.Team(4, 4).SetDivision(kDivisionReserved);
-  ShowTeamList(con, db, 4, 1, 1);
+  db_.Team(4, 2).SetDivision(kDivisionReserved);  // names kept, still listed as reserved
+  db_.Team(4, 1).Location.Set("San Francisco");
+  db_.Team(4, 1).Nickname.Set("49ers");
+  db_.Team(4, 3).Location.Set("L.A.");
+  db_.Team(4, 3).Nickname.Set("Raiders");
+  db_.Team(4, 4).SetDivision(kDivisionReserved);
+  ShowTeamList(con_, db_, 4, 1, 1);
   EXPECT_EQ(Cols(2, 1, 40), Line("  1 San Francisco", " 3 L.A. Raiders"));
   EXPECT_EQ(Cols(3, 1, 40), Line("  2 reserved", " 4 reserved"));
 
-  db.Team(4, 1).Location.Set("Tampa Bay Buccs");  // 15 characters: the last two are cut
-  ShowTeamList(con, db, 4, 1, 1);
+  db_.Team(4, 1).Location.Set("Tampa Bay Buccs");  // 15 characters: the last two are cut
+  ShowTeamList(con_, db_, 4, 1, 1);
   EXPECT_EQ(Cols(2, 1, 40), Line("  1 Tampa Bay Buc", " 3 L.A. Raiders"));
 }
 

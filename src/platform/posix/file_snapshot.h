@@ -45,16 +45,16 @@ class FileSnapshot {
     return Take(path, nullptr, limit_) == *this;
   }
 
-  State state() const { return state_; }
+  State GetState() const { return state_; }
   // The file's size in bytes (kPresent).
-  std::int64_t size() const { return size_; }
+  std::int64_t Size() const { return size_; }
   // Why a file there could not be read (kUnreadable), in words that follow its name: "is a
   // named pipe (FIFO), not a regular file", "cannot be read: Permission denied".
-  const std::string& problem() const { return problem_; }
+  const std::string& Problem() const { return problem_; }
   // What is there when it is no regular file ("a named pipe (FIFO)"); empty otherwise.
-  const std::string& kind() const { return kind_; }
+  const std::string& Kind() const { return kind_; }
   // The same in fewer words, for a line that must stay short ("a pipe", "a folder").
-  const std::string& short_kind() const { return short_kind_; }
+  const std::string& ShortKind() const { return short_kind_; }
   bool operator==(const FileSnapshot& other) const;
 
  private:

@@ -13,7 +13,7 @@ class Keyboard {
   // Moves every key the terminal has ready into the decoder without waiting (beyond the short
   // escape delay that keeps ESC from stalling). Returns whether the window changed size.
   bool Drain(long long now_milliseconds);
-  KeyDecoder& decoder() { return decoder_; }
+  KeyDecoder& Decoder() { return decoder_; }
 
  private:
   KeyDecoder decoder_;

@@ -128,7 +128,7 @@ struct TerminalPlatform::State {
   // dropped, since the user cannot see what they would do.
   bool KeyReady() {
     if (keyboard.Drain(Milliseconds(Clock::now()))) display.Redraw();
-    KeyDecoder& decoder = keyboard.decoder();
+    KeyDecoder& decoder = keyboard.Decoder();
     if (!display.Fits())
       while (decoder.HasKey()) decoder.PopKey();
     return decoder.HasKey();
@@ -142,7 +142,7 @@ struct TerminalPlatform::State {
       if (keys && KeyReady()) return true;
       std::optional<Clock::time_point> until = deadline;
       if (keys) {
-        if (const auto pending = keyboard.decoder().Deadline()) {
+        if (const auto pending = keyboard.Decoder().Deadline()) {
           const Clock::time_point settle{std::chrono::milliseconds(*pending)};
           if (!until || settle < *until) until = settle;
         }
@@ -178,7 +178,7 @@ struct TerminalPlatform::State {
       // Readable with nothing to read is the end of input: the terminal has gone, or the
       // input was never one that could be counted. Either way no key will come.
       const bool counted = ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0;
-      if ((!counted || waiting == 0) && !keyboard.decoder().HasKey() && !KeyReady()) End(SIGHUP);
+      if ((!counted || waiting == 0) && !keyboard.Decoder().HasKey() && !KeyReady()) End(SIGHUP);
     }
   }
 
@@ -186,7 +186,7 @@ struct TerminalPlatform::State {
   // cancelling the job.
   bool TakeCancelKey() {
     KeyReady();
-    KeyDecoder& decoder = keyboard.decoder();
+    KeyDecoder& decoder = keyboard.Decoder();
     while (decoder.HasKey()) {
       const KeyPress press = decoder.PopKey();
       if (press.character == 0 && press.scan == kCancelScan) return true;
@@ -252,12 +252,12 @@ bool TerminalPlatform::KeyWaiting() {
 
 KeyPress TerminalPlatform::ReadKey() {
   state_->Wait(std::nullopt, true);
-  return state_->keyboard.decoder().PopKey();
+  return state_->keyboard.Decoder().PopKey();
 }
 
 void TerminalPlatform::FlushKeys() {
   state_->KeyReady();
-  state_->keyboard.decoder().Reset();
+  state_->keyboard.Decoder().Reset();
   flushinp();
 }
 

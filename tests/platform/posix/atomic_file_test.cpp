@@ -33,7 +33,7 @@ struct AtomicFileTest : ::testing::Test {
     testing::WriteFileBytes(path, text);
   }
   testing::TempFolder temp{"pylonix-atomic"};
-  const fs::path folder = temp.path();
+  const fs::path folder = temp.Path();
   const std::vector<std::uint8_t> bytes = {'n', 'e', 'w', ' ', 'f', 'i', 'l', 'e'};
 };
 
@@ -366,7 +366,7 @@ TEST_F(AtomicFileTest, StaleTemporariesOfEveryFileOfAFolderGoTogether) {
 
 TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
   testing::TempFolder folder;
-  const fs::path target = folder.path() / "pyldata.dat";
+  const fs::path target = folder.Path() / "pyldata.dat";
   testing::WriteFileBytes(target, "the user's own league");
   const std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
 
@@ -381,15 +381,15 @@ TEST(LeagueFileWriter, KeepsAnExistingFileUnlessToldToReplaceIt) {
 
 TEST(LeagueFileWriter, ReportsWhyAFolderCannotBeWritten) {
   testing::TempFolder folder;
-  testing::WriteFileBytes(folder.path() / "plain-file", "");
+  testing::WriteFileBytes(folder.Path() / "plain-file", "");
   const std::vector<std::uint8_t> bytes = {1};
   struct Case {
     fs::path target;
     std::string reason;
   };
   for (const Case& c :
-       {Case{folder.path() / "missing" / "pyldata.dat", "No such file or directory"},
-        Case{folder.path() / "plain-file" / "pyldata.dat", "Not a directory"}}) {
+       {Case{folder.Path() / "missing" / "pyldata.dat", "No such file or directory"},
+        Case{folder.Path() / "plain-file" / "pyldata.dat", "Not a directory"}}) {
     for (const ExistingFile existing : {ExistingFile::kKeep, ExistingFile::kReplace}) {
       const WriteOutcome outcome = WriteFileWhole(c.target, bytes, existing);
       EXPECT_EQ(outcome.status, WriteOutcome::kFailed) << c.target;
@@ -404,13 +404,13 @@ TEST(LeagueFileWriter, ReportsAReadOnlyFolder) {
   testing::TempFolder folder;
   // Readable and searchable by everyone, writable by no one (the check runs as nobody when the
   // tests run as the superuser).
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
   const std::vector<std::uint8_t> bytes = {1};
   EXPECT_TRUE(testing::WithoutSuperuserRights([&] {
     const WriteOutcome outcome =
-        WriteFileWhole(folder.path() / "pyldata.dat", bytes, ExistingFile::kKeep);
+        WriteFileWhole(folder.Path() / "pyldata.dat", bytes, ExistingFile::kKeep);
     return outcome.status == WriteOutcome::kFailed &&
            outcome.reason.find("Permission denied") != std::string::npos;
   }));

@@ -29,21 +29,21 @@ std::span<const std::uint8_t> AsBytes(const std::string& text) {
 
 class FileSnapshotTest : public ::testing::Test {
  protected:
-  fs::path Target() const { return folder / "pyldata.dat"; }
+  fs::path Target() const { return folder_ / "pyldata.dat"; }
   // Puts a new file with `text` in the target's place by renaming, as a careful writer would.
   void RenameOver(const std::string& text) const {
-    WriteFileBytes(folder / "other", text);
-    fs::rename(folder / "other", Target());
+    WriteFileBytes(folder_ / "other", text);
+    fs::rename(folder_ / "other", Target());
   }
 
-  testing::TempFolder folder;
-  const std::string original = std::string(kFileBytes, 'a');
+  testing::TempFolder folder_;
+  const std::string original_ = std::string(kFileBytes, 'a');
 };
 
 // Every way another program can change the file is seen, the quiet ones included; leaving it
 // alone, or two looks at no file at all, is not a change.
 TEST_F(FileSnapshotTest, SeesEveryChangeAndOnlyAChange) {
-  std::string changed = original;
+  std::string changed = original_;
   changed[kFileBytes / 2] = 'b';
   struct Case {
     const char* name;
@@ -53,7 +53,7 @@ TEST_F(FileSnapshotTest, SeesEveryChangeAndOnlyAChange) {
   const Case cases[] = {
       {"left alone", false, [] {}},
       {"read by another program", false, [this] { (void)ReadFileBytes(Target()); }},
-      {"renamed over with the same bytes", true, [this] { RenameOver(original); }},
+      {"renamed over with the same bytes", true, [this] { RenameOver(original_); }},
       {"renamed over with other bytes", true, [&] { RenameOver(changed); }},
       {"one byte rewritten in place, size and time kept", true,
        [&] {
@@ -64,7 +64,7 @@ TEST_F(FileSnapshotTest, SeesEveryChangeAndOnlyAChange) {
          ASSERT_EQ(::utimensat(AT_FDCWD, Target().c_str(), times, 0), 0);
        }},
       {"cut short in place", true,
-       [this] { WriteFileBytes(Target(), original.substr(kRecordBytes)); }},
+       [this] { WriteFileBytes(Target(), original_.substr(kRecordBytes)); }},
       {"removed", true, [this] { fs::remove(Target()); }},
       {"replaced by a folder", true,
        [this] {
@@ -75,27 +75,27 @@ TEST_F(FileSnapshotTest, SeesEveryChangeAndOnlyAChange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(Target());
-    WriteFileBytes(Target(), original);
+    WriteFileBytes(Target(), original_);
     std::vector<std::uint8_t> read;
     const FileSnapshot snapshot = FileSnapshot::Take(Target(), &read);
-    EXPECT_EQ(snapshot.state(), FileSnapshot::State::kPresent);
-    EXPECT_EQ(std::string(read.begin(), read.end()), original);
+    EXPECT_EQ(snapshot.GetState(), FileSnapshot::State::kPresent);
+    EXPECT_EQ(std::string(read.begin(), read.end()), original_);
     c.other_program();
     EXPECT_EQ(snapshot.Unchanged(Target()), !c.changes);
   }
 
   fs::remove_all(Target());
   const FileSnapshot nothing = FileSnapshot::Take(Target());
-  EXPECT_EQ(nothing.state(), FileSnapshot::State::kMissing);
+  EXPECT_EQ(nothing.GetState(), FileSnapshot::State::kMissing);
   EXPECT_TRUE(nothing.Unchanged(Target()));
-  WriteFileBytes(Target(), original);
+  WriteFileBytes(Target(), original_);
   EXPECT_FALSE(nothing.Unchanged(Target()));  // a file where there was none
 }
 
 // A writer given a snapshot replaces the file only while it is the one the snapshot saw; what
 // it wrote is described by its outcome, so the next guarded write goes through.
 TEST_F(FileSnapshotTest, AGuardedWriteReplacesOnlyAnUnchangedFile) {
-  WriteFileBytes(Target(), original);
+  WriteFileBytes(Target(), original_);
   const FileSnapshot read = FileSnapshot::Take(Target());
   const std::string mine(kFileBytes, 'm');
   const std::string theirs(kFileBytes, 't');
@@ -104,7 +104,7 @@ TEST_F(FileSnapshotTest, AGuardedWriteReplacesOnlyAnUnchangedFile) {
   WriteOutcome outcome = WriteFileWhole(Target(), AsBytes(mine), ExistingFile::kReplace, {}, &read);
   EXPECT_EQ(outcome.status, WriteOutcome::kChanged);
   EXPECT_EQ(ReadFileBytes(Target()), theirs);
-  EXPECT_EQ(folder.Files(), 1);  // no temporary file stays behind
+  EXPECT_EQ(folder_.Files(), 1);  // no temporary file stays behind
 
   const FileSnapshot now = FileSnapshot::Take(Target());
   outcome = WriteFileWhole(Target(), AsBytes(mine), ExistingFile::kReplace, {}, &now);
@@ -112,17 +112,17 @@ TEST_F(FileSnapshotTest, AGuardedWriteReplacesOnlyAnUnchangedFile) {
   EXPECT_EQ(ReadFileBytes(Target()), mine);
   EXPECT_EQ(outcome.written, FileSnapshot::Take(Target()));
   EXPECT_EQ(
-      WriteFileWhole(Target(), AsBytes(original), ExistingFile::kReplace, {}, &outcome.written)
+      WriteFileWhole(Target(), AsBytes(original_), ExistingFile::kReplace, {}, &outcome.written)
           .status,
       WriteOutcome::kWritten);
-  EXPECT_EQ(ReadFileBytes(Target()), original);
+  EXPECT_EQ(ReadFileBytes(Target()), original_);
 }
 
 // The league tool's writers: a file read, changed by the program meanwhile, is left alone.
 TEST_F(FileSnapshotTest, TheLeagueWriterKeepsAFileChangedSinceItWasRead) {
   SeasonDatabase db;
   db.Season(4).Year = 1986;
-  WriteFileBytes(Target(), original);
+  WriteFileBytes(Target(), original_);
   const FileSnapshot read = FileSnapshot::Take(Target());
   const std::string theirs(kFileBytes, 't');
   WriteFileBytes(Target(), theirs);
@@ -172,7 +172,7 @@ TEST_F(FileSnapshotTest, TheLeagueReaderNamesWhatKeptItFromTheFile) {
       EXPECT_EQ(read.Message(), Target().string() + c.message);
     EXPECT_EQ(db.Year(4), 1986);
   }
-  WriteFileBytes(Target(), original);
+  WriteFileBytes(Target(), original_);
   SeasonDatabase db;
   EXPECT_TRUE(ReadLeagueFile(Target(), db));
 }
@@ -184,23 +184,23 @@ TEST_F(FileSnapshotTest, ReadsOnlyARegularFileAndAtMostTheBytesAsked) {
   ASSERT_EQ(::mkfifo(Target().c_str(), 0600), 0);
   std::vector<std::uint8_t> bytes{1, 2, 3};
   const FileSnapshot pipe = FileSnapshot::Take(Target(), &bytes, kFileBytes);
-  EXPECT_EQ(pipe.state(), FileSnapshot::State::kUnreadable);
-  EXPECT_EQ(pipe.kind(), "a named pipe (FIFO)");
-  EXPECT_EQ(pipe.problem(), "is a named pipe (FIFO), not a regular file");
+  EXPECT_EQ(pipe.GetState(), FileSnapshot::State::kUnreadable);
+  EXPECT_EQ(pipe.Kind(), "a named pipe (FIFO)");
+  EXPECT_EQ(pipe.Problem(), "is a named pipe (FIFO), not a regular file");
   EXPECT_TRUE(bytes.empty());
   fs::remove(Target());
   fs::create_symlink("/dev/zero", Target());
-  EXPECT_EQ(FileSnapshot::Take(Target(), &bytes, kFileBytes).kind(), "a character device");
+  EXPECT_EQ(FileSnapshot::Take(Target(), &bytes, kFileBytes).Kind(), "a character device");
   EXPECT_TRUE(bytes.empty());
   fs::remove(Target());
 
-  WriteFileBytes(Target(), original + std::string(100000, 'z'));
+  WriteFileBytes(Target(), original_ + std::string(100000, 'z'));
   const FileSnapshot longer = FileSnapshot::Take(Target(), &bytes, kFileBytes);
-  EXPECT_EQ(longer.state(), FileSnapshot::State::kPresent);
-  EXPECT_EQ(longer.size(), static_cast<std::int64_t>(kFileBytes + 100000));
+  EXPECT_EQ(longer.GetState(), FileSnapshot::State::kPresent);
+  EXPECT_EQ(longer.Size(), static_cast<std::int64_t>(kFileBytes + 100000));
   EXPECT_EQ(bytes.size(), kFileBytes);
   EXPECT_TRUE(longer.Unchanged(Target()));
-  WriteFileBytes(Target(), original + std::string(100001, 'z'));
+  WriteFileBytes(Target(), original_ + std::string(100001, 'z'));
   EXPECT_FALSE(longer.Unchanged(Target()));
 }
 

@@ -51,7 +51,7 @@ class PrintSpoolerTest : public ::testing::Test {
   SpoolerCommands Commands() const { return {Path("lp"), Path("lpstat")}; }
 
   testing::TempFolder folder_{"pylonix-spooler"};
-  const fs::path dir_ = folder_.path();
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(PrintSpoolerTest, PresentOnlyWithLpAndADefaultDestination) {
