@@ -36,7 +36,7 @@ platform                -
 platform/posix          platform/cp437
 platform/terminal       platform
 console                 platform/platform
-season                  platform/posix
+season                  platform/posix platform/cp437
 widgets                 season console platform/cp437
 app                     season console platform/platform platform/posix
 schedule                schedule results/grid_session results/week_grid app widgets season console platform/platform platform/cp437 platform/posix
@@ -51,6 +51,7 @@ schedule/team_slots     season
 standings/team_tally    season
 analysis/analysis_query -
 analysis/evaluation     analysis/analysis_query season
+analysis/report_text    analysis/evaluation analysis/analysis_query season platform/cp437
 analysis/upcoming_scans analysis/evaluation analysis/analysis_query season
 TABLE
 }

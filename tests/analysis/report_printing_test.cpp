@@ -87,7 +87,6 @@ AnalysisQuery MiamiQuery() {
 struct PrintedRun {
   ScriptedPlatform platform;
   Console con{platform};
-  GameLineLayout layout;
   bool cut_short = false;
 
   void Run(const testing::League& league, const AnalysisQuery& query) {
@@ -97,7 +96,7 @@ struct PrintedRun {
   // The run on the screen as it stands.
   void Print(const testing::League& league, const AnalysisQuery& query) {
     ClearReportArea(con);
-    cut_short = RunAnalysis(con, league.db, layout, query, kPrintedReport);
+    cut_short = RunAnalysis(con, league.db, query, ReportMode::kPrinted);
   }
   std::string ReportRow(int row) const { return con.RowText(row).substr(18); }
 };
@@ -113,7 +112,6 @@ TEST(ReportPrinting, APrintedReportIsTheHeaderAndEightyCharacterLinesInOneJob) {
   EXPECT_EQ(run.platform.jobs_ended, 1);
   EXPECT_TRUE(run.platform.sleeps.empty());
   EXPECT_EQ(run.ReportRow(3), kBlankReportRow) << "each line is blanked once printed";
-  EXPECT_EQ(run.layout.column, GameLineLayout::kStandardColumns);
 }
 
 TEST(ReportPrinting, TheOverUnderLineIsPrintedAfterTheRecordLine) {

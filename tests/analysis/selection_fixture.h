@@ -76,9 +76,9 @@ class SelectionTest : public ::testing::Test {
   testing::ScriptedPlatform platform;
   Console con{platform};
   SeasonDatabase db;
-  std::vector<int> run_modes;
+  std::vector<ReportMode> run_modes;
   bool run_cut_short = false;
-  AnalysisSelection screen{con, db, [this](const AnalysisQuery&, int mode) {
+  AnalysisSelection screen{con, db, [this](const AnalysisQuery&, ReportMode mode) {
                              run_modes.push_back(mode);
                              for (int row = 3; row <= 22; ++row) {
                                con.MoveTo(row, 19);
