@@ -32,8 +32,8 @@ void Measure(benchmark::State& state, const SeasonDatabase& db, const AnalysisQu
   for (auto _ : state) {
     AnalysisRecords records;
     int matches = 0;
-    ForEachMatch(query, db, [&](const MatchedGame& game) {
-      records.Count(db, game);
+    ForEachMatch(query, db, [&](const MatchedGame& game, const GameEntries& entries) {
+      records.Count(game, entries);
       ++matches;
       return true;
     });
@@ -74,6 +74,30 @@ void BM_EveryBlockTested(benchmark::State& state) {
   Measure(state, db, query);
 }
 BENCHMARK(BM_EveryBlockTested)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The floor the walks above are measured against: one loop over the full store with totals,
+// every entry with an opponent counted straight up, against the spread and over/under from its
+// own entry alone, with no query and no look at the opponent's entry.
+void BM_PlainTally(benchmark::State& state) {
+  const SeasonDatabase db = FullStoreWithTotals();
+  for (auto _ : state) {
+    AnalysisRecords records;
+    int games = 0;
+    for (int s = 1; s <= kSeasons; ++s) {
+      const SeasonBlock& season = db.Season(s);
+      for (int t = 1; t <= db.TeamCount(s); ++t)
+        for (int w = 1; w <= season.WeekCount(); ++w) {
+          const WeekEntry& entry = season.Teams[t - 1].Games[w - 1];
+          if (entry.Opponent() == 0) continue;
+          records.Count(entry, entry.TotalCode());
+          ++games;
+        }
+    }
+    benchmark::DoNotOptimize(records);
+    state.counters["matches"] = games;
+  }
+}
+BENCHMARK(BM_PlainTally)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace pylonix

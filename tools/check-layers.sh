@@ -44,7 +44,7 @@ results                 results app widgets season console platform/platform pla
 standings               standings app widgets season console platform/platform platform/cp437 platform/posix
 analysis                analysis app widgets season console platform/platform platform/cp437 platform/posix
 shell                   app schedule results standings analysis widgets season console platform
-league                  season platform/posix
+league                  season platform/posix platform/cp437 platform/result analysis/analysis_query analysis/evaluation analysis/report_text
 schedule/season_dates   season
 schedule/schedule_check season platform/posix
 schedule/team_slots     season

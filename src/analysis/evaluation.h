@@ -34,6 +34,13 @@ struct GameEntries {
   const WeekEntry& other;
 };
 
+// The game's total (GameTotal) from the entries the walk read; the opponent's entry is read
+// only when the listed team's has a code.
+inline int GameTotal(const GameEntries& entries, int slot) {
+  return entries.entry.TotalCode() == kTotalNone ? kTotalNone
+                                                 : GameTotal(entries.entry, entries.other, slot);
+}
+
 // The three scales a pair of bounds is read on. Spread bounds are unset at 63; event bounds are
 // unset at 0, and an event pair with both bounds unset admits everything.
 enum class BoundScale {
@@ -287,6 +294,17 @@ inline GameResult AgainstSpreadResult(const WeekEntry& entry) {
   if (!entry.HasResult() || entry.SpreadPoints() == kSpreadUnset) return GameResult::kNone;
   return CompareScores(CoveredMarginTenths(entry), 0);
 }
+// The points scored against a total code 1..126, in half points: over when positive. Only
+// meaningful for a game with both scores.
+inline int OverUnderMargin(const WeekEntry& entry, int total_code) {
+  return 2 * (entry.PointsFor + entry.PointsAgainst) - TotalHalfPoints(total_code);
+}
+// Over (kWon), under (kLost) or a push (kTied) against the game's total (GameTotal's code);
+// kNone without a total or while a score is missing.
+inline GameResult OverUnderResult(const WeekEntry& entry, int total_code) {
+  if (!entry.HasResult() || total_code == kTotalNone) return GameResult::kNone;
+  return CompareScores(OverUnderMargin(entry, total_code), 0);
+}
 // 'W', 'L' or 'T'; a blank for kNone.
 char ResultLetter(GameResult result);
 
@@ -302,8 +320,7 @@ struct AnalysisRecords {
   void Count(const WeekEntry& entry, int total_code) {
     if (!entry.HasResult()) return;
     Tally(straight_up, MarginTenths(entry));
-    if (total_code != kTotalNone)
-      Tally(over_under, 2 * (entry.PointsFor + entry.PointsAgainst) - TotalHalfPoints(total_code));
+    if (total_code != kTotalNone) Tally(over_under, OverUnderMargin(entry, total_code));
     if (entry.SpreadPoints() == kSpreadUnset) return;
     Tally(against_spread, CoveredMarginTenths(entry));
   }
@@ -312,17 +329,10 @@ struct AnalysisRecords {
     Count(db.Entry(game.season, game.slot, game.week),
           GameTotal(db, game.season, game.slot, game.week));
   }
-  // The same from the entries the walk read. The outcome over/under is worked out from the
-  // listed team's entry alone and counted when the opponent's entry bears the total out.
+  // The same from the entries the walk read: the opponent's is looked at only for a game whose
+  // own entry has a total.
   void Count(const MatchedGame& game, const GameEntries& entries) {
-    const WeekEntry& entry = entries.entry;
-    if (!entry.HasResult()) return;
-    Tally(straight_up, MarginTenths(entry));
-    const int code = entry.TotalCode();
-    if (code != kTotalNone && GameTotal(entry, entries.other, game.slot) != kTotalNone)
-      Tally(over_under, 2 * (entry.PointsFor + entry.PointsAgainst) - TotalHalfPoints(code));
-    if (entry.SpreadPoints() == kSpreadUnset) return;
-    Tally(against_spread, CoveredMarginTenths(entry));
+    Count(entries.entry, GameTotal(entries, game.slot));
   }
   // At least one game with a total and both scores: the report then shows the over/under line.
   bool AnyOverUnder() const { return over_under.won + over_under.lost + over_under.tied > 0; }

@@ -156,9 +156,10 @@ std::string GameLineText(const SeasonDatabase& db, const MatchedGame& game) {
   return line;
 }
 
-std::string RecordText(const WinLossTie& record, CountCells cells) {
-  return CountText(record.won, 3, 999, cells) + "-" + CountText(record.lost, 3, 999, cells) + "-" +
-         CountText(record.tied, 2, 99, cells) + " " + PctCells(WinningPct(record));
+std::string RecordText(const WinLossTie& record, CountCells cells, const RecordWidths& widths) {
+  return CountText(record.won, widths.won, 999, cells) + "-" +
+         CountText(record.lost, widths.lost, 999, cells) + "-" +
+         CountText(record.tied, widths.tied, 99, cells) + " " + PctCells(WinningPct(record));
 }
 
 ClosingText ClosingLines(const AnalysisRecords& records, CountCells cells) {

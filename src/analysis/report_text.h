@@ -30,8 +30,16 @@ std::string GameLineText(const SeasonDatabase& db, const MatchedGame& game);
 // for tied; a count too large for its cells as 0), or in cells that grow to hold any count.
 enum class CountCells { kReport, kGrown };
 
+// The cells of won, lost and tied: the report's three, three and two, or more to line up
+// records of larger counts.
+struct RecordWidths {
+  int won = 3;
+  int lost = 3;
+  int tied = 2;
+};
+
 // Won, "-", lost, "-", tied, a blank and the percentage ("  8- 21- 0  .276").
-std::string RecordText(const WinLossTie& record, CountCells cells);
+std::string RecordText(const WinLossTie& record, CountCells cells, const RecordWidths& widths = {});
 
 // The closing lines of a report: the straight-up record and the record against the spread, and
 // the over/under record when a reported game with both scores has a total (else empty), its

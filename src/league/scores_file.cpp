@@ -292,7 +292,8 @@ CsvFilter SeasonFilter(std::function<bool(int)> wanted) {
           }};
 }
 
-std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error) {
+std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error,
+                                                int most) {
   std::vector<int> years;
   std::string_view rest = text;
   while (true) {
@@ -312,7 +313,7 @@ std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::stri
       error = "the season range " + std::string(item) + " runs backwards";
       return std::nullopt;
     }
-    if (last - first >= 4) last = first + 4;  // enough to tell that there are too many
+    if (last - first >= most) last = first + most;  // enough to tell that there are too many
     for (int y = first; y <= last; ++y) years.push_back(y);
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
@@ -322,8 +323,11 @@ std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::stri
     error = "a season is named twice in " + std::string(text);
     return std::nullopt;
   }
-  if (years.size() > 4) {
-    error = "a statistics file holds at most four seasons; " + std::string(text) + " are more";
+  if (years.size() > static_cast<std::size_t>(most)) {
+    error =
+        most == kSeasons
+            ? "a statistics file holds at most four seasons; " + std::string(text) + " are more"
+            : "at most " + std::to_string(most) + " seasons; " + std::string(text) + " are more";
     return std::nullopt;
   }
   return years;

@@ -123,7 +123,8 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
 CsvFilter SeasonFilter(std::function<bool(int)> wanted);
 
 // "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or nullopt with the
-// reason in `error`.
-std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error);
+// reason in `error`. At most `most` years: the four a statistics file holds unless given.
+std::optional<std::vector<int>> ParseSeasonList(std::string_view text, std::string& error,
+                                                int most = kSeasons);
 
 }  // namespace pylonix::league
