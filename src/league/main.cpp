@@ -242,7 +242,7 @@ void AddAnalyzeOptions(CLI::App& analyze, league::AnalyzeOptions& options) {
                    "instead of the game lines");
   analyze.add_option("--format", options.format, "text for a person, csv or json for a program")
       ->check(CLI::IsMember({"text", "csv", "json"}))
-      ->type_name("text|csv|json")
+      ->type_name("FORMAT")
       ->capture_default_str();
   analyze.add_flag("--skip-bad-lines", options.skip_bad_lines,
                    "leave out the lines of the seasons asked for that cannot be read (each named) "
