@@ -8,14 +8,11 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -299,17 +296,19 @@ Result<Conditions> ReadConditions(const AnalyzeOptions& options) {
 
 struct Source {
   std::string name;
-  // A scores CSV, read in parts side by side (each part the rows of a run of years): its rows of
-  // the seasons asked for, by season (the part and the rows in it), and those of the first part
-  // whose season field cannot be read.
+  // A scores CSV, parsed in pieces side by side (each piece whole lines of the file): its rows of
+  // the seasons asked for, by season (as the piece and the row in it), and those whose season
+  // field cannot be read.
   std::vector<CsvTable> parts;
-  std::map<int, std::pair<std::size_t, std::vector<std::size_t>>> rows;
-  std::vector<std::size_t> unplaced;
+  using RowAt = std::pair<std::size_t, std::size_t>;
+  std::map<int, std::vector<RowAt>> rows;
+  std::vector<RowAt> unplaced;
   // A statistics file: its store and the slot of each of its seasons.
   std::unique_ptr<SeasonDatabase> db;
   std::map<int, int> slots;
 
   bool Csv() const { return !parts.empty(); }
+  CsvRow& Row(const RowAt& at) { return parts[at.first].rows[at.second]; }
   std::vector<int> Years() const {
     std::vector<int> years;
     if (Csv())
@@ -320,39 +319,33 @@ struct Source {
   }
 };
 
-// A run of years, both included.
-struct YearSpan {
-  int first = 0;
-  int last = 0;
-};
+// How many pieces a CSV is parsed in, side by side.
+std::size_t CsvReaders() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
 
-// The runs of years the readers of a CSV keep, one reader each: the seasons asked for (by
-// default 1980 to next year, and any later one with the last reader) in runs of about equal
-// length. A reader drops the other rows as soon as it has read their season, so readers side by
-// side share the cost of the rows read in full.
-std::vector<YearSpan> ReaderSpans(const std::optional<std::set<int>>& span) {
-  std::vector<int> years;
-  if (span) {
-    std::copy_if(span->begin(), span->end(), std::back_inserter(years),
-                 [](int year) { return year >= kFirstClubYear; });
-  } else {
-    const std::chrono::year_month_day today{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    for (int year = kFirstClubYear; year <= static_cast<int>(today.year()) + 1; ++year)
-      years.push_back(year);
-  }
-  const std::size_t readers =
-      std::min<std::size_t>(std::max<std::size_t>(years.size(), 1),
-                            std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-  std::vector<YearSpan> spans;
-  for (std::size_t r = 0; r < readers && !years.empty(); ++r) {
-    const std::size_t begin = years.size() * r / readers;
-    const std::size_t end = years.size() * (r + 1) / readers;
-    if (begin < end) spans.push_back({years[begin], years[end - 1]});
-  }
-  if (spans.empty()) spans.push_back({kFirstClubYear, kFirstClubYear});
-  if (!span) spans.back().last = std::numeric_limits<int>::max();
-  return spans;
+// Where `text` is cut into about `pieces` runs of whole lines: after a line end outside any
+// quoted field (an even count of quotes before it), since a quoted field may hold a line end.
+// The first cut is after the heading; the last is the end.
+std::vector<std::size_t> LineCuts(std::string_view text, std::size_t pieces) {
+  std::vector<std::size_t> cuts;
+  std::size_t quotes = 0;
+  std::size_t counted = 0;  // quotes counted in text[0, counted)
+  const auto cut_after = [&](std::size_t from) {
+    for (std::size_t end; (end = text.find('\n', from)) != std::string_view::npos; from = end + 1) {
+      quotes += static_cast<std::size_t>(
+          std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                     text.begin() + static_cast<std::ptrdiff_t>(end), '"'));
+      counted = end;
+      if (quotes % 2 == 0) return end + 1;
+    }
+    return text.size();
+  };
+  cuts.push_back(cut_after(0));
+  for (std::size_t k = 1; k < pieces && cuts.back() < text.size(); ++k)
+    cuts.push_back(cut_after(std::max(text.size() * k / pieces, cuts.back())));
+  if (cuts.back() != text.size()) cuts.push_back(text.size());
+  return cuts;
 }
 
 // The first line of a scores CSV: text with commas, no control byte (a statistics file starts
@@ -390,39 +383,75 @@ std::optional<std::size_t> SeasonColumn(const CsvTable& table) {
   return table.Column("season");
 }
 
-Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wanted,
-                           const std::vector<YearSpan>& spans) {
-  std::vector<std::optional<CsvTable>> parts(spans.size());
-  std::vector<std::string> errors(spans.size());
-  const auto read = [&](std::size_t part) {
-    const YearSpan years = spans[part];
-    const CsvFilter filter = SeasonFilter(
-        [&](int year) { return year >= years.first && year <= years.last && wanted(year); });
-    parts[part] = ReadCsvFile(source.name, errors[part], &filter);
+// The file whole in memory, parsed in pieces of whole lines side by side, each piece behind the
+// heading, with the rows of other seasons dropped as they are parsed and the line numbers those
+// of the file.
+Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wanted) {
+  // The file's bytes as read, not cleared first.
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  {
+    std::ifstream file(source.name, std::ios::binary | std::ios::ate);
+    const std::streamoff end = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (end >= 0) {
+      size = static_cast<std::size_t>(end);
+      bytes.reset(new char[std::max<std::size_t>(size, 1)]);
+      file.seekg(0);
+      file.read(bytes.get(), end);
+    }
+    if (end < 0 || !file)
+      return Problem(ErrorKind::kUnreadable,
+                     "cannot read " + source.name + ": " + std::strerror(errno));
+  }
+  const std::string_view text(bytes.get(), size);
+  const std::vector<std::size_t> cuts = LineCuts(text, CsvReaders());
+  // The line ends before each piece, for the line numbers of its rows.
+  std::vector<int> lines_before(cuts.size(), 0);
+  for (std::size_t k = 0; k < cuts.size(); ++k)
+    lines_before[k] =
+        (k ? lines_before[k - 1] : 0) +
+        static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(k ? cuts[k - 1] : 0),
+                                    text.begin() + static_cast<std::ptrdiff_t>(cuts[k]), '\n'));
+  const std::string_view heading = text.substr(0, cuts.front());
+  const std::size_t pieces = cuts.size() - 1;
+  std::vector<std::optional<CsvTable>> parts(std::max<std::size_t>(pieces, 1));
+  std::vector<std::string> errors(parts.size());
+  const CsvFilter filter = SeasonFilter(wanted);
+  const auto parse = [&](std::size_t k) {
+    if (pieces == 0) {  // the heading alone
+      parts[k] = ParseCsv(text, errors[k], &filter);
+      return;
+    }
+    const std::string_view lines = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
+    parts[k] = ParseCsv(std::string(heading).append(lines), errors[k], &filter);
+    // Line 2 of the piece is the line after the cut.
+    if (parts[k])
+      for (CsvRow& row : parts[k]->rows) row.line += lines_before[k] - 1;
   };
   std::vector<std::thread> readers;
-  for (std::size_t part = 1; part < spans.size(); ++part) readers.emplace_back(read, part);
-  read(0);
+  for (std::size_t k = 1; k < parts.size(); ++k) readers.emplace_back(parse, k);
+  parse(0);
   for (std::thread& reader : readers) reader.join();
-  for (std::size_t part = 0; part < spans.size(); ++part)
-    if (!parts[part]) return Problem(ErrorKind::kUnreadable, errors[part]);
-  for (std::size_t part = 0; part < spans.size(); ++part) {
-    CsvTable& table = *parts[part];
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    if (!parts[k]) return Problem(ErrorKind::kMalformed, source.name + ": " + errors[k]);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    CsvTable& table = *parts[k];
     const std::optional<std::size_t> column = SeasonColumn(table);
     if (!column)
       return Problem(ErrorKind::kMalformed,
                      source.name + ": no schedule_season column; not a scores file");
+    int last_year = 0;
+    std::vector<Source::RowAt>* rows_of_year = nullptr;  // the file runs season by season
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
       const CsvRow& row = table.rows[i];
       const std::optional<int> year =
           *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
-      if (year && wanted(*year)) {
-        auto& [in_part, rows] = source.rows[*year];
-        in_part = part;
-        rows.push_back(i);
-      } else if (part == 0) {  // every reader keeps such a row; the first one reports it
-        source.unplaced.push_back(i);
+      if (!year || !wanted(*year)) {
+        source.unplaced.emplace_back(k, i);
+        continue;
       }
+      if (!rows_of_year || *year != last_year) rows_of_year = &source.rows[last_year = *year];
+      rows_of_year->emplace_back(k, i);
     }
     source.parts.push_back(std::move(table));
   }
@@ -448,8 +477,7 @@ Result<void> ReadStatisticsSource(Source& source, const std::function<bool(int)>
 
 // Reads a source as a scores CSV (known by its heading) or a statistics file (known by its size
 // and believable seasons), keeping the seasons `wanted` accepts.
-Result<Source> ReadSource(const std::string& name, const std::function<bool(int)>& wanted,
-                          const std::vector<YearSpan>& spans) {
+Result<Source> ReadSource(const std::string& name, const std::function<bool(int)>& wanted) {
   Source source;
   source.name = name;
   std::error_code code;
@@ -469,7 +497,7 @@ Result<Source> ReadSource(const std::string& name, const std::function<bool(int)
   file.close();
   Result<void> read = Result<void>();
   if (CsvHeading(head)) {
-    read = ReadCsvSource(source, wanted, spans);
+    read = ReadCsvSource(source, wanted);
   } else {
     const std::uintmax_t size = fs::file_size(name, code);
     if (code || size < kFileBytes)
@@ -511,16 +539,17 @@ struct SeasonResult {
 };
 
 // A season of a CSV alone: the import's own reading and placing of its games, in a store of
-// its own whose fourth slot holds it. The rows are copied into the season's table: memory of the
-// thread that imports it, which frees it again without waiting for another thread's.
-void ImportSeason(const Source& source, const SeasonPlan& plan, bool skip, SeasonResult& result) {
-  const auto& [part, rows] = source.rows.at(plan.year);
+// its own whose fourth slot holds it. The season's rows (each belongs to one season) are lent to
+// its table and given back after, so that no thread allocates or frees them.
+void ImportSeason(Source& source, const SeasonPlan& plan, bool skip, SeasonResult& result) {
+  std::vector<Source::RowAt> rows = source.rows.at(plan.year);
+  if (plan.takes_unplaced) rows.insert(rows.end(), source.unplaced.begin(), source.unplaced.end());
   CsvTable season;
-  season.heading = source.parts[part].heading;
-  for (const std::size_t i : rows) season.rows.push_back(source.parts[part].rows[i]);
-  if (plan.takes_unplaced)
-    for (const std::size_t i : source.unplaced) season.rows.push_back(source.parts[0].rows[i]);
+  season.heading = source.parts.front().heading;
+  season.rows.reserve(rows.size());
+  for (const Source::RowAt& at : rows) season.rows.push_back(std::move(source.Row(at)));
   ImportResult imported = ImportLeague(season, nullptr, {{plan.year}, skip});
+  for (std::size_t i = 0; i < rows.size(); ++i) source.Row(rows[i]) = std::move(season.rows[i]);
   result.errors = std::move(imported.errors);
   result.left_out = std::move(imported.left_out);
   result.imported = std::move(imported.db);
@@ -863,9 +892,8 @@ class AnalyzeRun {
     const auto wanted = [this](int year) {
       return year >= kFirstClubYear && (!span_ || span_->count(year) > 0);
     };
-    const std::vector<YearSpan> spans = ReaderSpans(span_);
     for (const std::string& name : options_.sources) {
-      Result<Source> source = ReadSource(name, wanted, spans);
+      Result<Source> source = ReadSource(name, wanted);
       if (!source) return Fail(source.GetError());
       sources_.push_back(std::move(*source));
     }

@@ -504,5 +504,37 @@ TEST_F(LeagueAnalyze, ABadLineOfASeasonAskedForIsAnErrorUnlessSkipped) {
             "record :   4-  1- 1  .750    against spread :   2-  3- 1  .417");
 }
 
+// The file is read in pieces of whole lines side by side: a quoted field that holds a line end
+// and commas stays in its row, and every line keeps its number.
+TEST_F(LeagueAnalyze, AQuotedLineEndStaysInItsRowAndLinesKeepTheirNumbers) {
+  std::string quoted = kInvented;
+  // The Bills' game of 2002 (line 12) gets a stadium over two lines, with commas and quotes.
+  const std::string bills = "Buffalo Bills,17,28,Miami Dolphins,MIA,-1,45,";
+  const std::size_t at = quoted.find(bills);
+  ASSERT_NE(at, std::string::npos);
+  quoted.insert(at + bills.size(), "\"Ralph Wilson, \"\"The Ralph\"\"\nOrchard Park, NY\"");
+  quoted +=
+      Game("9/15/2002", 2002, 2, "New England Patriots", "x", "3", "New York Jets", "NE", "-3",
+           "40");  // lines 14 (the second line of line 12's row) and 15
+  folder_.Write("quoted.csv", quoted);
+  const AnalyzeOutcome refused =
+      Run([](AnalyzeOptions& o) { o.team.team = "Dolphins"; }, {Path("quoted.csv")});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find(Path("quoted.csv") + ": line 14: score \"x\" is not a whole number"),
+            std::string::npos)
+      << refused.err;
+  const AnalyzeOutcome skipped = Run(
+      [](AnalyzeOptions& o) {
+        o.team.team = "Dolphins";
+        o.skip_bad_lines = true;
+        o.format = "csv";
+      },
+      {Path("quoted.csv")});
+  ASSERT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_NE(skipped.Out().find("2002,2,2002-09-15,Miami,Buffalo,away,28,17,W,-1,W,45,P\n"),
+            std::string::npos)
+      << skipped.Out();
+}
+
 }  // namespace
 }  // namespace pylonix::league
