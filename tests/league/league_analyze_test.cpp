@@ -515,7 +515,7 @@ TEST_F(LeagueAnalyze, AQuotedLineEndStaysInItsRowAndLinesKeepTheirNumbers) {
   quoted.insert(at + bills.size(), "\"Ralph Wilson, \"\"The Ralph\"\"\nOrchard Park, NY\"");
   quoted +=
       Game("9/15/2002", 2002, 2, "New England Patriots", "x", "3", "New York Jets", "NE", "-3",
-           "40");  // lines 14 (the second line of line 12's row) and 15
+           "40");  // line 14: the row of line 12 runs over line 13
   folder_.Write("quoted.csv", quoted);
   const AnalyzeOutcome refused =
       Run([](AnalyzeOptions& o) { o.team.team = "Dolphins"; }, {Path("quoted.csv")});
