@@ -302,5 +302,19 @@ TEST_F(LeagueToolTest, AnalyzeTakesItsConditionsByNameAndLeavesItsSourceAlone) {
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"scores.csv"});
 }
 
+// The league tool carries the evaluation and the report's words, and nothing of the screens:
+// no console, no analysis screen, no terminal library.
+TEST_F(LeagueToolTest, AnalyzeLinksTheEvaluationAndNoScreen) {
+  const RunResult symbols = RunCommand("nm -C '" + kLeagueTool + "'");
+  ASSERT_EQ(symbols.status, 0) << symbols.output.substr(0, 200);
+  EXPECT_NE(symbols.output.find("pylonix::QueryPlan::QueryPlan"), std::string::npos);
+  EXPECT_NE(symbols.output.find("pylonix::GameLineText"), std::string::npos);
+  for (const char* screen : {"pylonix::Console::", "pylonix::AnalysisSelection",
+                             "pylonix::RunAnalysis", "initscr", "newterm"})
+    EXPECT_EQ(symbols.output.find(screen), std::string::npos) << screen;
+  const RunResult libraries = RunCommand("ldd '" + kLeagueTool + "'");
+  EXPECT_EQ(libraries.output.find("curses"), std::string::npos) << libraries.output;
+}
+
 }  // namespace
 }  // namespace pylonix
