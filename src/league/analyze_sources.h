@@ -15,6 +15,7 @@
 
 namespace pylonix::league {
 
+// One source as read, with the seasons it gives.
 struct Source {
   std::string name;
   // A scores CSV, parsed in pieces side by side (each piece whole lines of the file): its rows of

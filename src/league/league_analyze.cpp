@@ -280,7 +280,10 @@ class AnalyzeRun {
                     " (a scores CSV gives its seasons from " + std::to_string(kFirstClubYear) +
                     " on, a statistics file the seasons it holds)");
     }
-    if (holders.empty()) return Fail("the sources give no season from 1980 on");
+    if (holders.empty())
+      return Fail(
+          "the sources give no season (a scores CSV gives its seasons from 1980 on, a statistics "
+          "file the seasons it holds)");
     std::set<std::size_t> csv_read;
     for (const auto& [year, from] : holders) {
       SeasonPlan plan;
