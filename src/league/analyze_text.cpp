@@ -25,7 +25,7 @@ std::string Utf8(std::string_view cells) {
 
 // Tenths of a point as a bettor writes them: "3", "3.5".
 std::string Points(int tenths) {
-  return std::to_string(tenths / 10) + (tenths % 10 != 0 ? ".5" : "");
+  return std::to_string(tenths / 10).append(tenths % 10 != 0 ? ".5" : "");
 }
 
 std::string Letter(GameResult result) {
@@ -42,7 +42,7 @@ std::string YearRuns(const std::vector<int>& years) {
     while (j + 1 < years.size() && years[j + 1] == years[j] + 1) ++j;
     if (!text.empty()) text += ", ";
     text += std::to_string(years[i]);
-    if (j > i) text += "-" + std::to_string(years[j]);
+    if (j > i) text.append("-").append(std::to_string(years[j]));
     i = j + 1;
   }
   return text;
@@ -108,14 +108,18 @@ GameFields FieldsOf(const SeasonDatabase& db, const MatchedGame& game, const Gam
   fields.su = Letter(StraightUpResult(entry));
   if (entry.SpreadPoints() != kSpreadUnset) {
     const int received = kPointsReceived[entry.Spread];
-    fields.spread = received == 0 ? "0" : (received > 0 ? "+" : "-") + Points(std::abs(received));
+    fields.spread = received == 0
+                        ? std::string("0")
+                        : std::string(received > 0 ? "+" : "-").append(Points(std::abs(received)));
   }
   fields.ats = Letter(AgainstSpreadResult(entry));
   const int total = GameTotal(entries, game.slot);
   if (total != kTotalNone) fields.total = Points(TotalHalfPoints(total) * 5);
   const GameResult over_under = OverUnderResult(entry, total);
   if (over_under != GameResult::kNone)
-    fields.ou = over_under == GameResult::kWon ? "O" : over_under == GameResult::kLost ? "U" : "P";
+    fields.ou.assign(1, over_under == GameResult::kWon    ? 'O'
+                        : over_under == GameResult::kLost ? 'U'
+                                                          : 'P');
   return fields;
 }
 
@@ -162,8 +166,9 @@ void AppendJsonObject(std::string& out, const GameFields& f) {
 }
 
 std::string JsonRecord(const WinLossTie& record) {
-  return "[" + std::to_string(record.won) + ", " + std::to_string(record.lost) + ", " +
-         std::to_string(record.tied) + "]";
+  std::string json = "[";  // appended: GCC 12 warns falsely on "[" + text
+  json.append(std::to_string(record.won)).append(", ").append(std::to_string(record.lost));
+  return json.append(", ").append(std::to_string(record.tied)).append("]");
 }
 
 // The --by-season bar of a percentage: kBarCells cells at 1.000, drawn in eighths with the
