@@ -1,6 +1,7 @@
 // How long the evaluation takes over a full store (full_store.h). A screen report of such a run
 // is bounded by drawing and paging; this shows that walking and testing every game costs a few
-// nanoseconds an entry.
+// nanoseconds an entry, and beside a plain tally of the same store with no query what the walk
+// and the query cost on top of counting.
 #include "analysis/evaluation.h"
 
 #include <benchmark/benchmark.h>
@@ -27,13 +28,15 @@ double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
 
-// The walk of a report run: every match is counted in both records.
+// The walk of a report run: every match is counted in the three records, from the entries the
+// walk hands over (the opponent's is read where the walk stands, only for a game with a total
+// code of its own).
 void Measure(benchmark::State& state, const SeasonDatabase& db, const AnalysisQuery& query) {
   for (auto _ : state) {
     AnalysisRecords records;
     int matches = 0;
-    ForEachMatch(query, db, [&](const MatchedGame& game) {
-      records.Count(db, game);
+    ForEachMatch(query, db, [&](const MatchedGame& game, const GameEntries& entries) {
+      records.Count(game, entries);
       ++matches;
       return true;
     });
@@ -51,6 +54,7 @@ void BM_EveryGameMatches(benchmark::State& state) {
 BENCHMARK(BM_EveryGameMatches)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // Every game matches and has a total: each one's code is checked against its opponent's entry.
+// Within 1.5 times BM_PlainTally, which checks the same.
 void BM_EveryGameWithTotal(benchmark::State& state) {
   const SeasonDatabase db = FullStoreWithTotals();
   const AnalysisQuery query = EveryGame();
@@ -74,6 +78,42 @@ void BM_EveryBlockTested(benchmark::State& state) {
   Measure(state, db, query);
 }
 BENCHMARK(BM_EveryBlockTested)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The floor the walks above are measured against: one loop over the full store with totals and
+// no query, every entry with an opponent counted straight up, against the spread and, with the
+// game's total as GameTotal gives it (the mirror rule: the opponent's entry names the team back
+// and holds the same code), over/under. `Claims`: each entry's own code counted as its total,
+// without looking at the opponent's entry, which shows what the mirror rule itself costs.
+template <bool Claims>
+void PlainTally(benchmark::State& state) {
+  const SeasonDatabase db = FullStoreWithTotals();
+  for (auto _ : state) {
+    AnalysisRecords records;
+    int games = 0;
+    for (int s = 1; s <= kSeasons; ++s) {
+      const SeasonBlock& season = db.Season(s);
+      for (int t = 1; t <= db.TeamCount(s); ++t)
+        for (int w = 1; w <= season.WeekCount(); ++w) {
+          const WeekEntry& entry = season.Teams[t - 1].Games[w - 1];
+          const int o = entry.Opponent();
+          if (o == 0) continue;
+          records.Count(entry, Claims ? entry.TotalCode()
+                                       : GameTotal(entry, season.Teams[o - 1].Games[w - 1], t));
+          ++games;
+        }
+    }
+    benchmark::DoNotOptimize(records);
+    state.counters["matches"] = games;
+  }
+}
+void BM_PlainTally(benchmark::State& state) {
+  PlainTally<false>(state);
+}
+BENCHMARK(BM_PlainTally)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+void BM_PlainTallyOfClaims(benchmark::State& state) {
+  PlainTally<true>(state);
+}
+BENCHMARK(BM_PlainTallyOfClaims)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace pylonix

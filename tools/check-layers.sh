@@ -119,9 +119,10 @@ platform                -
 platform/posix          platform/cp437 platform/result
 platform/terminal       platform
 console                 platform/platform platform/key_codes
-season                  platform/posix platform/result
+season                  platform/posix platform/result platform/cp437
 analysis/analysis_query -
 analysis/evaluation     analysis/analysis_query season platform/result
+analysis/report_text    analysis/evaluation analysis/analysis_query season platform/cp437 platform/result
 widgets                 season console platform/cp437 platform/result
 app                     season console platform/platform platform/posix platform/result
 grid                    app widgets season console platform/platform platform/cp437 platform/posix platform/result
@@ -130,7 +131,7 @@ results                 results grid app widgets season console platform/platfor
 standings               standings app widgets season console platform/platform platform/cp437 platform/posix platform/result
 analysis                analysis app widgets season console platform/platform platform/cp437 platform/posix platform/result
 shell                   app schedule results standings analysis grid widgets season console platform
-league                  season platform/posix platform/result platform/cp437
+league                  season platform/posix platform/result platform/cp437 analysis/analysis_query analysis/evaluation analysis/report_text
 schedule/season_dates   season platform/result
 schedule/schedule_check season platform/posix platform/result
 schedule/team_slots     season platform/result

@@ -16,16 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
 # The median of RUNS runs of a command, in milliseconds.
-median_ms() {
-  local times=() start end
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "%.2f", $1 / 1000 }'
-}
+. "$(dirname "$0")/measure-common.sh"
 
 "$tool" import "$scores" --seasons "$seasons" -o "$work/league.dat" --quiet >/dev/null
 cat_ms=$(median_ms cat "$scores")

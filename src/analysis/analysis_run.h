@@ -7,21 +7,23 @@
 
 namespace pylonix {
 
-inline constexpr int kScreenReport = 1;
-inline constexpr int kPrintedReport = 2;
+// Where a report goes: the screen's report area, page by page, or the printer.
+enum class ReportMode { kScreen, kPrinted };
 
-// Reports every game matching the query (mode kScreenReport or kPrintedReport) with the closing
-// records. Returns true when the run was cut short (F9 at a page break, a printer failure).
-bool RunAnalysis(Context& ctx, const AnalysisQuery& query, int mode);
-// The same run on what it uses: the console, the store and the layout whose date fields the
-// game lines borrow.
-bool RunAnalysis(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                 const AnalysisQuery& query, int mode);
+// Reports every game matching the query with the closing records. Returns true when the run was
+// cut short (F9 at a page break, a printer failure).
+bool RunAnalysis(Context& ctx, const AnalysisQuery& query, ReportMode mode);
+// The same run on what it uses: the console and the store.
+bool RunAnalysis(Console& con, const SeasonDatabase& db, const AnalysisQuery& query,
+                 ReportMode mode);
 
 // Blanks the characters of the report area (rows 3..23, columns 19..80).
 void ClearReportArea(Console& con);
 
-// Waits for the space bar (mode 1) or Enter (mode 2); F9 also ends the wait and gives true.
-bool WaitKey(Console& con, int mode);
+// The key a report waits for: the space bar at a page break, Enter after the closing lines.
+enum class WaitFor { kSpace, kEnter };
+
+// Waits for that key; F9 also ends the wait and gives true.
+bool WaitKey(Console& con, WaitFor key);
 
 }  // namespace pylonix

@@ -1,5 +1,6 @@
 #include "analysis/analysis_screen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -153,10 +154,10 @@ void AnalysisSelection::Run() {
     if (!action) continue;
     switch (*action) {
       case SelectionAction::kStart:
-        Report(kScreenReport);
+        Report(ReportMode::kScreen);
         continue;
       case SelectionAction::kPrint:
-        Report(kPrintedReport);
+        Report(ReportMode::kPrinted);
         continue;
       case SelectionAction::kExit:
         return;
@@ -204,11 +205,11 @@ void AnalysisSelection::DrawScreen() {
   con_.WriteName(kSelectionKeys.KeyLine());  // longer than TextLine holds
 }
 
-void AnalysisSelection::Report(int mode) {
+void AnalysisSelection::Report(ReportMode mode) {
   SaveRight(con_, right_save_);
   ClearReportArea(con_);
   const bool cut_short = run_(query_, mode);
-  if (mode == kScreenReport && !cut_short) WaitKey(con_, 2);
+  if (mode == ReportMode::kScreen && !cut_short) WaitKey(con_, WaitFor::kEnter);
   RestoreRight(con_, right_save_);
 }
 
@@ -290,7 +291,7 @@ void AnalysisSelection::EventLetter(int letter) {
 
 // Asks on `row` until a value is accepted: the field takes the place of the text's last two
 // characters and is reopened empty after every key that delivered none. With `half_point`, F7
-// or F8 ending the field accept its value with a half point added.
+// or F8 ending the field accept its value with a half point added (the half point bit set).
 int AnalysisSelection::Prompt(int row, std::string_view text, bool wide, int minimum, int maximum,
                               bool half_point) {
   con_.MoveTo(row, 1);
@@ -346,40 +347,36 @@ void AnalysisSelection::AskFromPicker(int block, int item) {
 }
 
 void AnalysisSelection::AskSpreadBound(int block, int item) {
-  std::int16_t& bound = query_(block, item);
-  if (bound != kBoundUnset) {
-    bound = kBoundUnset;
+  if (query_.Spread(block, item)) {
+    query_.SetSpread(block, item, std::nullopt);
     return;
   }
-  bound = static_cast<std::int16_t>(
-      Prompt(PromptRow(block), kSpreadPrompts[item - kDogMoreThan], true, 0, 50, true));
+  const int typed =
+      Prompt(PromptRow(block), kSpreadPrompts[item - kDogMoreThan], true, 0, 50, true);
+  query_.SetSpread(block, item, SpreadBoundOf(typed));
 }
 
 // With no week in season 4 no range could be accepted, so the prompt is not opened.
 void AnalysisSelection::AskWeekRange() {
-  std::int16_t& range = query_(kTimeBlock, kWeekRange);
-  if (range != 0) {
-    range = 0;
+  if (query_.Weeks()) {
+    query_.SetWeeks(std::nullopt);
     return;
   }
   const int weeks = db_.WeekCount(4);
   if (weeks < 1) return;
   query_(kTimeBlock, kEveryWeek) = 0;
   const int low = Prompt(kWeekRangeRow, "Low week x ?   ", true, 1, weeks);
-  int high = Prompt(kWeekRangeRow, "High week y ?   ", true, 1, weeks);
-  if (high < low) high = low;
-  range = static_cast<std::int16_t>(low * 32 + high);
+  const int high = Prompt(kWeekRangeRow, "High week y ?   ", true, 1, weeks);
+  query_.SetWeeks(WeekRange{low, std::max(low, high)});
 }
 
 void AnalysisSelection::AskEventBound(int item) {
-  std::int16_t& bound = query_(kEventBlock, item);
-  if (bound != 0) {
-    bound = 0;
+  if (query_(kEventBlock, item) != 0) {
+    query_.SetEventBound(item, std::nullopt);
     return;
   }
   const int maximum = item <= kWinLessThan ? 63 : 99;
-  const int value = Prompt(kEventPromptRow, kEventPrompts[item - 1], true, 0, maximum);
-  bound = static_cast<std::int16_t>(value == 0 ? kZeroBound : value);
+  query_.SetEventBound(item, Prompt(kEventPromptRow, kEventPrompts[item - 1], true, 0, maximum));
 }
 
 void AnalysisSelection::AskDay() {
@@ -395,7 +392,7 @@ void AnalysisSelection::AskDay() {
 }
 
 void AnalysisScreen(Context& ctx) {
-  AnalysisSelection screen(ctx.con, ctx.db, [&ctx](const AnalysisQuery& query, int mode) {
+  AnalysisSelection screen(ctx.con, ctx.db, [&ctx](const AnalysisQuery& query, ReportMode mode) {
     return RunAnalysis(ctx, query, mode);
   });
   screen.Run();

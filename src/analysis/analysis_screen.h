@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "analysis/analysis_query.h"
+#include "analysis/analysis_run.h"
 #include "console/console.h"
 #include "season/season_database.h"
 
@@ -38,11 +39,11 @@ using RightSave = std::array<std::uint8_t, kScreenRows * kRightSaveWidth>;
 void SaveRight(const Console& con, RightSave& save);
 void RestoreRight(Console& con, const RightSave& save);
 
-// The screen's key loop over one query. A report run gets the query and kScreenReport or
-// kPrintedReport and tells whether it was cut short.
+// The screen's key loop over one query. A report run gets the query and where the report goes,
+// and tells whether it was cut short.
 class AnalysisSelection {
  public:
-  using ReportRun = std::function<bool(const AnalysisQuery&, int mode)>;
+  using ReportRun = std::function<bool(const AnalysisQuery&, ReportMode mode)>;
 
   AnalysisSelection(Console& con, const SeasonDatabase& db, ReportRun run);
 
@@ -54,7 +55,7 @@ class AnalysisSelection {
 
  private:
   void DrawScreen();
-  void Report(int mode);
+  void Report(ReportMode mode);
   void OptionLetter(int letter);
   void TeamLetter(int block, int letter);
   void TimeLetter(int letter);

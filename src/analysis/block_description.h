@@ -1,5 +1,4 @@
-// The words that describe each selection block in the left column of the analysis screen, and
-// the three-cell writing of a value with a possible half point.
+// The words that describe each selection block in the left column of the analysis screen.
 #pragma once
 
 #include <array>
@@ -7,7 +6,6 @@
 #include "analysis/analysis_query.h"
 #include "console/console.h"
 #include "season/season_database.h"
-#include "widgets/spread_cells.h"
 
 namespace pylonix {
 

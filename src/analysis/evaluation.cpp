@@ -10,30 +10,45 @@ namespace {
 
 constexpr int kEventUnset = 0;
 
-int Decode(int bound, BoundScale scale) {
+// A stored bound on its scale's values: a spread bound in tenths, an EVENT bound of the points
+// scale in tenths (bit 7, the zero bound, not counting), a total bound in whole points.
+std::optional<int> Decoded(int bound, BoundScale scale) {
+  if (scale == BoundScale::kSpread) {
+    const std::optional<SpreadBound> spread = SpreadBoundOf(bound);
+    return spread ? std::optional<int>(spread->Tenths()) : std::nullopt;
+  }
+  if (bound == kEventUnset) return std::nullopt;
   return scale == BoundScale::kEventTotal ? (bound & 127) : Tenths(bound);
 }
 
-int UnsetValue(BoundScale scale) {
-  return scale == BoundScale::kSpread ? kBoundUnset : kEventUnset;
+std::optional<int> TenthsOf(const std::optional<SpreadBound>& bound) {
+  return bound ? std::optional<int>(bound->Tenths()) : std::nullopt;
+}
+
+BoundRange SpreadRange(const AnalysisQuery& query, int block, int more, int less) {
+  return BoundRange(TenthsOf(query.Spread(block, more)), TenthsOf(query.Spread(block, less)),
+                    false);
 }
 
 bool AnySpreadBound(const AnalysisQuery& query, int block) {
   for (int item = kDogMoreThan; item <= kFavLessThan; ++item)
-    if (query(block, item) != kBoundUnset) return true;
+    if (query.Spread(block, item)) return true;
   return false;
 }
 
 }  // namespace
 
-BoundRange::BoundRange(int more, int less, BoundScale scale)
-    : more_set_(more != UnsetValue(scale)),
-      less_set_(less != UnsetValue(scale)),
-      low_(Decode(more, scale)),
-      high_(Decode(less, scale)) {
-  open_ = scale != BoundScale::kSpread && !more_set_ && !less_set_;
+BoundRange::BoundRange(std::optional<int> more, std::optional<int> less, bool open_when_unset)
+    : more_set_(more.has_value()),
+      less_set_(less.has_value()),
+      low_(more.value_or(0)),
+      high_(less.value_or(0)) {
+  open_ = open_when_unset && !more_set_ && !less_set_;
   window_ = more_set_ && less_set_ && high_ >= low_;
 }
+
+BoundRange::BoundRange(int more, int less, BoundScale scale)
+    : BoundRange(Decoded(more, scale), Decoded(less, scale), scale != BoundScale::kSpread) {}
 
 bool InRange(int value, int more, int less, BoundScale scale, bool missing) {
   return BoundRange(more, less, scale).Admits(value, missing);
@@ -49,8 +64,8 @@ SideChoice::SideChoice(const AnalysisQuery& query, int block)
     : home_only_(query(block, kHomeOnly) == 1),
       away_only_(query(block, kAwayOnly) == 1),
       any_spread_bound_(AnySpreadBound(query, block)),
-      dog_(query(block, kDogMoreThan), query(block, kDogLessThan), BoundScale::kSpread),
-      favourite_(query(block, kFavMoreThan), query(block, kFavLessThan), BoundScale::kSpread) {}
+      dog_(SpreadRange(query, block, kDogMoreThan, kDogLessThan)),
+      favourite_(SpreadRange(query, block, kFavMoreThan, kFavLessThan)) {}
 
 bool SideChoice::SpreadAdmits(const WeekEntry& entry) const {
   if (!any_spread_bound_) return true;
@@ -97,9 +112,9 @@ bool TeamSelected(const AnalysisQuery& query, int block, const SeasonDatabase& d
 
 bool WeekSelected(const AnalysisQuery& query, int week) {
   const int every_week = query(kTimeBlock, kEveryWeek);
-  const int range = query(kTimeBlock, kWeekRange);
   if (every_week == 1) return true;
-  if (range != 0) return range / 32 <= week && week <= range % 32;
+  if (const std::optional<WeekRange> range = query.Weeks())
+    return range->low <= week && week <= range->high;
   return every_week == 0;
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/analysis_query.h"
@@ -25,6 +27,20 @@ struct MatchedGame {
   friend bool operator==(const MatchedGame&, const MatchedGame&) = default;
 };
 
+// The two entries of a matched game as the walk read them: the listed team's and its
+// opponent's of the same week.
+struct GameEntries {
+  const WeekEntry& entry;
+  const WeekEntry& other;
+};
+
+// The game's total (GameTotal) from the entries the walk read; the opponent's entry is read
+// only when the listed team's has a code.
+inline int GameTotal(const GameEntries& entries, int slot) {
+  return entries.entry.TotalCode() == kTotalNone ? kTotalNone
+                                                 : GameTotal(entries.entry, entries.other, slot);
+}
+
 // The three scales a pair of bounds is read on. Spread bounds are unset at 63; event bounds are
 // unset at 0, and an event pair with both bounds unset admits everything.
 enum class BoundScale {
@@ -38,6 +54,10 @@ enum class BoundScale {
 // A missing value (an unplayed game's score or margin) fails every bound that is set.
 class BoundRange {
  public:
+  // Bounds on the value's own scale, none where unset. With both unset the range admits every
+  // value when `open_when_unset` (an EVENT pair), and none otherwise (a spread pair).
+  BoundRange(std::optional<int> more, std::optional<int> less, bool open_when_unset);
+  // Stored bounds (the query's items) read on a scale.
   BoundRange(int more, int less, BoundScale scale);
 
   bool Admits(int value, bool missing = false) const {
@@ -207,11 +227,17 @@ bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& 
       // The opponent field as stored: no bit of the mask stands for 0 or for a value above 40.
       const int o = entry.game_word_low & 0x3F;
       if (((opponents >> o) & 1) == 0) continue;
+      const WeekEntry& other = season.Teams[o - 1].Games[w - 1];
       if constexpr (!Plain) {
-        if (!plan.SidesHold(entry, season.Teams[o - 1].Games[w - 1])) continue;
+        if (!plan.SidesHold(entry, other)) continue;
         if (!plan.Event().HoldsFor(team, season.Year, w)) continue;
       }
-      if (!visit(MatchedGame{s, t, w, o})) return false;
+      const MatchedGame game{s, t, w, o};
+      if constexpr (std::is_invocable_v<Visit&, const MatchedGame&, const GameEntries&>) {
+        if (!visit(game, GameEntries{entry, other})) return false;
+      } else {
+        if (!visit(game)) return false;
+      }
     }
   }
   return true;
@@ -219,7 +245,8 @@ bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& 
 
 }  // namespace evaluation_detail
 
-// Calls visit(const MatchedGame&) for every matching game in report order (season, team slot,
+// Calls visit(const MatchedGame&), or visit(const MatchedGame&, const GameEntries&) when the
+// visitor takes the entries too, for every matching game in report order (season, team slot,
 // week); visit returns false to stop the walk (a run cut short).
 template <typename Visit>
 void ForEachMatch(const AnalysisQuery& query, const SeasonDatabase& db, Visit&& visit) {
@@ -267,6 +294,17 @@ inline GameResult AgainstSpreadResult(const WeekEntry& entry) {
   if (!entry.HasResult() || entry.SpreadPoints() == kSpreadUnset) return GameResult::kNone;
   return CompareScores(CoveredMarginTenths(entry), 0);
 }
+// The points scored against a total code 1..126, in half points: over when positive. Only
+// meaningful for a game with both scores.
+inline int OverUnderMargin(const WeekEntry& entry, int total_code) {
+  return 2 * (entry.PointsFor + entry.PointsAgainst) - TotalHalfPoints(total_code);
+}
+// Over (kWon), under (kLost) or a push (kTied) against the game's total (GameTotal's code);
+// kNone without a total or while a score is missing.
+inline GameResult OverUnderResult(const WeekEntry& entry, int total_code) {
+  if (!entry.HasResult() || total_code == kTotalNone) return GameResult::kNone;
+  return CompareScores(OverUnderMargin(entry, total_code), 0);
+}
 // 'W', 'L' or 'T'; a blank for kNone.
 char ResultLetter(GameResult result);
 
@@ -282,8 +320,7 @@ struct AnalysisRecords {
   void Count(const WeekEntry& entry, int total_code) {
     if (!entry.HasResult()) return;
     Tally(straight_up, MarginTenths(entry));
-    if (total_code != kTotalNone)
-      Tally(over_under, 2 * (entry.PointsFor + entry.PointsAgainst) - TotalHalfPoints(total_code));
+    if (total_code != kTotalNone) Tally(over_under, OverUnderMargin(entry, total_code));
     if (entry.SpreadPoints() == kSpreadUnset) return;
     Tally(against_spread, CoveredMarginTenths(entry));
   }
@@ -291,6 +328,11 @@ struct AnalysisRecords {
   void Count(const SeasonDatabase& db, const MatchedGame& game) {
     Count(db.Entry(game.season, game.slot, game.week),
           GameTotal(db, game.season, game.slot, game.week));
+  }
+  // The same from the entries the walk read: the opponent's is looked at only for a game whose
+  // own entry has a total.
+  void Count(const MatchedGame& game, const GameEntries& entries) {
+    Count(entries.entry, GameTotal(entries, game.slot));
   }
   // At least one game with a total and both scores: the report then shows the over/under line.
   bool AnyOverUnder() const { return over_under.won + over_under.lost + over_under.tied > 0; }

@@ -1,21 +1,14 @@
 #include "analysis/report.h"
 
-#include <array>
-#include <string>
-
 #include "analysis/analysis_run.h"
 #include "analysis/printing.h"
-#include "platform/cp437.h"
-#include "widgets/calendar.h"
+#include "analysis/report_text.h"
 #include "widgets/key_table.h"
-#include "widgets/record_cells.h"
-#include "widgets/team_names.h"
 
 namespace pylonix {
 
 namespace {
 
-constexpr int kOverUnderColumn = 52;
 constexpr int kOffLinePause = 3000;
 
 // The report's waits: F9 stops the report, F10 blanks the screen and brings it back; neither has
@@ -26,26 +19,20 @@ constexpr KeyTable<WaitAction, 2> kWaitKeys{{{
     {10, WaitAction::kHide, kOffKeyLine},
 }}};
 
-// The report's date columns: weekday 19..21, month 23..25, day 27..28. ShowGameDate writes a
-// field from two columns behind its start.
-constexpr int kWeekdayStart = 17;
-constexpr int kMonthStart = 21;
-constexpr int kDayStart = 25;
-
 // One run of the report, screen or printer: where the next line goes, which season's heading
 // stands above it, and whether the run has been cut short.
 class ReportRun {
  public:
-  ReportRun(Console& con, const SeasonDatabase& db, const GameLineLayout& layout, int mode)
-      : con_(con), db_(db), layout_(layout), printed_(mode == kPrintedReport), printer_(con) {}
+  ReportRun(Console& con, const SeasonDatabase& db, ReportMode mode)
+      : con_(con), db_(db), printed_(mode == ReportMode::kPrinted), printer_(con) {}
 
   bool Run(const AnalysisQuery& query) {
     if (printed_) {
       printer_.PrintHeader();
       if (printer_.PrinterFailed()) return Finish();
     }
-    ForEachMatch(query, db_, [&](const MatchedGame& game) {
-      Report(game);
+    ForEachMatch(query, db_, [&](const MatchedGame& game, const GameEntries& entries) {
+      Report(game, entries);
       return !cut_short_;
     });
     if (!cut_short_) Close();
@@ -53,7 +40,7 @@ class ReportRun {
   }
 
  private:
-  void Report(const MatchedGame& game) {
+  void Report(const MatchedGame& game, const GameEntries& entries) {
     // A heading written on the last line of a page goes with that page; the next page opens
     // with the heading again.
     while (heading_season_ != game.season) {
@@ -62,8 +49,8 @@ class ReportRun {
       LineStep(true);
       if (cut_short_) return;
     }
-    WriteGameLine(con_, db_, layout_, game, row_);
-    records_.Count(db_, game);
+    WriteGameLine(con_, db_, game, row_);
+    records_.Count(game, entries);
     LineStep(false);
   }
 
@@ -83,7 +70,7 @@ class ReportRun {
     ++page_;
     con_.MoveTo(kReportBottom, kReportMessageColumn);
     con_.WriteText("Press spacebar for next page");
-    if (WaitKey(con_, 1)) cut_short_ = true;
+    if (WaitKey(con_, WaitFor::kSpace)) cut_short_ = true;
     ClearReportArea(con_);
   }
 
@@ -97,26 +84,23 @@ class ReportRun {
     // The over/under line follows the record line only when some reported game has a total
     // and both scores. A record line that would then stand on the prompt's row goes to a fresh
     // page, so that both closing lines are seen.
-    const bool over_under = records_.AnyOverUnder();
+    const ClosingText closing = ClosingLines(records_, CountCells::kReport);
+    const bool over_under = !closing.over_under.empty();
     if (!printed_ && over_under && row_ == kReportLastLine) {
       PageBreak();
       if (cut_short_) return;
     }
     if (!printed_ && row_ < kReportBottom) ++row_;
     con_.MoveTo(row_, kReportLeft);
-    con_.WriteText("record : ");
-    WriteRecord(con_, records_.straight_up);
-    con_.WriteText("    against spread : ");
-    WriteRecord(con_, records_.against_spread);
+    con_.WriteName(closing.records);
     if (printed_) {
       printer_.PrintNewLine();
       printer_.PrintReportRow();
     }
     if (!over_under) return;
     // Its colon under the one of "against spread :", its record under that record.
-    con_.MoveTo(printed_ ? kReportTop : row_ + 1, kOverUnderColumn);
-    con_.WriteText("over/under : ");
-    WriteRecord(con_, records_.over_under);
+    con_.MoveTo(printed_ ? kReportTop : row_ + 1, kReportLeft + closing.over_under_column);
+    con_.WriteName(closing.over_under);
     if (printed_) printer_.PrintReportRow();
   }
 
@@ -132,7 +116,6 @@ class ReportRun {
 
   Console& con_;
   const SeasonDatabase& db_;
-  const GameLineLayout& layout_;
   const bool printed_;
   ReportPrinter printer_;
   int row_ = kReportTop;
@@ -151,30 +134,18 @@ void ClearReportArea(Console& con) {
   }
 }
 
-bool WaitKey(Console& con, int mode) {
+bool WaitKey(Console& con, WaitFor key) {
   for (;;) {
     const KeyEvent event = con.ReadKeyEvent();
     if (TakeHidingKey(con, kWaitKeys, WaitAction::kHide, event)) continue;
     if (kWaitKeys.ActionForEvent(event) == WaitAction::kStop) return true;
-    if (mode == 1 && event.IsOrdinary(key::kSpace)) return false;
-    if (mode == 2 && event.IsOrdinary(key::kEnter)) return false;
+    if (key == WaitFor::kSpace && event.IsOrdinary(key::kSpace)) return false;
+    if (key == WaitFor::kEnter && event.IsOrdinary(key::kEnter)) return false;
   }
 }
 
 void WriteRecord(Console& con, int won, int lost, int tied) {
-  // A count too large for its cells is written as 0, like every number cell of the program.
-  const auto write_count = [&](int value, int width, int maximum) {
-    const std::string digits = std::to_string(value < 0 || value > maximum ? 0 : value);
-    con.WriteBlanks(width - static_cast<int>(digits.size()));
-    con.WriteName(digits);
-  };
-  write_count(won, 3, 999);
-  con.WriteChar('-');
-  write_count(lost, 3, 999);
-  con.WriteChar('-');
-  write_count(tied, 2, 99);
-  con.WriteChar(' ');
-  WritePct(con, WinningPct(WinLossTie{won, lost, tied}));
+  con.WriteName(RecordText(WinLossTie{won, lost, tied}, CountCells::kReport));
 }
 
 void WriteRecord(Console& con, const WinLossTie& record) {
@@ -182,58 +153,23 @@ void WriteRecord(Console& con, const WinLossTie& record) {
 }
 
 void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row) {
-  const std::string_view dashes = "----------------------------";
   con.MoveTo(row, kReportLeft);
-  con.WriteName(dashes);
-  con.WriteChar(' ');
-  con.WriteNum4(db.Year(season));
-  con.WriteChar(' ');
-  con.WriteName(dashes);
+  con.WriteName(SeasonHeadingText(db.Year(season)));
 }
 
-void WriteGameLine(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                   const MatchedGame& game, int row) {
-  const WeekEntry& entry = db.Entry(game.season, game.slot, game.week);
-  std::array<int, 31> weekdays{};
-  ShowGameDate(con, db, MovedDateFields(layout, kWeekdayStart, kMonthStart, kDayStart), game.season,
-               game.slot, game.week, row - GameLineLayout::kBaseRow, 1, weekdays);
-  con.MoveTo(row, 30);
-  if (entry.Away())
-    con.WriteBlanks2();
-  else
-    con.WriteName("at");
-  con.WriteChar(' ');
-  WriteTeamName(con, db, game.season, game.slot);
-  con.MoveTo(row, 48);
-  con.WriteName(entry.Away() ? "at" : "vs");
-  con.WriteChar(' ');
-  WriteTeamName(con, db, game.season, game.opponent);
-  if (entry.HasResult()) {
-    con.MoveTo(row, 66);
-    con.WriteNum2(entry.PointsFor);
-    con.WriteChar('-');
-    con.WriteNum2(entry.PointsAgainst);
-    con.WriteChar(' ');
-    con.WriteChar(ResultLetter(StraightUpResult(entry)));
-  }
-  if (entry.SpreadPoints() != kSpreadUnset) {
-    con.MoveTo(row, 74);
-    con.WriteName(entry.FavouriteOrPickEm() ? "Fv" : "Dg");
-    con.WriteNum2(entry.SpreadPoints());
-    con.WriteChar(entry.SpreadHalf() ? cp437::kHalfSign : ' ');
-    con.WriteChar(' ');
-    if (entry.HasResult()) con.WriteChar(ResultLetter(AgainstSpreadResult(entry)));
-  }
+void WriteGameLine(Console& con, const SeasonDatabase& db, const MatchedGame& game, int row) {
+  con.MoveTo(row, kReportLeft);
+  con.WriteName(GameLineText(db, game));
 }
 
-bool RunAnalysis(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                 const AnalysisQuery& query, int mode) {
-  ReportRun run(con, db, layout, mode);
+bool RunAnalysis(Console& con, const SeasonDatabase& db, const AnalysisQuery& query,
+                 ReportMode mode) {
+  ReportRun run(con, db, mode);
   return run.Run(query);
 }
 
-bool RunAnalysis(Context& ctx, const AnalysisQuery& query, int mode) {
-  return RunAnalysis(ctx.con, ctx.db, ctx.tables.layout, query, mode);
+bool RunAnalysis(Context& ctx, const AnalysisQuery& query, ReportMode mode) {
+  return RunAnalysis(ctx.con, ctx.db, query, mode);
 }
 
 }  // namespace pylonix

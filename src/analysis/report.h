@@ -6,7 +6,6 @@
 #include "analysis/evaluation.h"
 #include "console/console.h"
 #include "season/season_database.h"
-#include "season/tables.h"
 
 namespace pylonix {
 
@@ -23,9 +22,7 @@ void WriteRecord(Console& con, const WinLossTie& record);
 // 28 "-", the season's Year, 28 "-": 62 columns from column 19 of the row.
 void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row);
 
-// The game as its listed team saw it: date, venue, both names, score and result, spread and the
-// result against it. The layout's date fields are moved for the call and put back.
-void WriteGameLine(Console& con, const SeasonDatabase& db, const GameLineLayout& layout,
-                   const MatchedGame& game, int row);
+// The game as its listed team saw it (GameLineText) in columns 19..80 of the row.
+void WriteGameLine(Console& con, const SeasonDatabase& db, const MatchedGame& game, int row);
 
 }  // namespace pylonix

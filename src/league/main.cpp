@@ -1,7 +1,8 @@
 // pylonix-league: writes a statistics file to start from (a fresh league of the 28 clubs of
 // 1986, or the demonstration league of 1983-1986), builds one of real seasons from the public
 // scores file or the nflverse schedule file, brings a file up to date from a newer one of
-// either, and writes a file's games out as a scores file.
+// either, writes a file's games out as a scores file, and runs the analysis over any span of
+// seasons.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "league/csv_table.h"
 #include "league/demo_league.h"
+#include "league/league_analyze.h"
 #include "league/league_export.h"
 #include "league/league_file.h"
 #include "league/league_import.h"
@@ -188,10 +190,110 @@ int Export(const std::string& file, const std::string& out, bool force) {
   return Written(outcome, out, "the games of " + file);
 }
 
+int Analyze(const league::AnalyzeOptions& options) {
+  const league::AnalyzeOutcome outcome = league::Analyze(options, league::LocaleTextStyle());
+  for (const std::string& piece : outcome.out) std::fwrite(piece.data(), 1, piece.size(), stdout);
+  std::fputs(outcome.err.c_str(), stderr);
+  return outcome.status;
+}
+
+// The analyze command's options: the four blocks of the analysis screen by name, and the
+// output.
+void AddAnalyzeOptions(CLI::App& analyze, league::AnalyzeOptions& options) {
+  analyze
+      .add_option("SOURCE", options.sources,
+                  "scores CSV files (the format import reads; their seasons from 1980) and "
+                  "statistics files (every season they hold), any number")
+      ->required();
+  const auto text = [](CLI::App& command, const std::string& name,
+                       std::optional<std::string>& target, const std::string& help,
+                       const std::string& type, const std::string& group) {
+    command
+        .add_option_function<std::string>(
+            name, [&target](const std::string& value) { target = value; }, help)
+        ->type_name(type)
+        ->group(group);
+  };
+  for (const auto& [side, prefix, group, who] :
+       {std::tuple{&options.team, std::string("--team"), std::string("TEAM"),
+                   std::string("the team")},
+        std::tuple{&options.opponent, std::string("--opponent"), std::string("OPPONENT"),
+                   std::string("the opponent")}}) {
+    text(analyze, prefix, side->team,
+         who +
+             ": a club by any of its names (full, location or nickname), that franchise in "
+             "every season; in a statistics file a club of its newest season",
+         "NAME", group);
+    text(analyze, prefix + "-division", side->division,
+         who +
+             "'s division: AFC East, AFC Central, AFC North, AFC South, AFC West, the same of "
+             "the NFC, or its code 1-6, 9-16; East and West take in both eras",
+         "NAME|N", group);
+    text(analyze, prefix + "-conference", side->conference, who + "'s conference", "AFC|NFC",
+         group);
+    analyze.add_flag(prefix + "-all", side->all, "all teams (also when none of the four is given)")
+        ->group(group);
+    analyze.add_flag(prefix + "-home", side->home, who + " at home")->group(group);
+    analyze.add_flag(prefix + "-away", side->away, who + " away")->group(group);
+    for (const auto& [name, target, words] :
+         {std::tuple{"-dog-more-than", &side->dog_more_than, "an underdog by X or more"},
+          std::tuple{"-dog-less-than", &side->dog_less_than, "an underdog by X or less"},
+          std::tuple{"-fav-more-than", &side->fav_more_than, "a favourite by X or more"},
+          std::tuple{"-fav-less-than", &side->fav_less_than, "a favourite by X or less"}})
+      text(analyze, prefix + name, *target,
+           who + " " + words + " (0 to 50 points, halves as 3.5; a pick'em is a favourite)", "X",
+           group);
+  }
+  text(analyze, "--seasons", options.seasons,
+       "a range (1980-2022) or a list (1983,1990); by default every season the sources give",
+       "RANGE", "TIME");
+  text(analyze, "--weeks", options.weeks, "weeks LOW to HIGH of each season (1 to 20)", "LOW-HIGH",
+       "TIME");
+  analyze
+      .add_flag("--event-same-week", options.event_same_week,
+                "the EVENT conditions are tested on the listed game itself")
+      ->group("TIME");
+  analyze
+      .add_flag("--event-week-before", options.event_week_before,
+                "the EVENT conditions are tested on the team's game of the week before")
+      ->group("TIME");
+  league::EventOptions& event = options.event;
+  for (const auto& [name, target, words] :
+       {std::tuple{"--score-more-than", &event.score_more_than, "the team scored N or more"},
+        std::tuple{"--score-less-than", &event.score_less_than, "the team scored N or fewer"},
+        std::tuple{"--lose-more-than", &event.lose_more_than, "lost (or tied) by N or more"},
+        std::tuple{"--lose-less-than", &event.lose_less_than, "lost (or tied) by N or fewer"},
+        std::tuple{"--win-more-than", &event.win_more_than, "won (or tied) by N or more"},
+        std::tuple{"--win-less-than", &event.win_less_than, "won (or tied) by N or fewer"}})
+    text(analyze, name, *target, std::string(words) + " (0 to 63)", "N", "EVENT");
+  text(analyze, "--total-more-than", event.total_more_than,
+       "both scores together N or more (0 to 99)", "N", "EVENT");
+  text(analyze, "--total-less-than", event.total_less_than,
+       "both scores together N or fewer (0 to 99)", "N", "EVENT");
+  text(analyze, "--day", event.day, "the game was played on that day", "Sun|Mon|...", "EVENT");
+  analyze.add_flag("--by-season", options.by_season,
+                   "one row per season (games, records, a bar of the record against the spread) "
+                   "instead of the game lines");
+  analyze.add_option("--format", options.format, "text for a person, csv or json for a program")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->type_name("FORMAT")
+      ->capture_default_str();
+  analyze.add_flag("--skip-bad-lines", options.skip_bad_lines,
+                   "leave out the lines of the seasons asked for that cannot be read (each named) "
+                   "instead of analysing nothing");
+  analyze.footer(
+      "A block without a team choice (--team, --team-division, --team-conference, --team-all; "
+      "the same for --opponent) means All Teams: a command line is not the form, where such a "
+      "block matches nothing. \"More than\" and \"less than\" take in the bound itself. The "
+      "EVENT conditions need --event-same-week or --event-week-before. A season two sources "
+      "hold is taken from the one named last. Nothing is written to a source. Exit status 2 "
+      "for a bad option, name, bound, source or line.");
+}
+
 int RunLeagueTool(int argc, char** argv) {
   CLI::App app{
       "Writes, fills in and exports pylonix statistics files (FILE is pyldata.dat here unless "
-      "named).",
+      "named), and analyses any span of seasons.",
       "pylonix-league"};
   app.set_version_flag("--version", std::string("pylonix-league ") + PYLONIX_VERSION);
   app.require_subcommand(1);
@@ -270,6 +372,14 @@ int RunLeagueTool(int argc, char** argv) {
   exporter->add_option("-o", out, "the CSV file to write")->type_name("OUT.csv");
   exporter->add_flag("--force", force, "replace OUT.csv when it exists");
 
+  league::AnalyzeOptions analyze_options;
+  CLI::App* analyze = app.add_subcommand(
+      "analyze",
+      "the analysis screen's query over any span of seasons, read from scores CSV files and "
+      "statistics files: the matching games under their season headings and their records "
+      "straight up, against the spread and over/under");
+  AddAnalyzeOptions(*analyze, analyze_options);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -284,6 +394,7 @@ int RunLeagueTool(int argc, char** argv) {
   if (app.got_subcommand(import))
     return Import(scores, teams, seasons, file, force, skip_bad_lines, quiet);
   if (app.got_subcommand(update)) return Update(file, scores, teams, update_options, quiet);
+  if (app.got_subcommand(analyze)) return Analyze(analyze_options);
   return Export(file, out, force);
 }
 

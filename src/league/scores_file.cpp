@@ -186,7 +186,7 @@ CsvFilter SeasonFilter(std::function<bool(int)> wanted) {
           }};
 }
 
-Result<std::vector<int>> ParseSeasonList(std::string_view text) {
+Result<std::vector<int>> ParseSeasonList(std::string_view text, int most) {
   std::vector<int> years;
   std::string_view rest = text;
   while (true) {
@@ -205,7 +205,7 @@ Result<std::vector<int>> ParseSeasonList(std::string_view text) {
     if (last < first) {
       return Error{ErrorKind::kOutOfRange, "the season range " + Visible(item) + " runs backwards"};
     }
-    if (last - first >= 4) last = first + 4;  // enough to tell that there are too many
+    if (last - first >= most) last = first + most;  // enough to tell that there are too many
     for (int y = first; y <= last; ++y) years.push_back(y);
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
@@ -214,9 +214,12 @@ Result<std::vector<int>> ParseSeasonList(std::string_view text) {
   if (std::adjacent_find(years.begin(), years.end()) != years.end()) {
     return Error{ErrorKind::kMalformed, "a season is named twice in " + Visible(text)};
   }
-  if (years.size() > 4) {
-    return Error{ErrorKind::kOutOfRange,
-                 "a statistics file holds at most four seasons; " + Visible(text) + " are more"};
+  if (years.size() > static_cast<std::size_t>(most)) {
+    return Error{
+        ErrorKind::kOutOfRange,
+        most == kSeasons
+            ? "a statistics file holds at most four seasons; " + Visible(text) + " are more"
+            : "at most " + std::to_string(most) + " seasons; " + Visible(text) + " are more"};
   }
   return years;
 }

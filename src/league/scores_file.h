@@ -141,6 +141,7 @@ CsvFilter SeasonFilter(std::function<bool(int)> wanted);
 
 // "1987-1990", "1987,1989,1990" or "1990": the years in ascending order, or the reason they are
 // not (kMalformed for text that names no years, kOutOfRange for too many or a range backwards).
-Result<std::vector<int>> ParseSeasonList(std::string_view text);
+// At most `most` years: the four a statistics file holds unless given.
+Result<std::vector<int>> ParseSeasonList(std::string_view text, int most = kSeasons);
 
 }  // namespace pylonix::league

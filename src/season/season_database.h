@@ -340,20 +340,27 @@ class SeasonDatabase {
   TeamRecord scratch_team_{};
 };
 
-// The closing total of the game of (season, slot, week) as its code 1..126, or kTotalNone: the
-// entry has an opponent, the opponent's entry of that week names the slot back, and both hold
-// the same code in 1..126. A spare byte the program did not write (the file format leaves it
-// free) thus shows a total in about one game in 128 at most, and never on a bye or a
-// half-typed game. The entry's own code is tested first: a game without one (every game of a
-// file without totals) never reads the opponent's entry.
+// The closing total of a game from its two entries, `other` being the week's entry of `entry`'s
+// opponent, as its code 1..126, or kTotalNone: both hold the same code in 1..126 and `other`
+// names `slot`, the owner of `entry`, back. A spare byte the program did not write (the file
+// format leaves it free) thus shows a total in about one game in 128 at most, and never on a bye
+// or a half-typed game. The opponent field is compared as stored: a value above 40 names no slot.
+inline int GameTotal(const WeekEntry& entry, const WeekEntry& other, int slot) {
+  const int code = entry.TotalCode();
+  // Bits 1..7 of the spare bytes (the codes) and the opponent field against the slot, at once.
+  const unsigned differs = ((entry.spare ^ other.spare) & 0xFEu) |
+                           ((other.game_word_low & 0x3Fu) ^ static_cast<unsigned>(slot));
+  return differs == 0 && code >= kFirstTotalCode && code <= kLastTotalCode ? code : kTotalNone;
+}
+
+// The closing total of the game of (season, slot, week), by the rule above. The entry's own code
+// is tested first: a game without one (every game of a file without totals) never reads its
+// opponent's entry.
 inline int GameTotal(const SeasonDatabase& db, int season, int slot, int week) {
   const WeekEntry& entry = db.Entry(season, slot, week);
   const int code = entry.TotalCode();
   if (code < kFirstTotalCode || code > kLastTotalCode) return kTotalNone;
-  const int opponent = entry.Opponent();
-  if (opponent < 1) return kTotalNone;
-  const WeekEntry& other = db.Entry(season, opponent, week);
-  return other.Opponent() == slot && other.TotalCode() == code ? code : kTotalNone;
+  return GameTotal(entry, db.Entry(season, entry.Opponent(), week), slot);
 }
 
 }  // namespace pylonix

@@ -1,5 +1,7 @@
 #include "widgets/record_cells.h"
 
+#include "season/number_cells.h"
+
 namespace pylonix {
 
 void WriteWonLostTied(Console& con, const WinLossTie& record) {
@@ -13,15 +15,7 @@ void WriteWonLostTied(Console& con, const WinLossTie& record) {
 }
 
 void WritePct(Console& con, int pct) {
-  if (pct == 1000) {
-    con.WriteName("1.000");
-    return;
-  }
-  if (pct < 0 || pct > 999) pct = 0;
-  con.WriteName(" .");
-  con.WriteDigit(pct / 100);
-  con.WriteDigit(pct / 10 % 10);
-  con.WriteDigit(pct % 10);
+  con.WriteName(PctCells(pct));
 }
 
 }  // namespace pylonix

@@ -85,9 +85,8 @@ TEST_F(EvaluationReal, OneClubInEveryYearReportsTheRecordsCountedFromTheFile) {
   testing::ScriptedPlatform platform;
   platform.Type("   ");
   Console con(platform);
-  GameLineLayout layout;
   ClearReportArea(con);
-  EXPECT_FALSE(RunAnalysis(con, seasons_.db, layout, query, kScreenReport));
+  EXPECT_FALSE(RunAnalysis(con, seasons_.db, query, ReportMode::kScreen));
   EXPECT_EQ(platform.KeysLeft(), 0u);
   EXPECT_EQ(con.RowText(3).substr(18),
             "---------------------------- 1986 ----------------------------");

@@ -87,7 +87,6 @@ AnalysisQuery MiamiQuery() {
 struct PrintedRun {
   ScriptedPlatform platform;
   Console con{platform};
-  GameLineLayout layout;
   bool cut_short = false;
 
   void Run(const testing::League& league, const AnalysisQuery& query) {
@@ -97,7 +96,7 @@ struct PrintedRun {
   // The run on the screen as it stands.
   void Print(const testing::League& league, const AnalysisQuery& query) {
     ClearReportArea(con);
-    cut_short = RunAnalysis(con, league.db, layout, query, kPrintedReport);
+    cut_short = RunAnalysis(con, league.db, query, ReportMode::kPrinted);
   }
   std::string ReportRow(int row) const { return con.RowText(row).substr(18); }
 };
@@ -113,7 +112,6 @@ TEST(ReportPrinting, APrintedReportIsTheHeaderAndEightyCharacterLinesInOneJob) {
   EXPECT_EQ(run.platform.jobs_ended, 1);
   EXPECT_TRUE(run.platform.sleeps.empty());
   EXPECT_EQ(run.ReportRow(3), kBlankReportRow) << "each line is blanked once printed";
-  EXPECT_EQ(run.layout.column, GameLineLayout::kStandardColumns);
 }
 
 TEST(ReportPrinting, TheOverUnderLineIsPrintedAfterTheRecordLine) {
@@ -198,10 +196,9 @@ TEST(ReportPrinting, AWaitForThePrinterIsShownUntilItEnds) {
     WaitingPrinter platform;
     platform.end_job_fails = refused;
     Console con(platform);
-    GameLineLayout layout;
     DrawSelectionColumn(con);
     ClearReportArea(con);
-    EXPECT_EQ(RunAnalysis(con, MiamiSoFar().db, layout, MiamiQuery(), kPrintedReport), refused);
+    EXPECT_EQ(RunAnalysis(con, MiamiSoFar().db, MiamiQuery(), ReportMode::kPrinted), refused);
     EXPECT_EQ(platform.during, Field("      Waiting for the print spooler (F9 cancels)", 62));
     EXPECT_EQ(platform.after, kBlankReportRow);
     EXPECT_EQ(con.RowText(3).substr(18), refused ? kOffLineRow : kBlankReportRow);

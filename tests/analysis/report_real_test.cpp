@@ -118,12 +118,11 @@ class ReportReal : public testing::RealSeasonsTest {
       testing::ScriptedPlatform platform;
       platform.Type(std::string(page, ' '));
       Console con(platform);
-      GameLineLayout layout;
       ClearReportArea(con);
       bool ran_out = false;
       bool cut_short = false;
       try {
-        cut_short = RunAnalysis(con, seasons_.db, layout, query, kScreenReport);
+        cut_short = RunAnalysis(con, seasons_.db, query, ReportMode::kScreen);
       } catch (const testing::ScriptExhausted&) {
         ran_out = true;
       }

@@ -50,14 +50,13 @@ std::string ReportRow(const Console& con, int row) {
 struct Report {
   ScriptedPlatform platform;
   Console con{platform};
-  GameLineLayout layout;
   bool cut_short = false;
   bool ran_out = false;
 
   void Run(const testing::League& league, const AnalysisQuery& query) {
     ClearReportArea(con);
     try {
-      cut_short = RunAnalysis(con, league.db, layout, query, kScreenReport);
+      cut_short = RunAnalysis(con, league.db, query, ReportMode::kScreen);
     } catch (const ScriptExhausted&) {
       ran_out = true;
     }
@@ -94,8 +93,6 @@ TEST(ReportScreen, NineteenGamesFillAPageAndTheClosingLinesOpenTheNext) {
   EXPECT_EQ(ReportRow(second.con, 4),
             "record :  10-  9- 0  .526    against spread :  10-  0- 9  .763");
   for (int row = 5; row <= 23; ++row) EXPECT_EQ(ReportRow(second.con, row), kBlankReportRow) << row;
-  EXPECT_EQ(second.layout.column, GameLineLayout::kStandardColumns)
-      << "the date fields are put back";
 }
 
 TEST(ReportScreen, TheTwentyFirstLineOpensPageTwoWithTheHeadingRepeated) {
@@ -328,17 +325,23 @@ TEST(ReportScreen, NoMatchingGameStaysAloneWithTotalsInTheStore) {
 }
 
 struct WaitCase {
-  int mode;
+  WaitFor mode;
   const char* keys;  // s space, e Enter, 9 F9, 0 F10, x the letter x
   bool result;
   std::size_t keys_left;
 };
 
+const char* Named(WaitFor key) {
+  return key == WaitFor::kSpace ? "space" : "Enter";
+}
+
 TEST(ReportScreen, WaitKeyEndsOnItsKeyOrF9AndIgnoresEverythingWhileTheScreenIsHidden) {
+  constexpr WaitFor kSpace = WaitFor::kSpace;
+  constexpr WaitFor kEnter = WaitFor::kEnter;
   const WaitCase cases[] = {
-      {1, "s", false, 0}, {1, "es", false, 0},    {1, "xs", false, 0},
-      {1, "9s", true, 1}, {2, "e", false, 0},     {2, "se", false, 0},
-      {2, "9e", true, 1}, {1, "0s90s", false, 0}, {2, "0e0e", false, 0},
+      {kSpace, "s", false, 0}, {kSpace, "es", false, 0},    {kSpace, "xs", false, 0},
+      {kSpace, "9s", true, 1}, {kEnter, "e", false, 0},     {kEnter, "se", false, 0},
+      {kEnter, "9e", true, 1}, {kSpace, "0s90s", false, 0}, {kEnter, "0e0e", false, 0},
   };
   for (const WaitCase& c : cases) {
     ScriptedPlatform platform;
@@ -354,11 +357,11 @@ TEST(ReportScreen, WaitKeyEndsOnItsKeyOrF9AndIgnoresEverythingWhileTheScreenIsHi
     try {
       result = WaitKey(con, c.mode);
     } catch (const ScriptExhausted&) {
-      ADD_FAILURE() << "the wait did not end: mode " << c.mode << " keys " << c.keys;
+      ADD_FAILURE() << "the wait did not end: mode " << Named(c.mode) << " keys " << c.keys;
       continue;
     }
-    EXPECT_EQ(result, c.result) << "mode " << c.mode << " keys " << c.keys;
-    EXPECT_EQ(platform.KeysLeft(), c.keys_left) << "mode " << c.mode << " keys " << c.keys;
+    EXPECT_EQ(result, c.result) << "mode " << Named(c.mode) << " keys " << c.keys;
+    EXPECT_EQ(platform.KeysLeft(), c.keys_left) << "mode " << Named(c.mode) << " keys " << c.keys;
     EXPECT_TRUE(con.ScreenVisible());
   }
 }

@@ -4,6 +4,7 @@
 
 #include "analysis/block_description.h"
 #include "analysis/selection_fixture.h"
+#include "widgets/spread_cells.h"
 
 namespace pylonix::selection_test {
 namespace {

@@ -76,9 +76,9 @@ class SelectionTest : public ::testing::Test {
   testing::ScriptedPlatform platform_;
   Console con_{platform_};
   SeasonDatabase db_;
-  std::vector<int> run_modes_;
+  std::vector<ReportMode> run_modes_;
   bool run_cut_short_ = false;
-  AnalysisSelection screen_{con_, db_, [this](const AnalysisQuery&, int mode) {
+  AnalysisSelection screen_{con_, db_, [this](const AnalysisQuery&, ReportMode mode) {
                               run_modes_.push_back(mode);
                               for (int row = 3; row <= 22; ++row) {
                                 con_.MoveTo(row, 19);

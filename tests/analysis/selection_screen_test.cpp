@@ -175,7 +175,7 @@ TEST(SelectionRightSave, RestoresCharactersOfColumns19To80AndNoAttribute) {
 
 TEST_F(SelectionTest, StartShowsTheReportUntilEnterThenRestoresTheOptionLists) {
   EXPECT_FALSE(RunKeys("{F5} a{F5}"));  // only Enter (or F9) ends the wait
-  EXPECT_EQ(run_modes_, std::vector<int>{kScreenReport});
+  EXPECT_EQ(run_modes_, std::vector<ReportMode>{ReportMode::kScreen});
   EXPECT_EQ(con_.RowText(3), Padded("TEAM SELECTION    report line"));
   EXPECT_EQ(con_.RowText(23).substr(18), std::string(62, ' '));  // the report area was cleared
   EXPECT_FALSE(RunKeys("{F5}\r"));
@@ -196,7 +196,7 @@ TEST_F(SelectionTest, PrintAndACutShortStartRestoreWithoutWaiting) {
   run_cut_short_ = true;
   EXPECT_FALSE(RunKeys("{F5}"));
   EXPECT_EQ(con_.RowText(3), kTeamTitleRow);
-  EXPECT_EQ(run_modes_, (std::vector<int>{kPrintedReport, kScreenReport}));
+  EXPECT_EQ(run_modes_, (std::vector<ReportMode>{ReportMode::kPrinted, ReportMode::kScreen}));
 }
 
 // The screen as the menu starts it: the real report run over one game of 1986, Miami at home

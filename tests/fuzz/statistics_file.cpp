@@ -264,7 +264,7 @@ void CheckMatches(const SeasonDatabase& db, const AnalysisQuery& query) {
 void Analysis(const SeasonDatabase& db, const std::uint8_t* tail, std::size_t tail_size) {
   for (const AnalysisQuery& query : Queries(tail, tail_size)) {
     CheckMatches(db, query);
-    for (const int mode : {kScreenReport, kPrintedReport}) {
+    for (const ReportMode mode : {ReportMode::kScreen, ReportMode::kPrinted}) {
       PrinterPlatform platform;
       for (int i = 0; i < kPageKeys; ++i) platform.Type(" ");
       // A printer that gives up after some lines: long reports cost the fuzzer less, and the
@@ -274,17 +274,15 @@ void Analysis(const SeasonDatabase& db, const std::uint8_t* tail, std::size_t ta
       con.ClearScreen();
       for (int block = kTeamBlock; block <= kEventBlock; ++block)
         DescribeBlock(con, db, query, block);
-      GameLineLayout layout;
       bool cut_short = true;
       try {
-        cut_short = RunAnalysis(con, db, layout, query, mode);
+        cut_short = RunAnalysis(con, db, query, mode);
       } catch (const testing::ScriptExhausted&) {
         fuzzing::Fault("the report waits more often than it has pages");
       }
       Check(cut_short == (platform.timeouts > 0),
             "a report cut short without F9 or a printer failure, or one that went on");
-      Check(layout.column == GameLineLayout::kStandardColumns, "the layout is left moved");
-      if (mode == kPrintedReport) Check(platform.jobs_ended == 1, "not one print job");
+      if (mode == ReportMode::kPrinted) Check(platform.jobs_ended == 1, "not one print job");
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "league/demo_league.h"
+#include "league/league_analyze.h"
 #include "season/statistics_file.h"
 #include "support/temp_folder.h"
 #include "support/test_data.h"
@@ -412,6 +414,62 @@ TEST_F(LeagueToolTest, NoRawControlByteReachesTheTerminal) {
               std::string::npos)
         << result.output;
   }
+}
+
+// analyze as a user types it: the conditions by name, status 2 for an option or a value it does
+// not know, a --help that says what a block without a team choice means, the half point of a
+// locale without UTF-8, and its source left as it was.
+TEST_F(LeagueToolTest, AnalyzeTakesItsConditionsByNameAndLeavesItsSourceAlone) {
+  const std::string scores =
+      "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+      "score_away,team_away,team_favorite_id,spread_favorite,over_under_line\n"
+      "9/7/1986,1986,1,FALSE,Chicago Bears,41,31,Cleveland Browns,CHI,-7.5,40\n"
+      "9/14/1986,1986,2,FALSE,Cleveland Browns,14,17,Chicago Bears,CLE,-1,36.5\n";
+  WriteFileBytes(folder_.Path() / "scores.csv", scores);
+  const std::string analyze = kLeagueTool + " analyze " + Target("scores.csv");
+  RunResult result = RunCommand(analyze + " --team Bears --team-home --format csv");
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output,
+            "season,week,date,team,opponent,venue,points_for,points_against,su,spread,ats,total,"
+            "ou\n1986,1,1986-09-07,Chicago,Cleveland,home,41,31,W,-7.5,W,40,O\n");
+  result = RunCommand("LC_ALL=C " + analyze + " --team 'Chicago Bears'");
+  EXPECT_EQ(result.status, 0) << result.output;
+  const std::string half = league::HalfPointText(league::TextStyle{false});
+  EXPECT_NE(result.output.find("Fv 7" + half + " W\n"), std::string::npos) << result.output;
+  EXPECT_EQ(std::count_if(result.output.begin(), result.output.end(),
+                          [](char c) { return static_cast<unsigned char>(c) >= 128; }),
+            0);
+  for (const char* bad : {" --team-colour blue", " --format xml", " --weeks", ""}) {
+    const std::string command = bad[0] == '\0' ? kLeagueTool + " analyze" : analyze + bad;
+    result = RunCommand(command);
+    EXPECT_EQ(result.status, 2) << bad;
+    EXPECT_NE(result.output.find("Usage: pylonix-league analyze"), std::string::npos) << bad;
+  }
+  result = RunCommand(analyze + " --team Bears --team-division 'NFC Central'");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.output,
+            "pylonix-league: --team and --team-division are two choices of one kind; give one of "
+            "them\n");
+  result = RunCommand(kLeagueTool + " analyze --help");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.output.find("means All Teams"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("--event-week-before"), std::string::npos) << result.output;
+  EXPECT_EQ(ReadFileBytes(folder_.Path() / "scores.csv"), scores);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"scores.csv"});
+}
+
+// The league tool carries the evaluation and the report's words, and nothing of the screens:
+// no console, no analysis screen, no terminal library.
+TEST_F(LeagueToolTest, AnalyzeLinksTheEvaluationAndNoScreen) {
+  const RunResult symbols = RunCommand("nm -C '" + kLeagueTool + "'");
+  ASSERT_EQ(symbols.status, 0) << symbols.output.substr(0, 200);
+  EXPECT_NE(symbols.output.find("pylonix::QueryPlan::QueryPlan"), std::string::npos);
+  EXPECT_NE(symbols.output.find("pylonix::GameLineText"), std::string::npos);
+  for (const char* screen : {"pylonix::Console::", "pylonix::AnalysisSelection",
+                             "pylonix::RunAnalysis", "initscr", "newterm"})
+    EXPECT_EQ(symbols.output.find(screen), std::string::npos) << screen;
+  const RunResult libraries = RunCommand("ldd '" + kLeagueTool + "'");
+  EXPECT_EQ(libraries.output.find("curses"), std::string::npos) << libraries.output;
 }
 
 }  // namespace
