@@ -98,7 +98,7 @@ void PlainTally(benchmark::State& state) {
           const int o = entry.Opponent();
           if (o == 0) continue;
           records.Count(entry, Claims ? entry.TotalCode()
-                                       : GameTotal(entry, season.Teams[o - 1].Games[w - 1], t));
+                                      : GameTotal(entry, season.Teams[o - 1].Games[w - 1], t));
           ++games;
         }
     }
