@@ -16,6 +16,23 @@ std::string Years(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
 
+// Sorted by text, and for one text by the club's place: the first entry of a text is the club a
+// scan in the table's order would find first.
+void SortIndex(std::vector<std::pair<std::string_view, std::size_t>>& index) {
+  std::sort(index.begin(), index.end());
+  index.erase(std::unique(index.begin(), index.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              index.end());
+}
+
+const TeamName* Indexed(const std::vector<std::pair<std::string_view, std::size_t>>& index,
+                        const std::vector<TeamName>& clubs, std::string_view text) {
+  const auto it = std::lower_bound(index.begin(), index.end(), text,
+                                   [](const std::pair<std::string_view, std::size_t>& entry,
+                                      std::string_view wanted) { return entry.first < wanted; });
+  return it != index.end() && it->first == text ? &clubs[it->second] : nullptr;
+}
+
 }  // namespace
 
 SeasonClubs::SeasonClubs(int year,
@@ -35,16 +52,25 @@ SeasonClubs::SeasonClubs(int year,
     const auto extra = extra_names.find(&club);
     extras_.push_back(extra != extra_names.end() ? extra->second : std::vector<std::string>{});
   }
+  // The views point into clubs_, extras_ and the table, none of which changes from here on.
+  for (std::size_t i = 0; i < clubs_.size(); ++i) {
+    const Club& club = *table_[i];
+    by_name_.emplace_back(clubs_[i].name, i);
+    for (const std::string& extra : extras_[i]) by_name_.emplace_back(extra, i);
+    by_id_.emplace_back(club.id, i);
+    for (std::string_view alias : club.aliases)
+      if (!alias.empty()) by_id_.emplace_back(alias, i);
+    for (const ClubAbbreviation& abbreviation : club.abbreviations)
+      if (!abbreviation.id.empty()) by_id_.emplace_back(abbreviation.id, i);
+    by_id_.emplace_back(clubs_[i].name, i);
+  }
+  SortIndex(by_name_);
+  SortIndex(by_id_);
 }
 
 SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
   Found found;
-  for (std::size_t i = 0; i < clubs_.size(); ++i)
-    if (clubs_[i].name == name ||
-        std::find(extras_[i].begin(), extras_[i].end(), name) != extras_[i].end()) {
-      found.team = &clubs_[i];
-      return found;
-    }
+  if ((found.team = Indexed(by_name_, clubs_, name))) return found;
   // The location alone or the nickname alone, as the table names the club this season.
   for (std::size_t i = 0; i < clubs_.size(); ++i) {
     const ClubName& club_name = *table_[i]->NameIn(year_);
@@ -69,9 +95,7 @@ SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
 }
 
 const TeamName* SeasonClubs::WithId(std::string_view id) const {
-  for (std::size_t i = 0; i < clubs_.size(); ++i)
-    if (table_[i]->HasId(id) || clubs_[i].name == id) return &clubs_[i];
-  return nullptr;
+  return Indexed(by_id_, clubs_, id);
 }
 
 const TeamName* SeasonClubs::WithAbbreviation(std::string_view abbreviation) const {

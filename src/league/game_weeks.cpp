@@ -1,5 +1,7 @@
 #include "league/game_weeks.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 
@@ -38,6 +40,27 @@ std::vector<sys_days> WeekSundays(const std::vector<const ScoreRow*>& rows) {
   return sundays;
 }
 
+// A number for each club of a season's games and each of its weeks 1..kMostImportWeeks, 0 at
+// first: a table with a row per club, the clubs found by their TeamName.
+class ClubWeeks {
+ public:
+  explicit ClubWeeks(const std::vector<const ScoreRow*>& rows) {
+    for (const ScoreRow* row : rows) clubs_.insert(clubs_.end(), {row->home, row->away});
+    std::sort(clubs_.begin(), clubs_.end(), std::less<>());
+    clubs_.erase(std::unique(clubs_.begin(), clubs_.end()), clubs_.end());
+    counts_.resize(clubs_.size());
+  }
+  int& operator()(const TeamName* club, int week) {
+    const auto place =
+        std::lower_bound(clubs_.begin(), clubs_.end(), club, std::less<>()) - clubs_.begin();
+    return counts_[static_cast<std::size_t>(place)][static_cast<std::size_t>(week)];
+  }
+
+ private:
+  std::vector<const TeamName*> clubs_;  // sorted
+  std::vector<std::array<int, kMostImportWeeks + 1>> counts_;
+};
+
 }  // namespace
 
 SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
@@ -45,6 +68,7 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
   SeasonWeeks season;
   season.year = year;
   std::vector<const ScoreRow*> placeable;
+  placeable.reserve(rows.size());
   for (const ScoreRow* row : rows) {
     if (MonthCode(year, row->date) == 0) {
       bad_lines.push_back({row->line, "date " + FormatDate(row->date) +
@@ -62,10 +86,11 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
 
   // How many games each club has in each week, as labelled, then as moved.
   // (One TeamName stands for each club of a season.)
-  std::map<std::pair<const TeamName*, int>, int> busy;
+  ClubWeeks busy(placeable);
+  season.games.reserve(placeable.size());
   for (const ScoreRow* row : placeable) {
-    ++busy[{row->home, row->week}];
-    ++busy[{row->away, row->week}];
+    ++busy(row->home, row->week);
+    ++busy(row->away, row->week);
   }
   for (const ScoreRow* row : placeable) {
     PlacedGame game{row, row->week, MonthCode(year, row->date)};
@@ -74,11 +99,11 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
     for (int w = 1; w <= kMostImportWeeks && dated == 0; ++w)
       if (sundays[w - 1] == sunday) dated = w;
     if (dated != 0 && dated != row->week) {
-      const bool free = busy[{row->home, dated}] == 0 && busy[{row->away, dated}] == 0;
+      const bool free = busy(row->home, dated) == 0 && busy(row->away, dated) == 0;
       if (free) {
         for (const TeamName* team : {row->home, row->away}) {
-          --busy[{team, row->week}];
-          ++busy[{team, dated}];
+          --busy(team, row->week);
+          ++busy(team, dated);
         }
         game.week = dated;
       }
@@ -87,19 +112,23 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
     season.games.push_back(game);
   }
 
-  std::map<std::pair<const TeamName*, int>, int> first_line;
+  ClubWeeks first_game(placeable);  // 1 + the index of each club's first game of a week, or 0
   std::vector<PlacedGame> kept;
-  for (const PlacedGame& game : season.games) {
+  kept.reserve(season.games.size());
+  for (std::size_t i = 0; i < season.games.size(); ++i) {
+    const PlacedGame& game = season.games[i];
     bool placed = true;
     for (const TeamName* team : {game.row->home, game.row->away}) {
-      const auto [it, fresh] = first_line.emplace(std::pair{team, game.week}, game.row->line);
-      if (!fresh) {
-        errors.push_back({game.row->line, team->name + " plays twice in week " +
-                                              std::to_string(game.week) + " of " +
-                                              std::to_string(year) + " (also on line " +
-                                              std::to_string(it->second) + ")"});
-        placed = false;
+      int& first = first_game(team, game.week);
+      if (first == 0) {
+        first = static_cast<int>(i) + 1;
+        continue;
       }
+      errors.push_back(
+          {game.row->line, team->name + " plays twice in week " + std::to_string(game.week) +
+                               " of " + std::to_string(year) + " (also on line " +
+                               std::to_string(season.games[first - 1].row->line) + ")"});
+      placed = false;
     }
     if (!placed) continue;
     season.weeks = std::max(season.weeks, game.week);

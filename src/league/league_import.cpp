@@ -15,9 +15,10 @@ namespace pylonix::league {
 namespace {
 
 // One season as read: its games by football week, and the name each club played under.
+// Club ids are views of the TeamNames' own, which the importer's ClubDirectory keeps.
 struct SeasonGames {
   SeasonWeeks weeks;
-  std::map<std::string, const TeamName*> clubs;  // by club id
+  std::map<std::string_view, const TeamName*> clubs;  // by club id
   int playoffs = 0;
 };
 
@@ -83,36 +84,42 @@ class Importer {
     season.weeks = PlaceSeason(year, rows, bad_lines, result_.errors);
     for (const PlacedGame& game : season.weeks.games)
       for (const TeamName* team : {game.row->home, game.row->away})
-        season.clubs.emplace(team->id, team);
+        season.clubs.try_emplace(team->id, team);
     return season;
   }
 
   // Current clubs first, by display name; then the clubs gone since, the latest to leave first.
   void AssignSlots() {
-    std::map<std::string, int> last_season;  // club id -> index of its latest season
+    std::map<std::string_view, int> last_season;  // club id -> index of its latest season
     for (std::size_t i = 0; i < seasons_.size(); ++i)
       for (const auto& [id, name] : seasons_[i].clubs) last_season[id] = static_cast<int>(i);
-    std::vector<std::string> ids;
-    for (const auto& [id, last] : last_season) ids.push_back(id);
-    auto name_in_last = [&](const std::string& id) {
-      return seasons_[last_season[id]].clubs.at(id)->DisplayName();
+    // Each club with its latest season and its name there, in the order of their ids.
+    struct Latest {
+      std::string_view id;
+      int last = 0;
+      std::string name;
     };
-    std::stable_sort(ids.begin(), ids.end(), [&](const std::string& a, const std::string& b) {
-      if (last_season[a] != last_season[b]) return last_season[a] > last_season[b];
-      return name_in_last(a) < name_in_last(b);
+    std::vector<Latest> clubs;
+    for (const auto& [id, last] : last_season)
+      clubs.push_back({id, last, seasons_[last].clubs.at(id)->DisplayName()});
+    std::stable_sort(clubs.begin(), clubs.end(), [](const Latest& a, const Latest& b) {
+      if (a.last != b.last) return a.last > b.last;
+      return a.name < b.name;
     });
-    if (ids.size() > static_cast<std::size_t>(kTeamSlots)) {
-      Error(0, std::to_string(ids.size()) + " clubs in these seasons; a statistics file holds " +
+    if (clubs.size() > static_cast<std::size_t>(kTeamSlots)) {
+      Error(0, std::to_string(clubs.size()) + " clubs in these seasons; a statistics file holds " +
                    std::to_string(kTeamSlots));
       return;
     }
-    for (std::size_t i = 0; i < ids.size(); ++i) slot_of_[ids[i]] = static_cast<int>(i) + 1;
-    slot_ids_ = std::move(ids);
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+      slot_of_[clubs[i].id] = static_cast<int>(i) + 1;
+      slot_ids_.push_back(clubs[i].id);
+    }
   }
 
   // The name a club's slot carries in a season it did not play: that of the nearest later
   // season it played, else of the nearest earlier one.
-  const TeamName& NameFor(const std::string& id, std::size_t season) const {
+  const TeamName& NameFor(std::string_view id, std::size_t season) const {
     for (std::size_t i = season; i < seasons_.size(); ++i)
       if (auto it = seasons_[i].clubs.find(id); it != seasons_[i].clubs.end()) return *it->second;
     for (std::size_t i = season; i-- > 0;)
@@ -133,7 +140,7 @@ class Importer {
         MakeUnusedSlot(team);
         continue;
       }
-      const std::string& id = slot_ids_[slot - 1];
+      const std::string_view id = slot_ids_[slot - 1];
       const auto playing = season.clubs.find(id);
       if (newest && playing == season.clubs.end()) {
         MakeUnusedSlot(team);  // a club gone since: no slot in the current season
@@ -200,8 +207,8 @@ class Importer {
   ClubDirectory clubs_;
   ScoresFile scores_;
   std::vector<SeasonGames> seasons_;
-  std::vector<std::string> slot_ids_;   // slot - 1 -> club id
-  std::map<std::string, int> slot_of_;  // club id -> slot
+  std::vector<std::string_view> slot_ids_;   // slot - 1 -> club id
+  std::map<std::string_view, int> slot_of_;  // club id -> slot
 };
 
 }  // namespace

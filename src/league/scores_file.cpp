@@ -160,8 +160,8 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
       } else if (favoured == game.home || favoured == game.away) {
         game.favoured = favoured == game.home ? Favoured::kHome : Favoured::kAway;
         // The Raiders as "LV": an id of the nflverse file, not of the scores file's own.
-        const Club* club = ClubWithId(favoured->id);
-        if (favoured->name != f[favourite] && club && !club->HasDataSetId(f[favourite]))
+        if (favoured->name != f[favourite] &&
+            !season_clubs.TableClub(*favoured).HasDataSetId(f[favourite]))
           scores.other_favourite_ids.push_back({row.line, game.matchup + ": favourite \"" +
                                                               Visible(f[favourite]) +
                                                               "\" read as " + favoured->name});
