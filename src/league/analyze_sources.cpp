@@ -1,10 +1,15 @@
 #include "league/analyze_sources.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -20,9 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How many pieces a CSV is parsed in, side by side.
-std::size_t CsvReaders() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+// How often `c` stands in `text`, found by memchr: a scores file has a line end every hundred
+// bytes or so, and few quotes if any.
+std::size_t CountOf(std::string_view text, char c) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+    ++count;
+  return count;
 }
 
 // Where `text` is cut into about `pieces` runs of whole lines: after a line end outside any
@@ -34,9 +43,7 @@ std::vector<std::size_t> LineCuts(std::string_view text, std::size_t pieces) {
   std::size_t counted = 0;  // quotes counted in text[0, counted)
   const auto cut_after = [&](std::size_t from) {
     for (std::size_t end; (end = text.find('\n', from)) != std::string_view::npos; from = end + 1) {
-      quotes += static_cast<std::size_t>(
-          std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
-                     text.begin() + static_cast<std::ptrdiff_t>(end), '"'));
+      quotes += CountOf(text.substr(counted, end - counted), '"');
       counted = end;
       if (quotes % 2 == 0) return end + 1;
     }
@@ -105,14 +112,16 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
                      "cannot read " + source.name + ": " + std::strerror(errno));
   }
   const std::string_view text(bytes.get(), size);
-  const std::vector<std::size_t> cuts = LineCuts(text, CsvReaders());
+  // A few pieces a thread, taken in turn: the rows of seasons not asked for cost little, and a
+  // thread may start late.
+  const std::size_t threads = AnalyzeThreads();
+  const std::vector<std::size_t> cuts = LineCuts(text, threads == 1 ? 1 : 4 * threads);
   // The line ends before each piece, for the line numbers of its rows.
   std::vector<int> lines_before(cuts.size(), 0);
   for (std::size_t k = 0; k < cuts.size(); ++k)
-    lines_before[k] =
-        (k ? lines_before[k - 1] : 0) +
-        static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(k ? cuts[k - 1] : 0),
-                                    text.begin() + static_cast<std::ptrdiff_t>(cuts[k]), '\n'));
+    lines_before[k] = (k ? lines_before[k - 1] : 0) +
+                      static_cast<int>(CountOf(
+                          text.substr(k ? cuts[k - 1] : 0, cuts[k] - (k ? cuts[k - 1] : 0)), '\n'));
   const std::string_view heading = text.substr(0, cuts.front());
   const std::size_t pieces = cuts.size() - 1;
   std::vector<std::optional<CsvTable>> parts(std::max<std::size_t>(pieces, 1));
@@ -135,10 +144,7 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
     if (parts[k])
       for (CsvRow& row : parts[k]->rows) row.line += lines_before[k] - 1;
   };
-  std::vector<std::thread> readers;
-  for (std::size_t k = 1; k < parts.size(); ++k) readers.emplace_back(parse, k);
-  parse(0);
-  for (std::thread& reader : readers) reader.join();
+  SideBySide(parts.size(), parse);
   for (std::size_t k = 0; k < parts.size(); ++k)
     if (!parts[k]) return Problem(ErrorKind::kMalformed, source.name + ": " + errors[k]);
   for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -182,6 +188,36 @@ Result<void> ReadStatisticsSource(Source& source, const std::function<bool(int)>
 }
 
 }  // namespace
+
+std::size_t AnalyzeThreads() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0
+                         ? CPU_COUNT(&cores)
+                         : static_cast<int>(std::thread::hardware_concurrency());
+  return static_cast<std::size_t>(std::clamp(usable + 1, 1, 8));
+}
+
+void SideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+  const std::size_t threads = std::min(count, AnalyzeThreads());
+  std::atomic<std::size_t> next{0};
+  std::mutex failed_lock;
+  std::exception_ptr failed;
+  const auto run = [&] {
+    try {
+      for (std::size_t i; (i = next++) < count;) work(i);
+    } catch (...) {
+      const std::lock_guard lock(failed_lock);
+      if (!failed) failed = std::current_exception();
+      next = count;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& thread : pool) thread.join();
+  if (failed) std::rethrow_exception(failed);
+}
 
 Result<Source> ReadSource(const std::string& name, const std::function<bool(int)>& wanted) {
   Source source;

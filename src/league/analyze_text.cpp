@@ -51,24 +51,32 @@ std::string YearRuns(const std::vector<int>& years) {
 // Code page 437 text as the output shows it: UTF-8 or the program's ASCII stand-ins, the half
 // sign as HalfPointText; trailing blanks dropped.
 std::string Shown(std::string_view cells, const TextStyle& style) {
-  while (!cells.empty() && cells.back() == ' ') cells.remove_suffix(1);
-  if (std::all_of(cells.begin(), cells.end(), [](char c) { return c >= 32 && c < 127; }))
-    return std::string(cells);
   std::string text;
-  text.reserve(cells.size() + 8);
-  for (const char c : cells) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (code >= 32 && code < 127)
-      text += c;
-    else if (code == cp437::kHalfSign)
-      text += HalfPointText(style);
-    else if (style.utf8)
-      text += cp437::ToUtf8(code);
-    else
-      text += cp437::AsciiFallback(code);
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  AppendShown(text, cells, style);
   return text;
+}
+
+void AppendShown(std::string& out, std::string_view cells, const TextStyle& style) {
+  while (!cells.empty() && cells.back() == ' ') cells.remove_suffix(1);
+  const std::size_t start = out.size();
+  out.reserve(start + cells.size() + 8);
+  while (!cells.empty()) {
+    // The printable ASCII up to the next other cell, at once.
+    const auto other =
+        std::find_if(cells.begin(), cells.end(), [](char c) { return c < 32 || c >= 127; });
+    out.append(cells.begin(), other);
+    cells.remove_prefix(static_cast<std::size_t>(other - cells.begin()));
+    if (cells.empty()) break;
+    const auto code = static_cast<std::uint8_t>(cells.front());
+    cells.remove_prefix(1);
+    if (code == cp437::kHalfSign)
+      out += HalfPointText(style);
+    else if (style.utf8)
+      out += cp437::ToUtf8(code);
+    else
+      out += cp437::AsciiFallback(code);
+  }
+  while (out.size() > start && out.back() == ' ') out.pop_back();
 }
 
 std::string JsonString(std::string_view text) {

@@ -16,20 +16,30 @@ std::string Years(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
 
+using IndexEntry = std::pair<std::string_view, std::size_t>;
+
+// Texts by their length first: most comparisons are then of two numbers.
+bool ShorterOrBefore(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
 // Sorted by text, and for one text by the club's place: the first entry of a text is the club a
 // scan in the table's order would find first.
-void SortIndex(std::vector<std::pair<std::string_view, std::size_t>>& index) {
-  std::sort(index.begin(), index.end());
+void SortIndex(std::vector<IndexEntry>& index) {
+  std::sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) {
+    return a.first != b.first ? ShorterOrBefore(a.first, b.first) : a.second < b.second;
+  });
   index.erase(std::unique(index.begin(), index.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               index.end());
 }
 
-const TeamName* Indexed(const std::vector<std::pair<std::string_view, std::size_t>>& index,
-                        const std::vector<TeamName>& clubs, std::string_view text) {
+const TeamName* Indexed(const std::vector<IndexEntry>& index, const std::vector<TeamName>& clubs,
+                        std::string_view text) {
   const auto it = std::lower_bound(index.begin(), index.end(), text,
-                                   [](const std::pair<std::string_view, std::size_t>& entry,
-                                      std::string_view wanted) { return entry.first < wanted; });
+                                   [](const IndexEntry& entry, std::string_view wanted) {
+                                     return ShorterOrBefore(entry.first, wanted);
+                                   });
   return it != index.end() && it->first == text ? &clubs[it->second] : nullptr;
 }
 

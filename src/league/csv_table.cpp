@@ -216,6 +216,7 @@ class CsvFeeder {
     return Parse(line);
   }
 
+  // `text` holds at most one line end, at its end: Feed gives whole lines or parts of one.
   bool Parse(std::string_view text) {
     if (text.empty()) return true;
     const std::size_t parsed = csv_parse(parser_.get(), text.data(), text.size(),
@@ -227,8 +228,8 @@ class CsvFeeder {
                " (a quote that is not closed or stands inside a field)";
       return false;
     }
-    lines_ += std::count(text.begin(), text.end(), '\n');
     ends_with_line_end_ = text.back() == '\n';
+    lines_ += ends_with_line_end_;
     return true;
   }
 

@@ -82,9 +82,13 @@ class Importer {
       if (row.season == year) rows.push_back(&row);
     for (const ScoreRow& row : scores_.playoffs) season.playoffs += row.season == year;
     season.weeks = PlaceSeason(year, rows, bad_lines, result_.errors);
+    // One TeamName stands for each club of a season: each is looked up by its id once.
+    std::vector<const TeamName*> teams;
     for (const PlacedGame& game : season.weeks.games)
-      for (const TeamName* team : {game.row->home, game.row->away})
-        season.clubs.try_emplace(team->id, team);
+      teams.insert(teams.end(), {game.row->home, game.row->away});
+    std::sort(teams.begin(), teams.end(), std::less<>());
+    teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
+    for (const TeamName* team : teams) season.clubs.try_emplace(team->id, team);
     return season;
   }
 
@@ -155,9 +159,17 @@ class Importer {
       for (int w = 1; w <= weeks.weeks; ++w)
         SetUpWeek(team.Week(w), weeks, w, playing != season.clubs.end());
     }
+    // The slot of each of the season's TeamNames, found by the TeamName.
+    std::vector<std::pair<const TeamName*, int>> slots;
+    for (const auto& [id, name] : season.clubs) slots.emplace_back(name, slot_of_.at(id));
+    std::sort(slots.begin(), slots.end(), std::less<>());
+    const auto slot_of = [&slots](const TeamName* name) {
+      return std::lower_bound(slots.begin(), slots.end(), std::pair{name, 0}, std::less<>())
+          ->second;
+    };
     for (const PlacedGame& game : weeks.games) {
       const ScoreRow& row = *game.row;
-      SetGame(db, slot_season, game, slot_of_.at(row.away->id), slot_of_.at(row.home->id));
+      SetGame(db, slot_season, game, slot_of(row.away), slot_of(row.home));
       if (!row.total_problem.empty())
         result_.totals_left_out.push_back({row.line, row.matchup + ": " + row.total_problem});
       ++sum.games;

@@ -134,7 +134,10 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
       return "schedule_playoff \"" + Visible(f[playoff]) + "\" is neither TRUE nor FALSE";
     game.playoff = f[playoff] == "TRUE";
     game.week_text = Text(f[week]);
-    game.matchup = Visible(f[away]) + " at " + Visible(f[home]);
+    game.matchup.reserve(f[away].size() + 4 + f[home].size());
+    AppendVisible(game.matchup, f[away]);
+    game.matchup += " at ";
+    AppendVisible(game.matchup, f[home]);
     if (game.playoff) return "";  // counted and skipped unread
     std::string problem;
     if (!ParseWeekAndDate(f[week], f[date], "date", "month/day/year", game, problem))

@@ -47,6 +47,11 @@ std::size_t PrintableSequence(std::string_view text) {
 std::string Visible(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendVisible(out, text);
+  return out;
+}
+
+void AppendVisible(std::string& out, std::string_view text) {
   while (!text.empty()) {
     // A run of printable ASCII at once: most text is nothing else.
     std::size_t run = 0;
@@ -82,7 +87,6 @@ std::string Visible(std::string_view text) {
     }
     text.remove_prefix(1);
   }
-  return out;
 }
 
 std::string FromCodePage437(std::string_view text) {

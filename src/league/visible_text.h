@@ -12,6 +12,8 @@ namespace pylonix::league {
 // part of valid UTF-8 as "\xHH" per byte. Printable ASCII and the rest of UTF-8 stay as they
 // are, so text that is already visible comes back unchanged.
 std::string Visible(std::string_view text);
+// The same appended to `out`.
+void AppendVisible(std::string& out, std::string_view text);
 
 // The same for text of several lines: each line shown as Visible shows it, its line end kept.
 std::string VisibleLines(std::string_view text);
