@@ -139,7 +139,7 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
       return;
     }
     const std::string_view lines = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
-    keep(k, ParseCsv(std::string(heading).append(lines), &filter));
+    keep(k, ParseCsvLines(heading, lines, &filter));
     // Line 2 of the piece is the line after the cut.
     if (parts[k])
       for (CsvRow& row : parts[k]->rows) row.line += lines_before[k] - 1;

@@ -45,10 +45,19 @@ std::vector<sys_days> WeekSundays(const std::vector<const ScoreRow*>& rows) {
 class ClubWeeks {
  public:
   explicit ClubWeeks(const std::vector<const ScoreRow*>& rows) {
-    for (const ScoreRow* row : rows) clubs_.insert(clubs_.end(), {row->home, row->away});
+    // A season has a few dozen clubs: each new one is found among those already there.
+    for (const ScoreRow* row : rows)
+      for (const TeamName* club : {row->home, row->away})
+        if (std::find(clubs_.begin(), clubs_.end(), club) == clubs_.end()) clubs_.push_back(club);
     std::sort(clubs_.begin(), clubs_.end(), std::less<>());
-    clubs_.erase(std::unique(clubs_.begin(), clubs_.end()), clubs_.end());
     counts_.resize(clubs_.size());
+  }
+  // The same clubs, every number 0.
+  ClubWeeks Blank() const {
+    ClubWeeks blank;
+    blank.clubs_ = clubs_;
+    blank.counts_.resize(clubs_.size());
+    return blank;
   }
   int& operator()(const TeamName* club, int week) {
     const auto place =
@@ -57,6 +66,8 @@ class ClubWeeks {
   }
 
  private:
+  ClubWeeks() = default;
+
   std::vector<const TeamName*> clubs_;  // sorted
   std::vector<std::array<int, kMostImportWeeks + 1>> counts_;
 };
@@ -112,7 +123,7 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
     season.games.push_back(game);
   }
 
-  ClubWeeks first_game(placeable);  // 1 + the index of each club's first game of a week, or 0
+  ClubWeeks first_game = busy.Blank();  // 1 + the index of each club's first game of a week, or 0
   std::vector<PlacedGame> kept;
   kept.reserve(season.games.size());
   for (std::size_t i = 0; i < season.games.size(); ++i) {

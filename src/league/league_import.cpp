@@ -85,9 +85,8 @@ class Importer {
     // One TeamName stands for each club of a season: each is looked up by its id once.
     std::vector<const TeamName*> teams;
     for (const PlacedGame& game : season.weeks.games)
-      teams.insert(teams.end(), {game.row->home, game.row->away});
-    std::sort(teams.begin(), teams.end(), std::less<>());
-    teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
+      for (const TeamName* team : {game.row->home, game.row->away})
+        if (std::find(teams.begin(), teams.end(), team) == teams.end()) teams.push_back(team);
     for (const TeamName* team : teams) season.clubs.try_emplace(team->id, team);
     return season;
   }

@@ -6,6 +6,7 @@
 #include "league/club_names.h"
 #include "league/game_fields.h"
 #include "league/game_totals.h"
+#include "league/nflverse_file.h"
 #include "league/visible_text.h"
 #include "season/display_name.h"
 #include "season/season_database.h"
@@ -97,10 +98,11 @@ std::uint8_t ScoreRow::VisitorSpread() const {
 
 namespace {
 
-// The columns of the scores file the import reads.
+// The columns of the scores file the import reads, and the one it reads where it is there.
 constexpr std::array<std::string_view, 10> kScoresColumns = {
     "schedule_date", "schedule_season", "schedule_week", "schedule_playoff", "team_home",
     "score_home",    "score_away",      "team_away",     "team_favorite_id", "spread_favorite"};
+constexpr std::string_view kTotalColumn = "over_under_line";
 
 }  // namespace
 
@@ -126,7 +128,7 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
   const std::size_t away = column[7];
   const std::size_t favourite = column[8];
   const std::size_t line = column[9];
-  const auto total = table.Column("over_under_line");
+  const auto total = table.Column(kTotalColumn);
   scores.totals = total.has_value();
   const auto read = [&](const CsvRow& row, ScoreRow& game) -> std::string {
     const auto& f = row.fields;
@@ -183,10 +185,16 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
 }
 
 CsvFilter SeasonFilter(std::function<bool(int)> wanted) {
-  return {{"schedule_season", "season"}, [wanted = std::move(wanted)](std::string_view field) {
-            int year = 0;
-            return !ToInt(field, year) || wanted(year);
-          }};
+  CsvFilter filter{{"schedule_season", "season"},
+                   [wanted = std::move(wanted)](std::string_view field) {
+                     int year = 0;
+                     return !ToInt(field, year) || wanted(year);
+                   },
+                   {kScoresColumns.begin(), kScoresColumns.end()}};
+  filter.read.push_back(kTotalColumn);
+  const std::span<const std::string_view> nflverse = NflverseColumns();
+  filter.read.insert(filter.read.end(), nflverse.begin(), nflverse.end());
+  return filter;
 }
 
 Result<std::vector<int>> ParseSeasonList(std::string_view text, int most) {
