@@ -27,9 +27,12 @@ std::string CountText(int count, int width, int most, CountCells cells) {
 // Puts `text` into the line from report column `column` (19..80), as a writer moving right
 // would: later text overwrites earlier, nothing goes past column 80.
 void Put(std::string& line, int column, std::string_view text) {
-  const int at = column - 19;
-  for (std::size_t i = 0; i < text.size() && at + static_cast<int>(i) < kReportLineWidth; ++i)
-    line[static_cast<std::size_t>(at) + i] = text[i];
+  const std::size_t at = static_cast<std::size_t>(column - 19);
+  const std::size_t width = static_cast<std::size_t>(kReportLineWidth);
+  if (at >= width) return;
+  const std::size_t n = std::min(text.size(), width - at);
+  // A few cells at a time: a loop, not a call to copy them.
+  for (std::size_t i = 0; i < n; ++i) line[at + i] = text[i];
 }
 
 std::string HalfPoints(int stored) {
