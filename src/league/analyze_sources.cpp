@@ -116,56 +116,60 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
   // thread may start late.
   const std::size_t threads = AnalyzeThreads();
   const std::vector<std::size_t> cuts = LineCuts(text, threads == 1 ? 1 : 4 * threads);
-  // The line ends before each piece, for the line numbers of its rows.
-  std::vector<int> lines_before(cuts.size(), 0);
-  for (std::size_t k = 0; k < cuts.size(); ++k)
-    lines_before[k] = (k ? lines_before[k - 1] : 0) +
-                      static_cast<int>(CountOf(
-                          text.substr(k ? cuts[k - 1] : 0, cuts[k] - (k ? cuts[k - 1] : 0)), '\n'));
   const std::string_view heading = text.substr(0, cuts.front());
   const std::size_t pieces = cuts.size() - 1;
   std::vector<std::optional<CsvTable>> parts(std::max<std::size_t>(pieces, 1));
   std::vector<std::string> errors(parts.size());
+  // Of each piece, side by side: its line ends, and the season of each of its rows (0 where the
+  // season field is not a year asked for).
+  std::vector<int> line_ends(parts.size(), 0);
+  std::vector<std::vector<int>> seasons(parts.size());
   const CsvFilter filter = SeasonFilter(wanted);
-  const auto keep = [&](std::size_t k, Result<CsvTable> parsed) {
-    if (parsed)
-      parts[k] = std::move(parsed).Value();
-    else
-      errors[k] = parsed.Message();
-  };
   const auto parse = [&](std::size_t k) {
-    if (pieces == 0) {  // the heading alone
-      keep(k, ParseCsv(text, &filter));
+    Result<CsvTable> parsed =
+        pieces == 0  // the heading alone
+            ? ParseCsv(text, &filter)
+            : ParseCsvLines(heading, text.substr(cuts[k], cuts[k + 1] - cuts[k]), &filter);
+    if (!parsed) {
+      errors[k] = parsed.Message();
       return;
     }
-    const std::string_view lines = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
-    keep(k, ParseCsvLines(heading, lines, &filter));
-    // Line 2 of the piece is the line after the cut.
-    if (parts[k])
-      for (CsvRow& row : parts[k]->rows) row.line += lines_before[k] - 1;
+    CsvTable& table = parts[k].emplace(std::move(parsed).Value());
+    if (pieces > 0)
+      line_ends[k] = static_cast<int>(CountOf(text.substr(cuts[k], cuts[k + 1] - cuts[k]), '\n'));
+    const std::optional<std::size_t> column = SeasonColumn(table);
+    if (!column) return;
+    seasons[k].reserve(table.rows.size());
+    for (const CsvRow& row : table.rows) {
+      const std::optional<int> year =
+          *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
+      seasons[k].push_back(year && wanted(*year) ? *year : 0);
+    }
   };
   SideBySide(parts.size(), parse);
   for (std::size_t k = 0; k < parts.size(); ++k)
     if (!parts[k]) return Problem(ErrorKind::kMalformed, source.name + ": " + errors[k]);
+  // The line ends before each piece: the heading's, then those of the pieces before it.
+  int lines_before = static_cast<int>(CountOf(heading, '\n'));
   for (std::size_t k = 0; k < parts.size(); ++k) {
     CsvTable& table = *parts[k];
-    const std::optional<std::size_t> column = SeasonColumn(table);
-    if (!column)
+    if (!SeasonColumn(table))
       return Problem(ErrorKind::kMalformed,
                      source.name + ": no schedule_season column; not a scores file");
     int last_year = 0;
     std::vector<Source::RowAt>* rows_of_year = nullptr;  // the file runs season by season
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-      const CsvRow& row = table.rows[i];
-      const std::optional<int> year =
-          *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
-      if (!year || !wanted(*year)) {
+      // Line 2 of the piece is the line after the cut.
+      if (pieces > 0) table.rows[i].line += lines_before - 1;
+      const int year = seasons[k][i];
+      if (year == 0) {
         source.unplaced.emplace_back(k, i);
         continue;
       }
-      if (!rows_of_year || *year != last_year) rows_of_year = &source.rows[last_year = *year];
+      if (!rows_of_year || year != last_year) rows_of_year = &source.rows[last_year = year];
       rows_of_year->emplace_back(k, i);
     }
+    lines_before += line_ends[k];
     source.parts.push_back(std::move(table));
   }
   return {};

@@ -1,6 +1,7 @@
 #include "league/club_names.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "league/visible_text.h"
 
@@ -16,31 +17,11 @@ std::string Years(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
 
-using IndexEntry = std::pair<std::string_view, std::size_t>;
-
-// Texts by their length first: most comparisons are then of two numbers.
-bool ShorterOrBefore(std::string_view a, std::string_view b) {
-  return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
-// Sorted by text, and for one text by the club's place: the first entry of a text is the club a
-// scan in the table's order would find first.
-void SortIndex(std::vector<IndexEntry>& index) {
-  std::sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) {
-    return a.first != b.first ? ShorterOrBefore(a.first, b.first) : a.second < b.second;
-  });
-  index.erase(std::unique(index.begin(), index.end(),
-                          [](const auto& a, const auto& b) { return a.first == b.first; }),
-              index.end());
-}
-
-const TeamName* Indexed(const std::vector<IndexEntry>& index, const std::vector<TeamName>& clubs,
-                        std::string_view text) {
-  const auto it = std::lower_bound(index.begin(), index.end(), text,
-                                   [](const IndexEntry& entry, std::string_view wanted) {
-                                     return ShorterOrBefore(entry.first, wanted);
-                                   });
-  return it != index.end() && it->first == text ? &clubs[it->second] : nullptr;
+// FNV-1a over the text's bytes.
+std::uint64_t HashOf(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash;
 }
 
 }  // namespace
@@ -48,6 +29,10 @@ const TeamName* Indexed(const std::vector<IndexEntry>& index, const std::vector<
 SeasonClubs::SeasonClubs(int year,
                          const std::map<const Club*, std::vector<std::string>>& extra_names)
     : year_(year) {
+  const std::size_t most = Clubs().size();
+  clubs_.reserve(most);
+  table_.reserve(most);
+  extras_.reserve(most);
   for (const Club& club : Clubs()) {
     const ClubName* name = club.NameIn(year);
     if (!name) continue;
@@ -65,22 +50,51 @@ SeasonClubs::SeasonClubs(int year,
   // The views point into clubs_, extras_ and the table, none of which changes from here on.
   for (std::size_t i = 0; i < clubs_.size(); ++i) {
     const Club& club = *table_[i];
-    by_name_.emplace_back(clubs_[i].name, i);
-    for (const std::string& extra : extras_[i]) by_name_.emplace_back(extra, i);
-    by_id_.emplace_back(club.id, i);
-    for (std::string_view alias : club.aliases)
-      if (!alias.empty()) by_id_.emplace_back(alias, i);
-    for (const ClubAbbreviation& abbreviation : club.abbreviations)
-      if (!abbreviation.id.empty()) by_id_.emplace_back(abbreviation.id, i);
-    by_id_.emplace_back(clubs_[i].name, i);
+    by_name_.Add(clubs_[i].name, i);
+    for (const std::string& extra : extras_[i]) by_name_.Add(extra, i);
+    by_id_.Add(club.id, i);
+    for (std::string_view alias : club.aliases) by_id_.Add(alias, i);
+    for (const ClubAbbreviation& abbreviation : club.abbreviations) by_id_.Add(abbreviation.id, i);
+    by_id_.Add(clubs_[i].name, i);
   }
-  SortIndex(by_name_);
-  SortIndex(by_id_);
+}
+
+void SeasonClubs::NameIndex::Add(std::string_view text, std::size_t club) {
+  if (text.empty()) return;
+  if (2 * (used_ + 1) > slots_.size()) {  // at most half full; at first room for a season's ids
+    std::vector<std::pair<std::string_view, std::size_t>> old(
+        std::max<std::size_t>(256, 2 * slots_.size()));
+    old.swap(slots_);
+    used_ = 0;
+    for (const auto& [kept, kept_club] : old)
+      if (!kept.empty()) Add(kept, kept_club);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = HashOf(text) & mask;; at = (at + 1) & mask) {
+    if (slots_[at].first == text) return;
+    if (slots_[at].first.empty()) {
+      slots_[at] = {text, club};
+      ++used_;
+      return;
+    }
+  }
+}
+
+std::size_t SeasonClubs::NameIndex::Find(std::string_view text) const {
+  if (slots_.empty() || text.empty()) return kNone;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = HashOf(text) & mask;; at = (at + 1) & mask) {
+    if (slots_[at].first.empty()) return kNone;
+    if (slots_[at].first == text) return slots_[at].second;
+  }
 }
 
 SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
   Found found;
-  if ((found.team = Indexed(by_name_, clubs_, name))) return found;
+  if (const std::size_t club = by_name_.Find(name); club != NameIndex::kNone) {
+    found.team = &clubs_[club];
+    return found;
+  }
   // The location alone or the nickname alone, as the table names the club this season.
   for (std::size_t i = 0; i < clubs_.size(); ++i) {
     const ClubName& club_name = *table_[i]->NameIn(year_);
@@ -105,7 +119,8 @@ SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
 }
 
 const TeamName* SeasonClubs::WithId(std::string_view id) const {
-  return Indexed(by_id_, clubs_, id);
+  const std::size_t club = by_id_.Find(id);
+  return club != NameIndex::kNone ? &clubs_[club] : nullptr;
 }
 
 const TeamName* SeasonClubs::WithAbbreviation(std::string_view abbreviation) const {

@@ -44,10 +44,22 @@ class SeasonClubs {
   std::vector<TeamName> clubs_;
   std::vector<const Club*> table_;                // parallel to clubs_
   std::vector<std::vector<std::string>> extras_;  // full names of the teams file, parallel
-  // Made once for the season, as every row of a scores file looks its clubs up: each name a
-  // club answers to (full names and the teams file's) and each id (the table's ids and full
-  // name), sorted, with the index of the first club in clubs_ that has it.
-  using NameIndex = std::vector<std::pair<std::string_view, std::size_t>>;
+  // Texts, each with the index of the first club in clubs_ that has it, found by a hash of the
+  // text (open addressing): a few dozen clubs, looked up by every row of a scores file.
+  class NameIndex {
+   public:
+    // A text already there keeps its first club; an empty text is never added.
+    void Add(std::string_view text, std::size_t club);
+    // The club of `text`, or kNone.
+    std::size_t Find(std::string_view text) const;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+   private:
+    std::vector<std::pair<std::string_view, std::size_t>> slots_;  // an empty text: a free slot
+    std::size_t used_ = 0;
+  };
+  // Made once for the season: each name a club answers to (full names and the teams file's) and
+  // each id (the table's ids and full name).
   NameIndex by_name_;
   NameIndex by_id_;
 };

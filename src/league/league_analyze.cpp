@@ -62,8 +62,8 @@ struct SeasonResult {
 };
 
 // A season of a CSV alone: the import's own reading and placing of its games, in a store of
-// its own whose fourth slot holds it. The season's rows (each belongs to one season) are lent to
-// its table and given back after, so that no thread allocates or frees them.
+// its own whose fourth slot holds it. The season's rows (each belongs to one season) are handed
+// to its table and go with it, freed on the season's own thread rather than all at the end.
 void ImportSeason(Source& source, const SeasonPlan& plan, bool skip, SeasonResult& result) {
   std::vector<Source::RowAt> rows = source.rows.at(plan.year);
   if (plan.takes_unplaced) rows.insert(rows.end(), source.unplaced.begin(), source.unplaced.end());
@@ -72,7 +72,6 @@ void ImportSeason(Source& source, const SeasonPlan& plan, bool skip, SeasonResul
   season.rows.reserve(rows.size());
   for (const Source::RowAt& at : rows) season.rows.push_back(std::move(source.Row(at)));
   ImportResult imported = ImportLeague(season, nullptr, {{plan.year}, skip});
-  for (std::size_t i = 0; i < rows.size(); ++i) source.Row(rows[i]) = std::move(season.rows[i]);
   result.errors = std::move(imported.errors);
   result.left_out = std::move(imported.left_out);
   result.imported = std::move(imported.db);

@@ -130,6 +130,7 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
   const std::size_t line = column[9];
   const auto total = table.Column(kTotalColumn);
   scores.totals = total.has_value();
+  const SeasonClubs* season_clubs_of = nullptr;
   const auto read = [&](const CsvRow& row, ScoreRow& game) -> std::string {
     const auto& f = row.fields;
     if (f[playoff] != "TRUE" && f[playoff] != "FALSE")
@@ -144,7 +145,10 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
     std::string problem;
     if (!ParseWeekAndDate(f[week], f[date], "date", "month/day/year", game, problem))
       return problem;
-    const SeasonClubs& season_clubs = clubs.Season(game.season);
+    // The rows of a season stand together: its clubs are looked up once for them.
+    if (!season_clubs_of || season_clubs_of->Year() != game.season)
+      season_clubs_of = &clubs.Season(game.season);
+    const SeasonClubs& season_clubs = *season_clubs_of;
     const SeasonClubs::Found found_home = season_clubs.Find(f[home]);
     const SeasonClubs::Found found_away = season_clubs.Find(f[away]);
     if (!found_home.team || !found_away.team)
