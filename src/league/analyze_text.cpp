@@ -1,6 +1,7 @@
 #include "league/analyze_text.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,23 @@ std::string Points(int tenths) {
 
 std::string Letter(GameResult result) {
   return result == GameResult::kNone ? std::string() : std::string(1, ResultLetter(result));
+}
+
+// How many cells at the start of `cells` are printable ASCII (32..126), eight at a time while
+// eight in a row are: a game line is all of them but for a half sign.
+std::size_t PrintableRun(std::string_view cells) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  std::size_t run = 0;
+  for (; run + 8 <= cells.size(); run += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, cells.data() + run, 8);
+    const std::uint64_t below_blank = (eight - 0x20 * kOnes) & ~eight & kHighs;
+    const std::uint64_t del = ((eight ^ 0x7F * kOnes) - kOnes) & ~(eight ^ 0x7F * kOnes) & kHighs;
+    if (((eight & kHighs) | below_blank | del) != 0) break;
+  }
+  while (run < cells.size() && cells[run] >= 32 && cells[run] < 127) ++run;
+  return run;
 }
 
 }  // namespace
@@ -62,10 +80,9 @@ void AppendShown(std::string& out, std::string_view cells, const TextStyle& styl
   out.reserve(start + cells.size() + 8);
   while (!cells.empty()) {
     // The printable ASCII up to the next other cell, at once.
-    const auto other =
-        std::find_if(cells.begin(), cells.end(), [](char c) { return c < 32 || c >= 127; });
-    out.append(cells.begin(), other);
-    cells.remove_prefix(static_cast<std::size_t>(other - cells.begin()));
+    const std::size_t run = PrintableRun(cells);
+    out.append(cells.substr(0, run));
+    cells.remove_prefix(run);
     if (cells.empty()) break;
     const auto code = static_cast<std::uint8_t>(cells.front());
     cells.remove_prefix(1);

@@ -133,12 +133,13 @@ class Collector {
     } else if (dropping_) {
       ++table_.dropped;
     } else {
-      CsvRow row;
+      CsvRow& row = table_.rows.emplace_back();
       row.line = row_line_;
-      row.fields.reserve(starts_.size());
       const std::string_view kept = table_.Keep(scratch_);
-      for (std::size_t i = 0; i < starts_.size(); ++i) row.fields.push_back(FieldOf(kept, i));
-      table_.rows.push_back(std::move(row));
+      row.fields.resize(starts_.size());
+      for (std::size_t i = 0; i + 1 < starts_.size(); ++i)
+        row.fields[i] = {kept.data() + starts_[i], starts_[i + 1] - starts_[i]};
+      row.fields.back() = {kept.data() + starts_.back(), kept.size() - starts_.back()};
     }
     scratch_.clear();
     starts_.clear();

@@ -124,24 +124,32 @@ bool TwoClubs(const ScoreRow& game, std::string& problem) {
 
 void ReadGameRows(const CsvTable& table, std::size_t season, const std::function<bool(int)>& wanted,
                   const RowReader& read, ScoresFile& games) {
+  // Each row is read in place, at the end of the regular season's games (room made for every
+  // row at once); a row of another season, a bad row and a playoff game are taken off again.
+  games.games.reserve(games.games.size() + table.rows.size());
   for (const CsvRow& row : table.rows) {
     if (!WholeRow(table, row, games.errors)) continue;
-    ScoreRow game;
+    ScoreRow& game = games.games.emplace_back();
     game.line = row.line;
     if (!ToInt(row.fields[season], game.season)) {
       games.errors.push_back(
           {row.line, "season \"" + Visible(row.fields[season]) + "\" is not a year"});
+      games.games.pop_back();
       continue;
     }
     if (!wanted(game.season)) {
       ++games.other_seasons;
+      games.games.pop_back();
       continue;
     }
     const std::string problem = read(row, game);
-    if (!problem.empty())
+    if (!problem.empty()) {
       games.errors.push_back({row.line, problem});
-    else
-      (game.playoff ? games.playoffs : games.games).push_back(std::move(game));
+      games.games.pop_back();
+    } else if (game.playoff) {
+      games.playoffs.push_back(std::move(game));
+      games.games.pop_back();
+    }
   }
 }
 
