@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -238,56 +240,89 @@ class CsvFeeder {
     // strict parser takes a quote only to open or close a field, or doubled inside one).
     const bool begun = std::exchange(line_begun_, false);
     const bool row_start = !begun && !in_quotes_ && collector_.BetweenRows();
-    const std::size_t quote = line.find('"');
-    if (quote != std::string_view::npos)
-      in_quotes_ ^=
-          std::count(line.begin() + static_cast<std::ptrdiff_t>(quote), line.end(), '"') % 2 != 0;
+    const auto filter = collector_.FilterColumn();
+    const auto last = collector_.LastReadColumn();
+    const LineShape shape(line, filter.value_or(kNone), last.value_or(kNone));
+    in_quotes_ ^= shape.quotes % 2 != 0;
     // A field with a line end is quoted: a field this line ends closes its quote in it, unless
     // the last Feed gave the parser its closing quote.
-    collector_.SetPlainLine(!begun && quote == std::string_view::npos);
-    if (!row_start || quote != std::string_view::npos) return Parse(line);
+    collector_.SetPlainLine(!begun && shape.quotes == 0);
+    if (!row_start || shape.quotes != 0) return Parse(line);
     std::size_t fed = 0;  // the part of the line the parser has
-    if (const auto column = collector_.FilterColumn()) {
-      const std::size_t cut = CommaAfter(line, *column);
-      if (cut != std::string_view::npos) {
-        if (!Parse(line.substr(0, cut + 1))) return false;
-        if (collector_.Dropping()) return Parse("\n");
-        fed = cut + 1;
-      }
+    if (shape.filter_cut != kNone) {
+      if (!Parse(line.substr(0, shape.filter_cut + 1))) return false;
+      if (collector_.Dropping()) return Parse("\n");
+      fed = shape.filter_cut + 1;
     }
-    if (const auto last = collector_.LastReadColumn()) {
-      const std::size_t cut = CommaAfter(line, *last);
-      if (cut != std::string_view::npos && cut + 1 >= fed) {
-        // The fields after it, up to the line end, "\n" or "\r\n".
-        std::string_view rest = line.substr(cut + 1, line.size() - cut - 2);
-        if (rest.ends_with('\r')) rest.remove_suffix(1);
-        std::size_t commas = 0;
-        bool lone_return = false;
-        for (const char c : rest) {
-          commas += c == ',';
-          lone_return |= c == '\r';
-        }
-        if (!lone_return) {
-          if (!Parse(line.substr(fed, cut + 1 - fed))) return false;
-          // The last field is the parser's, ended by the line end.
-          collector_.SkipFields(commas);
-          return Parse("\n");
-        }
-      }
+    if (shape.last_cut != kNone && shape.last_cut + 1 >= fed && !shape.lone_return) {
+      if (!Parse(line.substr(fed, shape.last_cut + 1 - fed))) return false;
+      // The fields after it are counted by their commas; the last is the parser's, ended by
+      // the line end.
+      collector_.SkipFields(shape.commas - (*last + 1));
+      return Parse("\n");
     }
     return Parse(line.substr(fed));
   }
 
-  // Where field `column` of a line without quotes ends in a comma, or npos for a line of fewer
-  // fields. A byte at a time: the fields are short.
-  static std::size_t CommaAfter(std::string_view line, std::size_t column) {
+  static constexpr std::size_t kNone = std::string_view::npos;
+
+  // What FeedLine needs to know of a line (its line end included), read eight bytes at a time:
+  // its quotes and commas, where the fields `filter` and `last` end in a comma (kNone for a
+  // line of fewer fields, or a column of kNone), and whether a carriage return stands anywhere
+  // but just before the line end, where the parser would end a row early.
+  struct LineShape {
+    std::size_t quotes = 0;
     std::size_t commas = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      commas += line[i] == ',';
-      if (commas > column) return i;
+    std::size_t filter_cut = kNone;
+    std::size_t last_cut = kNone;
+    bool lone_return = false;
+
+    LineShape(std::string_view line, std::size_t filter, std::size_t last) {
+      for (std::size_t at = 0; at < line.size(); at += 8) {
+        std::uint64_t eight = 0;
+        if (at + 8 <= line.size()) {
+          std::memcpy(&eight, line.data() + at, 8);
+        } else {  // the last few bytes, the rest of the eight 0
+          for (std::size_t i = at; i < line.size(); ++i)
+            eight |= std::uint64_t{static_cast<unsigned char>(line[i])} << (8 * (i - at));
+        }
+        if (const std::uint64_t here = BytesOf(eight, '"')) quotes += Count(here);
+        if (const std::uint64_t returns = BytesOf(eight, '\r')) {
+          // Bit 8i + 7 stands for byte at + i.
+          const std::size_t first = at + static_cast<std::size_t>(std::countr_zero(returns)) / 8;
+          lone_return |= first + 2 < line.size() || Count(returns) > 1;
+        }
+        const std::uint64_t commas_here = BytesOf(eight, ',');
+        if (commas_here == 0) continue;
+        const std::size_t here = Count(commas_here);
+        Cut(filter, commas_here, here, at, filter_cut);
+        Cut(last, commas_here, here, at, last_cut);
+        commas += here;
+      }
     }
-    return std::string_view::npos;
-  }
+
+    // Where comma number `column` ends its field, when it is among the `here` commas of the
+    // eight bytes at `at` that follow the commas counted so far.
+    void Cut(std::size_t column, std::uint64_t commas_here, std::size_t here, std::size_t at,
+             std::size_t& cut) const {
+      if (column == kNone || column < commas || column >= commas + here) return;
+      for (std::size_t k = commas; k < column; ++k) commas_here &= commas_here - 1;
+      cut = at + static_cast<std::size_t>(std::countr_zero(commas_here)) / 8;
+    }
+
+    // The bytes BytesOf marked: their high bits summed in the top byte by one multiplication
+    // (the machine has no popcount instruction to count on).
+    static std::size_t Count(std::uint64_t marked) {
+      return static_cast<std::size_t>(((marked >> 7) * 0x0101010101010101u) >> 56);
+    }
+
+    // Bit 8i + 7 set for each byte i of `eight` that is `c`, none other.
+    static std::uint64_t BytesOf(std::uint64_t eight, char c) {
+      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+      const std::uint64_t x = eight ^ (0x0101010101010101u * static_cast<unsigned char>(c));
+      return ~(((x & kLow7) + kLow7) | x | kLow7);
+    }
+  };
 
   // `text` holds at most one line end, at its end: Feed gives whole lines or parts of one.
   bool Parse(std::string_view text) {
