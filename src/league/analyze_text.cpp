@@ -1,6 +1,7 @@
 #include "league/analyze_text.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,9 +121,19 @@ GameFields FieldsOf(const SeasonDatabase& db, const MatchedGame& game, const Gam
   fields.season = db.Year(game.season);
   fields.week = game.week;
   const CalendarMonth month = CalendarMonthOf(entry.Month(), fields.season);
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", month.year, month.month, entry.Day());
-  fields.date = date;
+  // YYYY-MM-DD, digit by digit (snprintf costs more than the rest of the row).
+  const auto digits = [](int value, int count) {
+    if (value < 0 || value >= (count == 4 ? 10000 : 100)) {  // as %0*d writes it
+      char text[16];
+      std::snprintf(text, sizeof text, "%0*d", count, value);
+      return std::string(text);
+    }
+    std::string text(static_cast<std::size_t>(count), '0');
+    for (int i = count - 1; i >= 0 && value > 0; --i, value /= 10)
+      text[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    return text;
+  };
+  fields.date = digits(month.year, 4) + "-" + digits(month.month, 2) + "-" + digits(entry.Day(), 2);
   fields.team = Utf8(TeamDisplayName(db, game.season, game.slot));
   fields.opponent = Utf8(TeamDisplayName(db, game.season, game.opponent));
   fields.venue = entry.Away() ? "away" : "home";
@@ -152,16 +163,20 @@ const char* const kCsvHeading =
     "season,week,date,team,opponent,venue,points_for,points_against,su,spread,ats,total,ou\n";
 
 void AppendCsvRow(std::string& out, const GameFields& f) {
-  const auto number = [&out](const std::optional<int>& n) {
-    if (n) out += std::to_string(*n);
+  const auto whole = [&out](int n) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  };
+  const auto number = [&](const std::optional<int>& n) {
+    if (n) whole(*n);
     out += ',';
   };
-  out += std::to_string(f.season);
+  whole(f.season);
   out += ',';
-  out += std::to_string(f.week);
+  whole(f.week);
   out += ',';
   for (const std::string* text : {&f.date, &f.team, &f.opponent, &f.venue}) {
-    out += CsvField(*text);
+    AppendCsvField(out, *text);
     out += ',';
   }
   number(f.points_for);

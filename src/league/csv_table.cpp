@@ -396,10 +396,21 @@ Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter*
 }
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted(text.size() * 2 + 2, '\0');
-  quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
-  return quoted;
+  std::string field;
+  AppendCsvField(field, text);
+  return field;
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
+  // A byte at a time: find_first_of would search its set of four for each byte.
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
+    out += text;
+    return;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + text.size() * 2 + 2);
+  out.resize(start + csv_write(out.data() + start, text.size() * 2 + 2, text.data(), text.size()));
 }
 
 }  // namespace pylonix::league

@@ -74,5 +74,7 @@ Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter*
 // One field as a CSV writer quotes it: as it stands, or in double quotes (inner quotes doubled)
 // when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view text);
+// The same appended to `out`.
+void AppendCsvField(std::string& out, std::string_view text);
 
 }  // namespace pylonix::league
