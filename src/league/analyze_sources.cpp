@@ -25,15 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How often `c` stands in `text`, found by memchr: a scores file has a line end every hundred
-// bytes or so, and few quotes if any.
-std::size_t CountOf(std::string_view text, char c) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
-    ++count;
-  return count;
-}
-
 // Where `text` is cut into about `pieces` runs of whole lines: after a line end outside any
 // quoted field (an even count of quotes before it), since a quoted field may hold a line end.
 // The first cut is after the heading; the last is the end.

@@ -360,6 +360,8 @@ Result<CsvTable> ParseCsv(std::string_view text, const CsvFilter* filter) {
 Result<CsvTable> ParseCsvLines(std::string_view heading, std::string_view lines,
                                const CsvFilter* filter) {
   CsvTable table;
+  // Room for a row a line: growing row by row would copy the rows again and again.
+  table.rows.reserve(CountOf(lines, '\n') + 1);
   CsvFeeder feeder(table, filter);
   if (!feeder.Start() || !feeder.Feed(heading) || !feeder.Feed(lines) || !feeder.Finish())
     return Error{ErrorKind::kMalformed, feeder.Error()};
@@ -393,6 +395,13 @@ Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter*
   if (!ok || !feeder.Finish())
     return Error{ErrorKind::kMalformed, path.string() + ": " + feeder.Error()};
   return table;
+}
+
+std::size_t CountOf(std::string_view text, char c) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+    ++count;
+  return count;
 }
 
 std::string CsvField(std::string_view text) {

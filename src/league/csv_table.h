@@ -71,6 +71,9 @@ Result<CsvTable> ParseCsvLines(std::string_view heading, std::string_view lines,
 // is a kNotFound or kUnreadable error, its text as ParseCsv's, after the file's name.
 Result<CsvTable> ReadCsvFile(const std::filesystem::path& path, const CsvFilter* filter = nullptr);
 
+// How often `c` stands in `text`, found by memchr: quick where `c` is seldom (line ends, quotes).
+std::size_t CountOf(std::string_view text, char c);
+
 // One field as a CSV writer quotes it: as it stands, or in double quotes (inner quotes doubled)
 // when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view text);
