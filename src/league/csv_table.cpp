@@ -240,88 +240,93 @@ class CsvFeeder {
     // strict parser takes a quote only to open or close a field, or doubled inside one).
     const bool begun = std::exchange(line_begun_, false);
     const bool row_start = !begun && !in_quotes_ && collector_.BetweenRows();
-    const auto filter = collector_.FilterColumn();
-    const auto last = collector_.LastReadColumn();
-    const LineShape shape(line, filter.value_or(kNone), last.value_or(kNone));
-    in_quotes_ ^= shape.quotes % 2 != 0;
+    const std::size_t quotes = CountOf(line, '"');
+    in_quotes_ ^= quotes % 2 != 0;
     // A field with a line end is quoted: a field this line ends closes its quote in it, unless
     // the last Feed gave the parser its closing quote.
-    collector_.SetPlainLine(!begun && shape.quotes == 0);
-    if (!row_start || shape.quotes != 0) return Parse(line);
+    collector_.SetPlainLine(!begun && quotes == 0);
+    if (!row_start || quotes != 0) return Parse(line);
+    Commas commas(line);
     std::size_t fed = 0;  // the part of the line the parser has
-    if (shape.filter_cut != kNone) {
-      if (!Parse(line.substr(0, shape.filter_cut + 1))) return false;
-      if (collector_.Dropping()) return Parse("\n");
-      fed = shape.filter_cut + 1;
+    if (const auto column = collector_.FilterColumn()) {
+      if (const std::size_t cut = commas.Ending(*column); cut != kNone) {
+        if (!Parse(line.substr(0, cut + 1))) return false;
+        if (collector_.Dropping()) return Parse("\n");
+        fed = cut + 1;
+      }
     }
-    if (shape.last_cut != kNone && shape.last_cut + 1 >= fed && !shape.lone_return) {
-      if (!Parse(line.substr(fed, shape.last_cut + 1 - fed))) return false;
-      // The fields after it are counted by their commas; the last is the parser's, ended by
-      // the line end.
-      collector_.SkipFields(shape.commas - (*last + 1));
-      return Parse("\n");
+    // A carriage return but the line end's own would end the row early for the parser.
+    const std::size_t carriage_return = line.find('\r');
+    const bool lone_return = carriage_return != kNone && carriage_return + 2 < line.size();
+    if (const auto last = collector_.LastReadColumn(); last && !lone_return) {
+      if (const std::size_t cut = commas.Ending(*last); cut != kNone && cut + 1 >= fed) {
+        if (!Parse(line.substr(fed, cut + 1 - fed))) return false;
+        // The fields after it are counted by their commas; the last is the parser's, ended by
+        // the line end.
+        collector_.SkipFields(commas.All() - (*last + 1));
+        return Parse("\n");
+      }
     }
     return Parse(line.substr(fed));
   }
 
   static constexpr std::size_t kNone = std::string_view::npos;
 
-  // What FeedLine needs to know of a line (its line end included), read eight bytes at a time:
-  // its quotes and commas, where the fields `filter` and `last` end in a comma (kNone for a
-  // line of fewer fields, or a column of kNone), and whether a carriage return stands anywhere
-  // but just before the line end, where the parser would end a row early.
-  struct LineShape {
-    std::size_t quotes = 0;
-    std::size_t commas = 0;
-    std::size_t filter_cut = kNone;
-    std::size_t last_cut = kNone;
-    bool lone_return = false;
+  // The commas of a line, read eight bytes at a time and only as far as asked: where the comma
+  // that ends a field stands, and how many the line has.
+  class Commas {
+   public:
+    explicit Commas(std::string_view line) : line_(line) {}
 
-    LineShape(std::string_view line, std::size_t filter, std::size_t last) {
-      for (std::size_t at = 0; at < line.size(); at += 8) {
-        std::uint64_t eight = 0;
-        if (at + 8 <= line.size()) {
-          std::memcpy(&eight, line.data() + at, 8);
-        } else {  // the last few bytes, the rest of the eight 0
-          for (std::size_t i = at; i < line.size(); ++i)
-            eight |= std::uint64_t{static_cast<unsigned char>(line[i])} << (8 * (i - at));
-        }
-        if (const std::uint64_t here = BytesOf(eight, '"')) quotes += Count(here);
-        if (const std::uint64_t returns = BytesOf(eight, '\r')) {
-          // Bit 8i + 7 stands for byte at + i.
-          const std::size_t first = at + static_cast<std::size_t>(std::countr_zero(returns)) / 8;
-          lone_return |= first + 2 < line.size() || Count(returns) > 1;
-        }
-        const std::uint64_t commas_here = BytesOf(eight, ',');
-        if (commas_here == 0) continue;
-        const std::size_t here = Count(commas_here);
-        Cut(filter, commas_here, here, at, filter_cut);
-        Cut(last, commas_here, here, at, last_cut);
-        commas += here;
+    // Where field `column` ends in a comma, or kNone for a line of fewer fields (or a field
+    // before the eight bytes read last).
+    std::size_t Ending(std::size_t column) {
+      if (column < counted_) return kNone;
+      while (column >= counted_ + Count(marked_)) {
+        if (!Next()) return kNone;
       }
+      std::uint64_t marked = marked_;
+      for (std::size_t k = counted_; k < column; ++k) marked &= marked - 1;
+      return at_ + static_cast<std::size_t>(std::countr_zero(marked)) / 8;
+    }
+    // Every comma of the line.
+    std::size_t All() {
+      while (Next()) {
+      }
+      return counted_ + Count(marked_);
     }
 
-    // Where comma number `column` ends its field, when it is among the `here` commas of the
-    // eight bytes at `at` that follow the commas counted so far.
-    void Cut(std::size_t column, std::uint64_t commas_here, std::size_t here, std::size_t at,
-             std::size_t& cut) const {
-      if (column == kNone || column < commas || column >= commas + here) return;
-      for (std::size_t k = commas; k < column; ++k) commas_here &= commas_here - 1;
-      cut = at + static_cast<std::size_t>(std::countr_zero(commas_here)) / 8;
+   private:
+    // The next eight bytes' commas, those before them counted; false at the line's end.
+    bool Next() {
+      if (next_ >= line_.size()) return false;
+      counted_ += Count(marked_);
+      at_ = next_;
+      std::uint64_t eight = 0;
+      if (at_ + 8 <= line_.size()) {
+        std::memcpy(&eight, line_.data() + at_, 8);
+      } else {  // the last few bytes, the rest of the eight 0
+        for (std::size_t i = at_; i < line_.size(); ++i)
+          eight |= std::uint64_t{static_cast<unsigned char>(line_[i])} << (8 * (i - at_));
+      }
+      // Bit 8i + 7 set for each byte i that is a comma, none other.
+      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+      const std::uint64_t x = eight ^ (0x0101010101010101u * static_cast<unsigned char>(','));
+      marked_ = ~(((x & kLow7) + kLow7) | x | kLow7);
+      next_ = at_ + 8;
+      return true;
     }
-
-    // The bytes BytesOf marked: their high bits summed in the top byte by one multiplication
-    // (the machine has no popcount instruction to count on).
+    // The bytes marked: their high bits summed in the top byte by one multiplication (the
+    // machine the program is built for has no popcount instruction).
     static std::size_t Count(std::uint64_t marked) {
       return static_cast<std::size_t>(((marked >> 7) * 0x0101010101010101u) >> 56);
     }
 
-    // Bit 8i + 7 set for each byte i of `eight` that is `c`, none other.
-    static std::uint64_t BytesOf(std::uint64_t eight, char c) {
-      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-      const std::uint64_t x = eight ^ (0x0101010101010101u * static_cast<unsigned char>(c));
-      return ~(((x & kLow7) + kLow7) | x | kLow7);
-    }
+    std::string_view line_;
+    std::size_t at_ = 0;        // where the eight bytes of marked_ start
+    std::size_t next_ = 0;      // where the next eight start
+    std::uint64_t marked_ = 0;  // the commas of those eight bytes
+    std::size_t counted_ = 0;   // the commas before them
   };
 
   // `text` holds at most one line end, at its end: Feed gives whole lines or parts of one.

@@ -116,6 +116,18 @@ TEST(CsvTable, LeavesTheFieldsAfterTheReadColumnsEmptyAndCounted) {
     EXPECT_EQ(read->rows.back().fields, (Fields{"11", "x", "", ""})) << row.what;
     EXPECT_EQ(read->rows.back().line, static_cast<int>(lines)) << row.what;
   }
+  // A filtered column after the read ones: the parser has read the fields up to it already,
+  // and every field is kept, on a short line and on one of many eight-byte words.
+  const CsvFilter late{{"d"}, [](std::string_view d) { return d != "drop"; }, {"a"}};
+  const auto whole = ParseCsv(
+      "a,b,c,d,e\n1,x,y,z,w\n2,a long field,another long one,z,the last field\n3,x,y,drop,w\n",
+      &late);
+  ASSERT_TRUE(whole) << whole.Message();
+  ASSERT_EQ(whole->rows.size(), 2u);
+  EXPECT_EQ(whole->rows[0].fields, (Fields{"1", "x", "y", "z", "w"}));
+  EXPECT_EQ(whole->rows[1].fields,
+            (Fields{"2", "a long field", "another long one", "z", "the last field"}));
+  EXPECT_EQ(whole->dropped, 1);
 }
 
 // Read in chunks, lines cut at a chunk's edge and a quoted field longer than a chunk among them,
