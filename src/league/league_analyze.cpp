@@ -62,6 +62,7 @@ struct SeasonResult {
   std::unique_ptr<SeasonDatabase> imported;
   std::vector<LineNote> errors;
   std::vector<LineNote> left_out;
+  std::vector<std::string> left_out_clubs;  // the clubs a line left out leaves without a game
   std::string body;
   AnalysisRecords records;
   int games = 0;
@@ -74,7 +75,13 @@ struct SeasonResult {
 // leaving lines out cannot mend (a missing column, a club playing twice in a week).
 void ImportSeason(Source& source, const SeasonPlan& plan, SeasonResult& result) {
   std::vector<Source::RowAt> rows = source.rows.at(plan.year);
-  if (plan.takes_unplaced) rows.insert(rows.end(), source.unplaced.begin(), source.unplaced.end());
+  if (plan.takes_unplaced && !source.unplaced.empty()) {
+    // In the order of the file, as the import reads a file (and finds a line's row).
+    rows.insert(rows.end(), source.unplaced.begin(), source.unplaced.end());
+    std::sort(rows.begin(), rows.end(), [&source](const Source::RowAt& a, const Source::RowAt& b) {
+      return source.Row(a).line < source.Row(b).line;
+    });
+  }
   CsvTable season;
   season.heading = source.parts.front().heading;
   season.rows.reserve(rows.size());
@@ -83,6 +90,7 @@ void ImportSeason(Source& source, const SeasonPlan& plan, SeasonResult& result) 
   for (std::size_t i = 0; i < rows.size(); ++i) source.Row(rows[i]) = std::move(season.rows[i]);
   result.errors = std::move(imported.errors);
   result.left_out = std::move(imported.left_out);
+  result.left_out_clubs = std::move(imported.left_out_clubs);
   result.imported = std::move(imported.db);
 }
 
@@ -315,6 +323,9 @@ class AnalyzeRun {
       for (const LineNote& note : results_[i].errors) messages.Add(messages.errors, source, note);
       for (const LineNote& note : results_[i].left_out)
         messages.Add(skip ? messages.left_out : messages.bad_lines, source, note);
+      if (skip)
+        for (const std::string& clubs : results_[i].left_out_clubs)
+          left_out_clubs_.push_back(source + ": " + clubs);
     }
     left_out_ = std::move(messages.left_out);
     if (messages.errors.empty() && messages.bad_lines.empty()) return true;
@@ -391,6 +402,10 @@ class AnalyzeRun {
       out += "Lines left out:\n";
       for (const std::string& line : left_out_) out += "  " + line + "\n";
     }
+    if (!left_out_clubs_.empty()) {
+      out += "Clubs without a game for a line left out:\n";
+      for (const std::string& line : left_out_clubs_) out += "  " + line + "\n";
+    }
     out += "\n";
   }
 
@@ -402,6 +417,10 @@ class AnalyzeRun {
     if (!left_out_.empty()) {
       err += "pylonix-league: lines left out:\n";
       for (const std::string& line : left_out_) err += "  " + line + "\n";
+    }
+    if (!left_out_clubs_.empty()) {
+      err += "pylonix-league: clubs without a game for a line left out:\n";
+      for (const std::string& line : left_out_clubs_) err += "  " + line + "\n";
     }
   }
 
@@ -544,6 +563,7 @@ class AnalyzeRun {
   std::vector<SeasonResult> results_;
   std::map<std::size_t, std::vector<int>> overlaps_;  // source -> years it won over another
   std::vector<std::string> left_out_;
+  std::vector<std::string> left_out_clubs_;
   ClubDirectory clubs_;
   std::array<std::string, 2> team_words_;  // block -> the named team as the description names it
 };

@@ -612,7 +612,11 @@ TEST_F(LeagueAnalyze, ABadLineOfASeasonAskedForIsAnErrorUnlessSkipped) {
       bad);
   ASSERT_EQ(skipped.status, 0) << skipped.err;
   EXPECT_NE(skipped.Out().find("Lines left out:\n  " + Path("bad.csv") +
-                               ": line 13: score \"x\" is not a whole number\n"),
+                               ": line 13: score \"x\" is not a whole number\n"
+                               "Clubs without a game for a line left out:\n  " +
+                               Path("bad.csv") +
+                               ": 1997 week 3, line 13 left out: Baltimore and Tennessee without "
+                               "a game\n"),
             std::string::npos)
       << skipped.Out();
   EXPECT_EQ(Body(skipped)[Body(skipped).size() - 2],
