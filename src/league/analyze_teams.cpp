@@ -36,10 +36,12 @@ std::string Spelled(std::string_view typed) {
   return std::string(typed);
 }
 
+// "1995", "1995-2015" or "2016 on". Appended: GCC 12 warns falsely on "-" + text.
 std::string SeasonsOf(const ClubName& name) {
-  if (name.first == name.last) return std::to_string(name.first);
-  return std::to_string(name.first) +
-         (name.last == kOpenYear ? std::string(" on") : "-" + std::to_string(name.last));
+  std::string seasons = std::to_string(name.first);
+  if (name.last == kOpenYear) return seasons.append(" on");
+  if (name.last != name.first) seasons.append("-").append(std::to_string(name.last));
+  return seasons;
 }
 
 // The clubs of the club table that had a name in some season (as the table writes it), each
