@@ -102,9 +102,9 @@ Result<std::string> ClubNamed(ClubDirectory& clubs, std::string_view name,
     const std::vector<const Club*> named = ClubsEverNamed(spelled, listed);
     if (named.size() == 1) return std::string(named.front()->id);
     if (named.size() > 1)
-      return Problem(ErrorKind::kNotFound,
-                     "team " + Quoted(name) + " names different clubs in other seasons: " + listed +
-                         "; name the club you mean");
+      return Problem(ErrorKind::kNotFound, "team " + Quoted(spelled) +
+                                               " names different clubs in other seasons: " +
+                                               listed + "; name the club you mean");
     return Problem(ErrorKind::kNotFound, NameProblem(spelled, years.back(), newest));
   }
   if (seasons_of.size() > 1) {
@@ -115,7 +115,7 @@ Result<std::string> ClubNamed(ClubDirectory& clubs, std::string_view name,
     for (const auto& [seasons, id] : by_first_season)
       clubs_named +=
           (clubs_named.empty() ? "" : ", ") + full_name[id] + " (" + YearRuns(seasons) + ")";
-    return Problem(ErrorKind::kNotFound, "team " + Quoted(name) +
+    return Problem(ErrorKind::kNotFound, "team " + Quoted(spelled) +
                                              " names different clubs in these seasons: " +
                                              clubs_named + "; name the club you mean");
   }

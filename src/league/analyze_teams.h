@@ -17,7 +17,7 @@ namespace pylonix::league {
 // import resolves names in each of them, letter case aside and the screens' names ("N.Y.
 // Giants", "L.A.") taken too. A name the seasons of the span do not know means the club it
 // names in any other season. A name of two clubs of one season, or of different clubs in
-// different seasons, is an error listing them.
+// different seasons, is an error listing them (the name as the club table writes it).
 Result<std::string> ClubNamed(ClubDirectory& clubs, std::string_view name,
                               const std::vector<int>& years);
 

@@ -226,13 +226,15 @@ class AnalyzeRun {
       const std::optional<std::string>& name = conditions_.names[block - 1];
       if (!name) continue;
       const std::size_t side = block - 1;
+      // The option the name was given to, as every other condition's message starts.
+      const std::string option = block == kTeamBlock ? "--team: " : "--opponent: ";
       std::vector<int> csv_years;
       for (const SeasonPlan& season : seasons_)
         if (sources_[season.source].Csv()) csv_years.push_back(season.year);
       std::string club;
       if (!csv_years.empty()) {
         Result<std::string> named = ClubNamed(clubs_, *name, csv_years);
-        if (!named) return Fail(named.GetError());
+        if (!named) return Fail(option + named.Message());
         club = *named;
         // Named so where the club played no season of the span.
         team_words_[side] = ClubShownName(club, csv_years.back());
@@ -249,7 +251,7 @@ class AnalyzeRun {
         }
         if (!file_slots.count(season.source)) {
           Result<int> slot = SlotInFile(source, clubs_, *name, club);
-          if (!slot) return Fail(slot.GetError());
+          if (!slot) return Fail(option + slot.Message());
           file_slots[season.source] = *slot;
         }
         const int slot = file_slots[season.source];

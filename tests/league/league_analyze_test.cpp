@@ -497,13 +497,19 @@ TEST_F(LeagueAnalyze, BadInputIsRefusedWithStatusTwoAndNoOutput) {
   folder_.Write("note.txt", "not a scores file\n");
   const ErrorCase cases[] = {
       {"a name of no club", [](AnalyzeOptions& o) { o.team.team = "Dolphinz"; },
-       "unknown team \"Dolphinz\""},
+       "--team: unknown team \"Dolphinz\""},
       {"a name of two clubs in one season", [](AnalyzeOptions& o) { o.team.team = "New York"; },
-       "team \"New York\" names more than one club of 1996: New York Giants, New York Jets"},
+       "--team: team \"New York\" names more than one club of 1996: New York Giants, New York "
+       "Jets"},
       {"a name of different clubs in different seasons",
        [](AnalyzeOptions& o) { o.opponent.team = "Houston"; },
-       "team \"Houston\" names different clubs in these seasons: Houston Oilers (1996), "
-       "Houston Texans (2002)"},
+       "--opponent: team \"Houston\" names different clubs in these seasons: Houston Oilers "
+       "(1996), Houston Texans (2002)"},
+      {"a name no season of the span knows, of different clubs in other seasons",
+       [](AnalyzeOptions& o) { o.opponent.team = "l.a."; },
+       "--opponent: team \"Los Angeles\" names different clubs in other seasons: Los Angeles "
+       "Chargers (2017 on), Los Angeles Rams (1980-1994), Los Angeles Rams (2016 on), Los Angeles "
+       "Raiders (1982-1994); name the club you mean"},
       {"an unknown division", [](AnalyzeOptions& o) { o.team.division = "AFC Midwest"; },
        "--team-division \"AFC Midwest\": a division is named"},
       {"an unknown conference", [](AnalyzeOptions& o) { o.opponent.conference = "XFL"; },
