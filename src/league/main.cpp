@@ -221,8 +221,9 @@ void AddAnalyzeOptions(CLI::App& analyze, league::AnalyzeOptions& options) {
                    std::string("the opponent")}}) {
     text(analyze, prefix, side->team,
          who +
-             ": a club by any of its names (full, location or nickname), that franchise in "
-             "every season; in a statistics file a club of its newest season",
+             ": a club by any of its names (full, location or nickname, any letter case, or as "
+             "the screens show it), that franchise in every season; in a statistics file a "
+             "club of its newest season first",
          "NAME", group);
     text(analyze, prefix + "-division", side->division,
          who +

@@ -82,6 +82,11 @@ std::string Visible(std::string_view text) {
   return out;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";  // appended: GCC 12 warns falsely on "\"" + text
+  return quoted.append(Visible(text)).append("\"");
+}
+
 std::string FromCodePage437(std::string_view text) {
   std::string out;
   for (const char c : text) out += cp437::ToUtf8(static_cast<std::uint8_t>(c));

@@ -13,6 +13,10 @@ namespace pylonix::league {
 // are, so text that is already visible comes back unchanged.
 std::string Visible(std::string_view text);
 
+// `text` in double quotes, shown as Visible shows it: how a message quotes a typed value or a
+// field.
+std::string Quoted(std::string_view text);
+
 // The same for text of several lines: each line shown as Visible shows it, its line end kept.
 std::string VisibleLines(std::string_view text);
 
