@@ -138,8 +138,10 @@ ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory
                       int notice_seconds) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
-  // What a save killed part way left beside the file goes first.
+  // What writes killed part way left goes first: a save's beside the file (where a link to it
+  // leads), and in the folder itself what the recovery file's and the report's writes left.
   RemoveStaleTemporaries(file.Path());
+  RemoveStaleTemporariesIn(directory);
   // The store, reserved once for the whole run.
   std::unique_ptr<SeasonDatabase> db;
   try {
