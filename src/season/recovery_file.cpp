@@ -157,13 +157,13 @@ std::optional<std::filesystem::path> NewestSetAside(const std::filesystem::path&
   return newest;
 }
 
-// Whether the recovery file at `path` holds the image and the base of `bytes` (its time aside).
-bool HoldsTheSameChanges(const std::filesystem::path& path, const RecoveryImage& bytes) {
+// Whether the recovery file at `path` is whole (an earlier version's or one whose trailer checks
+// out) and holds the store's image of `bytes`, whatever base and time it keeps.
+bool HoldsTheSameImage(const std::filesystem::path& path, const RecoveryImage& bytes) {
   const KeptBytes kept = ReadKept(path);
-  return kept.file.GetState() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes) &&
-         std::equal(bytes.begin(), bytes.begin() + kTimeAt, kept.bytes.begin()) &&
-         std::equal(bytes.begin() + kBaseAt, bytes.begin() + kCheckAt,
-                    kept.bytes.begin() + kBaseAt);
+  return kept.file.GetState() == FileSnapshot::State::kPresent &&
+         (kept.bytes.size() == kFileBytes || HasSoundTrailer(kept.bytes)) &&
+         std::equal(bytes.begin(), bytes.begin() + kFileBytes, kept.bytes.begin());
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
   std::optional<std::filesystem::path> copy;
   try {
     copy = NewestSetAside(path);
-    if (copy && !HoldsTheSameChanges(*copy, bytes)) copy.reset();
+    if (copy && !HoldsTheSameImage(*copy, bytes)) copy.reset();
   } catch (const std::bad_alloc&) {
     copy.reset();
   }

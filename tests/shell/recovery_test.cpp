@@ -471,22 +471,52 @@ TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
 }
 
 // Taking the changes up and leaving again without a save keeps them once: the copy set aside at
-// the start takes the recovery file's name back, unchanged, and the next start offers it.
+// the start takes the recovery file's name back, unchanged, and the next start offers it. So
+// also when they were taken up whole over a newer file (the copy keeps the base that says so)
+// or came from an earlier version's file.
 TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
-  DemoFolder folder;
-  const std::string kept = folder.KeepAChange();
-  StagedPlatform platform;
-  Session(platform,
-          {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
-           [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
-  EXPECT_EQ(end.status, 0);
-  const std::string& note = end.closing_note;
-  EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
-  EXPECT_TRUE(folder.SetAside().empty());
-  EXPECT_TRUE(folder.Recovery() == kept);
+  const struct {
+    const char* what;
+    std::function<std::string(const DemoFolder&)> keep;
+  } cases[] = {
+      {"made on the file as it is", [](const DemoFolder& f) { return f.KeepAChange(); }},
+      {"taken up whole over a newer file",
+       [](const DemoFolder& f) {
+         const std::string kept = f.KeepAChange();
+         SeasonDatabase grown;
+         BuildDemoLeague(grown);
+         grown.Team(4, 29).Location.Set("Phoenix");
+         grown.CountTeams();
+         const auto image = DatabaseImage(grown);
+         f.dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+         return kept;
+       }},
+      {"an earlier version's file",
+       [](const DemoFolder& f) {
+         const std::string kept = f.KeepAChange().substr(0, kFileBytes);
+         f.dir.Write("pyldata.dat.unsaved", kept);
+         return kept;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoFolder folder;
+    const std::string kept = c.keep(folder);
+    StagedPlatform platform;
+    Session(platform,
+            {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
+             [](ScriptedPlatform& p) { p.F(9); }});
+    const ProgramEnd end = RunProgram(platform, folder.dir.Path());
+    EXPECT_EQ(end.status, 0);
+    const std::string& note = end.closing_note;
+    EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
+    EXPECT_TRUE(folder.SetAside().empty());
+    EXPECT_TRUE(folder.Recovery() == kept);
+  }
 
   // With another change before the end it is no copy: the one set aside stays aside.
+  DemoFolder folder;
+  const std::string kept = folder.KeepAChange();
   StagedPlatform again;
   Session(again, {[](ScriptedPlatform& p) { p.Type("y"); },
                   [](ScriptedPlatform& p) { p.Type(" "); }, [](ScriptedPlatform& p) { p.F(3); },
