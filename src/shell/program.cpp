@@ -186,7 +186,7 @@ ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory
     con.MoveTo(23, 21);
     WaitForSpace(con);
     ShowNotice(con, notice_seconds);
-    notes = OfferRecoveryFile(ctx);
+    OfferRecoveryFile(ctx, notes);
     // MAIN MENU, and the main loop until its F9.
     con.ClearScreen();
     menus.OpenMenu(MenuId::kMain);

@@ -9,6 +9,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/demo_league.h"
@@ -348,8 +349,9 @@ std::string Padded(std::string text) {
 // one of them for a game the session had typed too. The offer says the file changed and how
 // many games both changed; Y and a save keep the added weeks, the file's results and the typed
 // ones, the file's where both typed; standard error names that game when the program ends.
-TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
-  DemoFolder folder;
+// Results typed in 1986's week 9 and kept; then the file got two more weeks and results of
+// its own in week 9, one of them for a game typed in the session too (Chicago at Green Bay).
+void KeepChangesBehindAnUpdate(const DemoFolder& folder) {
   SeasonDatabase session;
   BuildDemoLeague(session);
   const StatisticsImage base = DatabaseImage(session);
@@ -369,6 +371,15 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
   TypeResult(updated, 9, 4, 13, 6);   // Cincinnati at San Diego, the file's alone
   const auto updated_image = DatabaseImage(updated);
   folder.dir.Write("pyldata.dat", std::string(updated_image.begin(), updated_image.end()));
+}
+
+constexpr std::string_view kNotTakenUp =
+    "pylonix: not taken up from pyldata.dat.unsaved, as pyldata.dat changed it too: 1986 week 9, "
+    "Chicago at Green Bay";
+
+TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
+  DemoFolder folder;
+  KeepChangesBehindAnUpdate(folder);
 
   StagedPlatform platform;
   std::vector<std::string> offer, taken;
@@ -404,9 +415,21 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
   EXPECT_EQ(saved.Entry(4, 1, 9).PointsFor, 24);
   EXPECT_EQ(saved.Entry(4, 3, 9).PointsFor, 21);
   EXPECT_EQ(saved.Entry(4, 4, 9).PointsFor, 13);
-  EXPECT_EQ(note,
-            "pylonix: not taken up from pyldata.dat.unsaved, as pyldata.dat changed it too: 1986 "
-            "week 9, Chicago at Green Bay");
+  EXPECT_EQ(note, kNotTakenUp);
+}
+
+// The game not taken up is named on standard error also when the program is ended from outside
+// before the space bar that follows Y: the names go with the changes kept again.
+TEST(RecoveryFile, AHangUpRightAfterYStillNamesTheGamesNotTakenUp) {
+  DemoFolder folder;
+  KeepChangesBehindAnUpdate(folder);
+  StagedPlatform platform;
+  Session(platform,
+          {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.HangUp(); }});
+  EXPECT_THROW(RunProgram(platform, folder.dir.Path()), testing::ProgramEnded);
+  const std::string& note = platform.ending_note;
+  EXPECT_EQ(note.substr(0, note.find('\n')), kNotTakenUp);
+  EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
 }
 
 // When the seasons or the clubs are not the same any more, Y takes the recovery file whole and
