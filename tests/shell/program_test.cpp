@@ -69,15 +69,16 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   EXPECT_EQ(platform.key_waits, 0);
 }
 
-// A file the system will not read says why on row 23, from column 21 to the end of the row;
-// the line below the last screen says it whole.
-TEST(StartUp, WhyAFileCannotBeReadIsCutAtTheEndOfTheRow) {
+// A file the system will not read says why on row 23, from column 21 to the end of the row at
+// most: a reason too long for "cannot be read: ..." there follows the name alone, whole, and
+// the line below the last screen says the same.
+TEST(StartUp, WhyAFileCannotBeReadFitsTheRowWhole) {
   TempFolder dir;
   std::filesystem::create_symlink("pyldata.dat", dir.Path() / "pyldata.dat");  // a loop
   testing::StagedPlatform platform;
   EXPECT_EQ(RunProgram(platform, dir.Path()).status, 1);
-  const std::string why = "PYLDATA.DAT cannot be read: Too many levels of symbolic links.";
-  EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why.substr(0, 60)));
+  const std::string why = "PYLDATA.DAT: Too many levels of symbolic links.";
+  EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why));
   EXPECT_EQ(platform.RowAtSleep(0, 24), Padded(31, "Pylonix aborted."));
   EXPECT_EQ(StatisticsFileNote(dir.Path()), why);
 }
