@@ -178,11 +178,19 @@ WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
                                const SeasonDatabase& db, const StatisticsImage& base,
                                std::time_t written) {
   const std::filesystem::path path = RecoveryPath(statistics_path);
-  std::error_code ignored;
-  if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
-    static_cast<void>(SetRecoveryFileAside(statistics_path));
   const RecoveryImage bytes = RecoveryBytes(db, base, written);
-  // Looking for the copy takes memory; without it, the changes are written all the same.
+  WriteOutcome kept;
+  kept.status = WriteOutcome::kWritten;
+  std::error_code ignored;
+  const std::filesystem::file_status there = std::filesystem::symlink_status(path, ignored);
+  // Looking at the files there takes memory; without it, the changes are written all the same.
+  try {
+    // The recovery file there already holds these changes (taken up at this start, it could not
+    // be set aside): it stays as it is.
+    if (std::filesystem::is_regular_file(there) && HoldsTheSameImage(path, bytes)) return kept;
+  } catch (const std::bad_alloc&) {
+  }
+  if (std::filesystem::exists(there)) static_cast<void>(SetRecoveryFileAside(statistics_path));
   std::optional<std::filesystem::path> copy;
   try {
     copy = NewestSetAside(path);
@@ -190,11 +198,7 @@ WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
   } catch (const std::bad_alloc&) {
     copy.reset();
   }
-  if (copy && RenameWithoutReplacing(*copy, path) == 0) {
-    WriteOutcome renamed;
-    renamed.status = WriteOutcome::kWritten;
-    return renamed;
-  }
+  if (copy && RenameWithoutReplacing(*copy, path) == 0) return kept;
   return WriteFileWhole(path, bytes, ExistingFile::kReplaceName);
 }
 

@@ -36,12 +36,12 @@ std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path)
 
 // Writes the store's image, its base and the time `written` to the recovery file of
 // `statistics_path`: whole or not at all, the name replaced in the folder and never what a link
-// there leads to. A recovery file already there (another run's, not yet offered) is set aside
-// first. When the newest copy set aside holds the same image (the changes taken up at this
-// start and left unsaved again, whether they were taken up as they were, whole over a newer
-// file, or from an earlier version's file), that copy takes the recovery file's name back,
-// with the base and the time it keeps, instead of a second one being written: the next start
-// offers it as this one did.
+// there leads to. A recovery file already there that holds the same image stays as it is;
+// another one (another run's, not yet offered) is set aside first. When the newest copy set
+// aside holds the same image (the changes taken up at this start and left unsaved again,
+// whether they were taken up as they were, whole over a newer file, or from an earlier
+// version's file), that copy takes the recovery file's name back, with the base and the time
+// it keeps, instead of a second one being written: the next start offers it as this one did.
 WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
                                const SeasonDatabase& db, const StatisticsImage& base,
                                std::time_t written);

@@ -21,6 +21,7 @@
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace pylonix {
 namespace {
@@ -549,6 +550,32 @@ TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ReadFileBytes(folder.dir / aside[0]) == kept);
   EXPECT_FALSE(folder.RecoveredImage() == kept.substr(0, kFileBytes));
+}
+
+// In a folder the program may not write, the recovery file taken up cannot be set aside: it
+// stays, and the end says the changes are kept in it, as they are, not that they are lost.
+TEST(RecoveryFile, TakenUpInAFolderThatCannotBeWrittenItStaysAndIsSaidToBeKept) {
+  DemoFolder folder;
+  const std::string kept = folder.KeepAChange();
+  std::filesystem::permissions(folder.dir.Path(), std::filesystem::perms(0555));
+  std::vector<std::string> taken;
+  const bool ran = testing::WithoutSuperuserRights([&] {
+    StagedPlatform platform;
+    Session(platform, {[](ScriptedPlatform& p) { p.Type("y"); },
+                       [&](ScriptedPlatform& p) {
+                         taken = Rows(p);
+                         p.Type(" ");
+                       },
+                       [](ScriptedPlatform& p) { p.F(9); }});
+    const ProgramEnd end = RunProgram(platform, folder.dir.Path());
+    return taken[15].starts_with("    It could not be set aside (Permission denied);") &&
+           end.closing_note.find("are kept in") != std::string::npos &&
+           end.closing_note.find("lost") == std::string::npos;
+  });
+  std::filesystem::permissions(folder.dir.Path(), std::filesystem::perms(0700));
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(folder.Recovery() == kept);
+  EXPECT_TRUE(folder.SetAside().empty());
 }
 
 }  // namespace
