@@ -176,7 +176,7 @@ std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path)
 
 WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
                                const SeasonDatabase& db, const StatisticsImage& base,
-                               std::time_t written) {
+                               std::time_t written, const WriteCall& write_call) {
   const std::filesystem::path path = RecoveryPath(statistics_path);
   const RecoveryImage bytes = RecoveryBytes(db, base, written);
   WriteOutcome kept;
@@ -190,7 +190,11 @@ WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
     if (std::filesystem::is_regular_file(there) && HoldsTheSameImage(path, bytes)) return kept;
   } catch (const std::bad_alloc&) {
   }
-  if (std::filesystem::exists(there)) static_cast<void>(SetRecoveryFileAside(statistics_path));
+  std::optional<std::filesystem::path> other;
+  if (std::filesystem::exists(there)) {
+    const Result<std::string> aside = SetRecoveryFileAside(statistics_path);
+    if (aside) other = path.parent_path() / *aside;
+  }
   std::optional<std::filesystem::path> copy;
   try {
     copy = NewestSetAside(path);
@@ -199,7 +203,11 @@ WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
     copy.reset();
   }
   if (copy && RenameWithoutReplacing(*copy, path) == 0) return kept;
-  return WriteFileWhole(path, bytes, ExistingFile::kReplaceName);
+  const WriteOutcome outcome = WriteFileWhole(path, bytes, ExistingFile::kReplaceName, write_call);
+  // Nothing written: the other run's file takes its name back, to be offered at the next start.
+  if (outcome.status != WriteOutcome::kWritten && other)
+    static_cast<void>(RenameWithoutReplacing(*other, path));
+  return outcome;
 }
 
 RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, SeasonDatabase& db) {

@@ -42,9 +42,11 @@ std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path)
 // whether they were taken up as they were, whole over a newer file, or from an earlier
 // version's file), that copy takes the recovery file's name back, with the base and the time
 // it keeps, instead of a second one being written: the next start offers it as this one did.
+// When nothing could be written, the other run's file set aside takes its name back.
+// `write_call` writes the file's bytes (::write unless a test makes the write fail).
 WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
                                const SeasonDatabase& db, const StatisticsImage& base,
-                               std::time_t written);
+                               std::time_t written, const WriteCall& write_call = {});
 
 // What the start finds at the recovery file's name.
 struct RecoveryFile {

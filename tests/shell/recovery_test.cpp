@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -322,6 +323,18 @@ TEST(RecoveryFile, WritingItNeitherFollowsALinkNorReplacesAnotherRunsFile) {
             WriteOutcome::kWritten);
   EXPECT_EQ(folder.SetAside().size(), 2u);
   EXPECT_FALSE(folder.RecoveredImage() == folder.image);
+
+  // A write that fails (a full disk) leaves the other run's file where the next start offers it.
+  const std::string other = folder.Recovery();
+  db.Entry(4, 1, 9).PointsFor = 32;
+  const WriteCall full_disk = [](int, const std::uint8_t*, std::size_t) -> long {
+    errno = ENOSPC;
+    return -1;
+  };
+  EXPECT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", db, base, 0, full_disk).status,
+            WriteOutcome::kFailed);
+  EXPECT_TRUE(folder.Recovery() == other);
+  EXPECT_EQ(folder.SetAside().size(), 2u);
 }
 
 // A result of `points_for`-`points_against` for the game of `slot` in week `week` of 1986, on
