@@ -58,6 +58,16 @@ struct DemoFolder {
     WriteRecoveryFile(dir / "pyldata.dat", changed, base, std::time(nullptr));
     return Recovery();
   }
+  // The statistics file changed behind a recovery file so that it no longer holds the same
+  // clubs: the demo with a club added in slot 29.
+  void AddAClub() const {
+    SeasonDatabase grown;
+    BuildDemoLeague(grown);
+    grown.Team(4, 29).Location.Set("Phoenix");
+    grown.CountTeams();
+    const auto image = DatabaseImage(grown);
+    dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+  }
   // The names beginning "pyldata.dat.unsaved-": recovery files set aside.
   std::vector<std::string> SetAside() const {
     std::vector<std::string> names;
@@ -479,12 +489,7 @@ TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
     DemoFolder folder;
     if (c.with_base) {
       WriteRecoveryFile(folder.dir / "pyldata.dat", session, base, 0);
-      SeasonDatabase grown;
-      BuildDemoLeague(grown);
-      grown.Team(4, 29).Location.Set("Phoenix");
-      grown.CountTeams();
-      const auto image = DatabaseImage(grown);
-      folder.dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+      folder.AddAClub();
     } else {
       folder.dir.Write("pyldata.dat.unsaved",
                        std::string(session_image.begin(), session_image.end()));
@@ -520,12 +525,7 @@ TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
       {"taken up whole over a newer file",
        [](const DemoFolder& f) {
          const std::string kept = f.KeepAChange();
-         SeasonDatabase grown;
-         BuildDemoLeague(grown);
-         grown.Team(4, 29).Location.Set("Phoenix");
-         grown.CountTeams();
-         const auto image = DatabaseImage(grown);
-         f.dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+         f.AddAClub();
          return kept;
        }},
       {"an earlier version's file",
