@@ -256,11 +256,20 @@ std::string KeepUnsavedChanges(const StatisticsFile& file, const SeasonDatabase&
   const std::filesystem::path path = RecoveryPath(file.Path());
   const WriteOutcome outcome = WriteRecoveryFile(file.Path(), db, file.Image(), std::time(nullptr));
   std::string note = "pylonix: ";
-  if (outcome.status != WriteOutcome::kWritten)
-    return note.append("the changes not saved to ")
+  if (outcome.status != WriteOutcome::kWritten) {
+    note.append("the changes not saved to ")
         .append(file.Path().filename().string())
         .append(" are lost: ")
         .append(outcome.reason);
+    // A recovery file that could not be set aside (taken up in a folder that cannot be written)
+    // is still there with what it held.
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+      note.append("; the earlier ones in ")
+          .append(path.string())
+          .append(" stay, and the next start offers them");
+    return note;
+  }
   return note.append("the changes not saved to ")
       .append(file.Path().filename().string())
       .append(" are kept in ")

@@ -66,8 +66,8 @@ RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, Seas
 
 // At the program's end: when `db` holds changes that no save has written, writes them to the
 // recovery file with the file's image as last loaded or saved as their base, and returns the
-// line for standard error that says where they are (or that they could not be kept, and why).
-// Empty when there was nothing to keep.
+// line for standard error that says where they are (or that they could not be kept, and why,
+// and that an earlier recovery file still there stays). Empty when there was nothing to keep.
 std::string KeepUnsavedChanges(const StatisticsFile& file, const SeasonDatabase& db);
 
 // Renames the recovery file of `statistics_path` to a dated name beside it

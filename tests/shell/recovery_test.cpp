@@ -585,8 +585,27 @@ TEST(RecoveryFile, TakenUpInAFolderThatCannotBeWrittenItStaysAndIsSaidToBeKept) 
            end.closing_note.find("are kept in") != std::string::npos &&
            end.closing_note.find("lost") == std::string::npos;
   });
+  // Another change made there cannot be kept, and the end says so, and that the earlier
+  // changes stay.
+  const bool ran_again = testing::WithoutSuperuserRights([&] {
+    StagedPlatform platform;
+    Session(platform,
+            {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
+             [](ScriptedPlatform& p) { p.F(3); },
+             [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").HangUp(); }});
+    try {
+      RunProgram(platform, folder.dir.Path());
+    } catch (const testing::ProgramEnded&) {
+    }
+    const std::string& note = platform.ending_note;
+    return note.find("are lost: ") != std::string::npos &&
+           note.find("; the earlier ones in ") != std::string::npos &&
+           note.find("pyldata.dat.unsaved stay, and the next start offers them") !=
+               std::string::npos;
+  });
   std::filesystem::permissions(folder.dir.Path(), std::filesystem::perms(0700));
   EXPECT_TRUE(ran);
+  EXPECT_TRUE(ran_again);
   EXPECT_TRUE(folder.Recovery() == kept);
   EXPECT_TRUE(folder.SetAside().empty());
 }
