@@ -68,13 +68,12 @@ void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const Sc
   WriteGameTotal(v, h, row.total_code);
 }
 
-// A line left out: its season (0 when it cannot tell), and the clubs it may mean by the names
-// the screens show, of `parts` names it gives (a name read as one club or as candidates).
+// A line left out: its season and week (0 when it cannot tell), and the clubs it may mean by the
+// names the screens show.
 struct UnreadLine {
   int line = 0;
-  int year = 0;
+  int year = 0, week = 0;
   std::set<std::string> clubs;
-  int parts = 0;
 };
 
 std::vector<UnreadLine> UnreadLines(const CsvTable& table, const std::vector<LineNote>& left_out,
@@ -85,10 +84,10 @@ std::vector<UnreadLine> UnreadLines(const CsvTable& table, const std::vector<Lin
     line.line = note.line;
     if (const std::optional<LineClubs> read = LineClubsOf(table, note.line, clubs)) {
       line.year = read->season;
+      line.week = read->week;
       for (const TeamName* club : read->named) line.clubs.insert(club->DisplayName());
       for (const auto& candidates : read->unsettled)
         for (const TeamName* club : candidates) line.clubs.insert(club->DisplayName());
-      line.parts = static_cast<int>(read->named.size() + read->unsettled.size());
     }
     lines.push_back(std::move(line));
   }
@@ -247,7 +246,7 @@ class SeasonUpdate {
         const int home = e.Opponent();
         if (home == 0 || !e.Away() || !clubs_.contains(home) || listed_.contains({visitor, home}))
           continue;
-        if (const UnreadLine* line = UnreadLineFor(visitor, home)) {
+        if (const UnreadLine* line = UnreadLineFor(w, visitor, home)) {
           result_.kept_for_left_out.push_back(
               {line->line, std::to_string(weeks_.year) + " week " + std::to_string(w) + " " +
                                Shown(visitor) + " at " + Shown(home) +
@@ -258,16 +257,20 @@ class SeasonUpdate {
       }
   }
 
-  // The first line left out that may be the game of `visitor` at `home`: of this season or of
-  // none it could tell, naming both clubs among those it may mean (one, when it gives one).
-  const UnreadLine* UnreadLineFor(int visitor, int home) const {
-    const std::string away = Shown(visitor), at = Shown(home);
+  // A line left out that may be the game of `visitor` at `home` in `week`, one of that week
+  // first: of this season or of none it could tell, naming one of the two clubs among those it
+  // may mean, or no club at all (the name that made the line bad may be either).
+  const UnreadLine* UnreadLineFor(int week, int visitor, int home) const {
+    const UnreadLine* found = nullptr;
     for (const UnreadLine& line : unread_) {
-      if (line.year != 0 && line.year != weeks_.year) continue;
-      const int named = line.clubs.contains(away) + line.clubs.contains(at);
-      if (named >= std::min(line.parts, 2)) return &line;
+      if ((line.year != 0 && line.year != weeks_.year) ||
+          !(line.clubs.empty() || line.clubs.contains(Shown(visitor)) ||
+            line.clubs.contains(Shown(home))))
+        continue;
+      if (line.week == week) return &line;
+      if (!found) found = &line;
     }
-    return nullptr;
+    return found;
   }
 
   // The club-weeks a game of the file leaves free when it goes: its visitor's entry, and its

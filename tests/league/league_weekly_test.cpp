@@ -290,18 +290,17 @@ const std::string kOpening =
     Game("9/16/1990", 1990, 2, "Buffalo Bills", "10", "7", "New York Jets");
 
 // The update of the weekly round from today's file, whose bad lines --skip-bad-lines leaves out:
-// a game of the file that such a line may be stays, played or not, with --overwrite too, and is
-// named; a game the file no longer lists at all still goes.
+// a game of the file that such a line may be (one of its clubs named there) stays, played or
+// not, with --overwrite too, and is named; a game the file no longer lists at all still goes.
 TEST(WeeklyRound, ALineLeftOutNeverTakesAGameOutOfTheFile) {
   const std::string cancelled =
-      Game("9/16/1990", 1990, 2, "Miami Dolphins", "", "", "New England Patriots");
-  // The same two games of week 1 as lines that cannot be read: a score mistyped, and a line
-  // cut off after its home club.
+      Game("9/23/1990", 1990, 3, "New England Patriots", "", "", "New York Jets");
+  // Week 1's Buffalo at Miami with a score mistyped, week 2's game cut off after its home club.
   const std::string newer =
       Game("9/9/1990", 1990, 1, "Miami Dolphins", "2O", "17", "Buffalo Bills") +
-      "9/9/1990,1990,1,FALSE,New York Jets,\n" +
-      Game("9/16/1990", 1990, 2, "Buffalo Bills", "10", "7", "New York Jets") +
-      Game("9/23/1990", 1990, 3, "New England Patriots", "", "", "Miami Dolphins");
+      Game("9/9/1990", 1990, 1, "New York Jets", "10", "7", "New England Patriots") +
+      "9/16/1990,1990,2,FALSE,Buffalo Bills,\n" +
+      Game("9/23/1990", 1990, 3, "Buffalo Bills", "", "", "Miami Dolphins");
   const CsvTable newer_table = testing::Parse(testing::kScoresHeading + newer);
   for (const bool overwrite : {false, true}) {
     ImportResult imported = testing::Import(kOpening + cancelled, {1990}, "");
@@ -311,16 +310,19 @@ TEST(WeeklyRound, ALineLeftOutNeverTakesAGameOutOfTheFile) {
     ASSERT_TRUE(update.Ok());
     const std::string report = FormatUpdateReport(update, options, true);
     EXPECT_EQ(update.left_out.size(), 2u) << report;
-    EXPECT_EQ(update.games_removed, 1) << report;  // New England at Miami in week 2 alone
-    EXPECT_EQ(imported.db->Entry(4, 2, 2).Opponent(), 0) << report;  // slot 2: Miami
+    EXPECT_EQ(update.games_removed, 1) << report;  // the Jets at New England alone
+    EXPECT_EQ(update.games_added, 1) << report;
     EXPECT_NE(report.find("Games kept for a line left out:\n"
                           "  line 2: 1990 week 1 Buffalo at Miami: may be this line's game; kept\n"
-                          "  line 3: 1990 week 1 New England at N.Y. Jets: may be this line's "
-                          "game; kept\n"),
+                          "  line 4: 1990 week 2 N.Y. Jets at Buffalo: may be this line's game; "
+                          "kept\n"),
               std::string::npos)
         << report;
-    for (const int slot : {1, 2, 3, 4})
-      EXPECT_NE(imported.db->Entry(4, slot, 1).Opponent(), 0) << overwrite << " slot " << slot;
+    const SeasonDatabase& db = *imported.db;  // Buffalo, Miami, N.Y. Jets, New England
+    for (const auto& [slot, week] : {std::pair{1, 1}, {2, 1}, {1, 2}, {3, 2}})
+      EXPECT_NE(db.Entry(4, slot, week).Opponent(), 0) << overwrite << " " << slot << " " << week;
+    EXPECT_EQ(db.Entry(4, 4, 3).Opponent(), 0) << report;
+    EXPECT_EQ(db.Entry(4, 1, 3).Opponent(), 2) << report;
   }
 }
 
