@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "league/csv_table.h"
@@ -291,6 +292,16 @@ void AddAnalyzeOptions(CLI::App& analyze, league::AnalyzeOptions& options) {
       "for a bad option, name, bound, source or line.");
 }
 
+// The parser's own words (a usage error quotes what was typed, --help prints the usage), shown
+// as every message of the tool: no raw control byte.
+int ExitFromParse(const CLI::App& app, const CLI::Error& e) {
+  std::ostringstream out, err;
+  const int status = app.exit(e, out, err);
+  std::fputs(league::VisibleLines(out.str()).c_str(), stdout);
+  std::fputs(league::VisibleLines(err.str()).c_str(), stderr);
+  return status;
+}
+
 int RunLeagueTool(int argc, char** argv) {
   CLI::App app{
       "Writes, fills in and exports pylonix statistics files (FILE is pyldata.dat here unless "
@@ -384,9 +395,9 @@ int RunLeagueTool(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
-    return app.exit(e);
+    return ExitFromParse(app, e);
   } catch (const CLI::ParseError& e) {
-    app.exit(e);
+    ExitFromParse(app, e);
     return kBadUsage;
   }
 
