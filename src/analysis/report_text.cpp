@@ -1,7 +1,6 @@
 #include "analysis/report_text.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -27,12 +26,9 @@ std::string CountText(int count, int width, int most, CountCells cells) {
 // Puts `text` into the line from report column `column` (19..80), as a writer moving right
 // would: later text overwrites earlier, nothing goes past column 80.
 void Put(std::string& line, int column, std::string_view text) {
-  const std::size_t at = static_cast<std::size_t>(column - 19);
-  const std::size_t width = static_cast<std::size_t>(kReportLineWidth);
-  if (at >= width) return;
-  const std::size_t n = std::min(text.size(), width - at);
-  // A few cells at a time: a loop, not a call to copy them.
-  for (std::size_t i = 0; i < n; ++i) line[at + i] = text[i];
+  const int at = column - 19;
+  for (std::size_t i = 0; i < text.size() && at + static_cast<int>(i) < kReportLineWidth; ++i)
+    line[static_cast<std::size_t>(at) + i] = text[i];
 }
 
 std::string HalfPoints(int stored) {
@@ -135,58 +131,27 @@ std::string SeasonHeadingText(int year) {
 }
 
 std::string GameLineText(const SeasonDatabase& db, const MatchedGame& game) {
-  // Written field by field into the line as a writer moving right would, each field's cells
-  // made in place (the same cells as Num2Cells, HalfPointsCells and TeamDisplayName give): a
-  // report over every season writes tens of thousands of lines.
   const WeekEntry& entry = db.Entry(game.season, game.slot, game.week);
   std::string line(kReportLineWidth, ' ');
-  const auto two_cells = [](int value) {
-    const std::array<char, 2> cells = {
-        value >= 10 && value <= 99 ? static_cast<char>('0' + value / 10) : ' ',
-        static_cast<char>('0' + (value >= 0 && value <= 99 ? value % 10 : 0))};
-    return cells;
-  };
-  const auto put_cells = [&line](int column, const std::array<char, 2>& cells) {
-    Put(line, column, std::string_view(cells.data(), cells.size()));
-  };
-  // The team's name as TeamDisplayName gives it: the location, a blank, and the nickname of a
-  // club named with it.
-  const auto put_team = [&](int column, int slot) {
-    if (slot < 1) return;
-    const TeamRecord& team = db.Team(game.season, slot);
-    const std::string_view location = team.Location.View();
-    Put(line, column, location);
-    Put(line, column + static_cast<int>(location.size()), " ");
-    if (NamedWithNickname(location))
-      Put(line, column + static_cast<int>(location.size()) + 1, team.Nickname.View());
-  };
   const CalendarMonth month = CalendarMonthOf(entry.Month(), db.Year(game.season));
-  // The day's and the month's names in three cells (Abbreviation): on a blank line, their first
-  // three letters alone.
-  Put(line, 19, DayName(DayOfWeek(month.month, entry.Day(), month.year)).substr(0, 3));
-  Put(line, 23, MonthName(month.month).substr(0, 3));
-  put_cells(27, two_cells(entry.Day()));
+  Put(line, 19, Abbreviation(DayName(DayOfWeek(month.month, entry.Day(), month.year))));
+  Put(line, 23, Abbreviation(MonthName(month.month)));
+  Put(line, 27, Num2Cells(entry.Day()));
   Put(line, 30, entry.Away() ? "   " : "at ");
-  put_team(33, game.slot);
+  Put(line, 33, TeamDisplayName(db, game.season, game.slot));
   Put(line, 48, entry.Away() ? "at " : "vs ");
-  put_team(51, game.opponent);
+  Put(line, 51, TeamDisplayName(db, game.season, game.opponent));
   if (entry.HasResult()) {
-    put_cells(66, two_cells(entry.PointsFor));
-    Put(line, 68, "-");
-    put_cells(69, two_cells(entry.PointsAgainst));
-    const char result[] = {' ', ResultLetter(StraightUpResult(entry))};
-    Put(line, 71, std::string_view(result, 2));
+    Put(line, 66,
+        Num2Cells(entry.PointsFor) + "-" + Num2Cells(entry.PointsAgainst) + " " +
+            ResultLetter(StraightUpResult(entry)));
   }
   if (entry.SpreadPoints() != kSpreadUnset) {
     // The points in two cells even for a half point alone ("Fv 0" and the half sign).
-    Put(line, 74, entry.FavouriteOrPickEm() ? "Fv" : "Dg");
-    put_cells(76, two_cells(entry.SpreadPoints()));
-    const char half[] = {static_cast<char>(entry.SpreadHalf() ? cp437::kHalfSign : ' '), ' '};
-    Put(line, 78, std::string_view(half, 2));
-    if (entry.HasResult()) {
-      const char result = ResultLetter(AgainstSpreadResult(entry));
-      Put(line, 80, std::string_view(&result, 1));
-    }
+    Put(line, 74,
+        std::string(entry.FavouriteOrPickEm() ? "Fv" : "Dg") + Num2Cells(entry.SpreadPoints()) +
+            static_cast<char>(entry.SpreadHalf() ? cp437::kHalfSign : ' ') + " ");
+    if (entry.HasResult()) Put(line, 80, std::string(1, ResultLetter(AgainstSpreadResult(entry))));
   }
   return line;
 }

@@ -44,6 +44,7 @@ void LoadDatabase(Console& con, StatisticsFile& file, SeasonDatabase& db,
   // What is wrong, from column 21 to the end of the row at most: a missing file, as always,
   // or what stands under its name instead.
   constexpr int kColumn = 21;
+  static_assert(kScreenColumns - kColumn + 1 == kLoadFailureWidth);
   con.MoveTo(23, kColumn);
   con.WriteName(
       std::string_view(file.LoadResult().Message()).substr(0, kScreenColumns - kColumn + 1));

@@ -1,5 +1,6 @@
 #include "league/analyze_conditions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <tuple>
@@ -17,13 +18,6 @@ namespace {
 constexpr int kMostSpreadPoints = 50;
 constexpr int kMostScorePoints = 63;
 constexpr int kMostTotalPoints = 99;
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 Result<std::optional<SpreadBound>> SpreadOption(const std::optional<std::string>& text,
                                                 const std::string& option) {
@@ -189,20 +183,11 @@ Result<void> SetTimeAndEvent(AnalysisQuery& query, const AnalyzeOptions& options
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) {
-      constexpr char kHex[] = "0123456789abcdef";
-      quoted += "\\x";
-      quoted += kHex[byte >> 4];
-      quoted += kHex[byte & 15];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 std::optional<int> WholeNumber(std::string_view text) {

@@ -11,6 +11,7 @@
 
 #include "analysis/analysis_query.h"
 #include "league/league_analyze.h"
+#include "league/visible_text.h"
 #include "platform/result.h"
 
 namespace pylonix::league {
@@ -31,9 +32,8 @@ inline Error Problem(ErrorKind kind, std::string message) {
   return Error{kind, std::move(message)};
 }
 
-// A typed value in quotes, a byte below 32 or 127 shown as \xNN, so that no message carries a
-// control byte to the terminal.
-std::string Quoted(std::string_view text);
+// Two names alike but for letter case.
+bool SameLetters(std::string_view a, std::string_view b);
 
 // A whole number of digits alone, or none.
 std::optional<int> WholeNumber(std::string_view text);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "league/csv_table.h"
 #include "platform/cp437.h"
@@ -34,19 +33,10 @@ std::string Letter(GameResult result) {
   return result == GameResult::kNone ? std::string() : std::string(1, ResultLetter(result));
 }
 
-// How many cells at the start of `cells` are printable ASCII (32..126), eight at a time while
-// eight in a row are: a game line is all of them but for a half sign.
+// How many cells at the start of `cells` are printable ASCII (32..126): a game line is all of
+// them but for a half sign.
 std::size_t PrintableRun(std::string_view cells) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
   std::size_t run = 0;
-  for (; run + 8 <= cells.size(); run += 8) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, cells.data() + run, 8);
-    const std::uint64_t below_blank = (eight - 0x20 * kOnes) & ~eight & kHighs;
-    const std::uint64_t del = ((eight ^ 0x7F * kOnes) - kOnes) & ~(eight ^ 0x7F * kOnes) & kHighs;
-    if (((eight & kHighs) | below_blank | del) != 0) break;
-  }
   while (run < cells.size() && cells[run] >= 32 && cells[run] < 127) ++run;
   return run;
 }

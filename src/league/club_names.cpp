@@ -136,8 +136,7 @@ std::string NameProblem(std::string_view name, int year, const SeasonClubs::Foun
     if (!names.empty()) names += ", ";
     names += team->name;
   }
-  std::string quoted = "\"";  // appended: GCC 12 warns falsely on "\"" + text
-  quoted.append(Visible(name)).append("\"");
+  const std::string quoted = Quoted(name);
   if (found.candidates.size() > 1 && !found.team) {
     bool named_by_part = false;
     for (const TeamName* team : found.candidates)

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -272,61 +270,34 @@ class CsvFeeder {
 
   static constexpr std::size_t kNone = std::string_view::npos;
 
-  // The commas of a line, read eight bytes at a time and only as far as asked: where the comma
-  // that ends a field stands, and how many the line has.
+  // The commas of a line, found only as far as asked: where the comma that ends a field stands,
+  // and how many the line has.
   class Commas {
    public:
     explicit Commas(std::string_view line) : line_(line) {}
 
     // Where field `column` ends in a comma, or kNone for a line of fewer fields (or a field
-    // before the eight bytes read last).
+    // before the comma found last).
     std::size_t Ending(std::size_t column) {
-      if (column < counted_) return kNone;
-      while (column >= counted_ + Count(marked_)) {
-        if (!Next()) return kNone;
+      if (column + 1 < found_) return kNone;
+      while (found_ <= column) {
+        const std::size_t at = line_.find(',', found_ == 0 ? 0 : last_ + 1);
+        if (at == kNone) return kNone;
+        last_ = at;
+        ++found_;
       }
-      std::uint64_t marked = marked_;
-      for (std::size_t k = counted_; k < column; ++k) marked &= marked - 1;
-      return at_ + static_cast<std::size_t>(std::countr_zero(marked)) / 8;
+      return last_;
     }
     // Every comma of the line.
-    std::size_t All() {
-      while (Next()) {
-      }
-      return counted_ + Count(marked_);
+    std::size_t All() const {
+      const auto rest = line_.begin() + static_cast<std::ptrdiff_t>(found_ == 0 ? 0 : last_ + 1);
+      return found_ + static_cast<std::size_t>(std::count(rest, line_.end(), ','));
     }
 
    private:
-    // The next eight bytes' commas, those before them counted; false at the line's end.
-    bool Next() {
-      if (next_ >= line_.size()) return false;
-      counted_ += Count(marked_);
-      at_ = next_;
-      std::uint64_t eight = 0;
-      if (at_ + 8 <= line_.size()) {
-        std::memcpy(&eight, line_.data() + at_, 8);
-      } else {  // the last few bytes, the rest of the eight 0
-        for (std::size_t i = at_; i < line_.size(); ++i)
-          eight |= std::uint64_t{static_cast<unsigned char>(line_[i])} << (8 * (i - at_));
-      }
-      // Bit 8i + 7 set for each byte i that is a comma, none other.
-      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-      const std::uint64_t x = eight ^ (0x0101010101010101u * static_cast<unsigned char>(','));
-      marked_ = ~(((x & kLow7) + kLow7) | x | kLow7);
-      next_ = at_ + 8;
-      return true;
-    }
-    // The bytes marked: their high bits summed in the top byte by one multiplication (the
-    // machine the program is built for has no popcount instruction).
-    static std::size_t Count(std::uint64_t marked) {
-      return static_cast<std::size_t>(((marked >> 7) * 0x0101010101010101u) >> 56);
-    }
-
     std::string_view line_;
-    std::size_t at_ = 0;        // where the eight bytes of marked_ start
-    std::size_t next_ = 0;      // where the next eight start
-    std::uint64_t marked_ = 0;  // the commas of those eight bytes
-    std::size_t counted_ = 0;   // the commas before them
+    std::size_t found_ = 0;  // the commas found
+    std::size_t last_ = 0;   // where the last of them stands
   };
 
   // `text` holds at most one line end, at its end: Feed gives whole lines or parts of one.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "league/visible_text.h"
+
 namespace pylonix::league {
 
 TotalField ParseTotal(std::string_view text) {
@@ -17,7 +19,7 @@ TotalField ParseTotal(std::string_view text) {
     field.code = TotalCodeOf(static_cast<int>(halves));
     return field;
   }
-  field.problem = "total \"" + std::string(text) + "\" is not in whole or half points from " +
+  field.problem = "total \"" + Visible(text) + "\" is not in whole or half points from " +
                   FormatTotal(kFirstTotalCode) + " to " + FormatTotal(kLastTotalCode);
   return field;
 }

@@ -28,9 +28,8 @@ std::optional<LineClubs> LineClubsOf(const CsvTable& table, int line, ClubDirect
     return FieldOf(*row, table.Column(nflverse ? nflverse_column : scores_column));
   };
   LineClubs read;
-  if (!ToInt(field("schedule_season", "season"), read.season) ||
-      !ToInt(field("schedule_week", "week"), read.week))
-    return std::nullopt;
+  if (!ToInt(field("schedule_season", "season"), read.season)) return std::nullopt;
+  if (!ToInt(field("schedule_week", "week"), read.week)) read.week = 0;
   const SeasonClubs& season = clubs.Season(read.season);
   for (const std::string_view name :
        {field("team_away", "away_team"), field("team_home", "home_team")}) {

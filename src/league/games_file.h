@@ -24,13 +24,13 @@ ScoresFile ReadGames(const CsvTable& table, ClubDirectory& clubs,
 // the one its name names, or the candidates of a name that names none or several (for the
 // nflverse file: the club an abbreviation of another season stands for).
 struct LineClubs {
-  int season = 0, week = 0;
+  int season = 0, week = 0;                             // week 0: not read
   std::vector<const TeamName*> named;                   // visitor first
   std::vector<std::vector<const TeamName*>> unsettled;  // the candidates of each other name
 };
 // What the row of the table that starts on `line` still says; nullopt when there is no such
-// row or its season or week cannot be read. The fields are taken where the heading has them, as
-// far as the row reaches.
+// row or its season cannot be read, week 0 when its week cannot. The fields are taken where the
+// heading has them, as far as the row reaches.
 std::optional<LineClubs> LineClubsOf(const CsvTable& table, int line, ClubDirectory& clubs);
 
 }  // namespace pylonix::league

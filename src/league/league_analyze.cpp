@@ -19,11 +19,13 @@
 #include "analysis/report_text.h"
 #include "league/analyze_conditions.h"
 #include "league/analyze_sources.h"
+#include "league/analyze_teams.h"
 #include "league/analyze_text.h"
 #include "league/club_names.h"
 #include "league/club_table.h"
 #include "league/league_import.h"
 #include "league/scores_file.h"
+#include "league/visible_text.h"
 #include "platform/result.h"
 #include "season/display_name.h"
 
@@ -56,30 +58,42 @@ struct SeasonResult {
   std::unique_ptr<SeasonDatabase> imported;
   std::vector<LineNote> errors;
   std::vector<LineNote> left_out;
+  std::vector<std::string> left_out_clubs;  // the clubs a line left out leaves without a game
   std::string body;
   AnalysisRecords records;
   int games = 0;
 };
 
 // A season of a CSV alone: the import's own reading and placing of its games, in a store of
-// its own whose fourth slot holds it. The season's rows (each belongs to one season) are handed
-// to its table and go with it, freed on the season's own thread rather than all at the end.
-void ImportSeason(Source& source, const SeasonPlan& plan, bool skip, SeasonResult& result) {
+// its own whose fourth slot holds it. The season's rows (each belongs to one season) are lent to
+// its table and given back after, so that no thread allocates or frees them. The lines that
+// cannot be read are always left out here, so that they stay told apart from the errors that
+// leaving lines out cannot mend (a missing column, a club playing twice in a week).
+void ImportSeason(Source& source, const SeasonPlan& plan, SeasonResult& result) {
   std::vector<Source::RowAt> rows = source.rows.at(plan.year);
-  if (plan.takes_unplaced) rows.insert(rows.end(), source.unplaced.begin(), source.unplaced.end());
+  if (plan.takes_unplaced && !source.unplaced.empty()) {
+    // In the order of the file, as the import reads a file (and finds a line's row).
+    rows.insert(rows.end(), source.unplaced.begin(), source.unplaced.end());
+    std::sort(rows.begin(), rows.end(), [&source](const Source::RowAt& a, const Source::RowAt& b) {
+      return source.Row(a).line < source.Row(b).line;
+    });
+  }
   CsvTable season;
   season.heading = source.parts.front().heading;
   season.rows.reserve(rows.size());
   for (const Source::RowAt& at : rows) season.rows.push_back(std::move(source.Row(at)));
-  ImportResult imported = ImportLeague(season, nullptr, {{plan.year}, skip});
+  ImportResult imported = ImportLeague(season, nullptr, {{plan.year}, true});
+  for (std::size_t i = 0; i < rows.size(); ++i) source.Row(rows[i]) = std::move(season.rows[i]);
   result.errors = std::move(imported.errors);
   result.left_out = std::move(imported.left_out);
+  result.left_out_clubs = std::move(imported.left_out_clubs);
   result.imported = std::move(imported.db);
 }
 
 // The messages of bad lines, source by source, as the import names them.
 struct LineMessages {
   std::vector<std::string> errors;
+  std::vector<std::string> bad_lines;  // lines that cannot be read, without --skip-bad-lines
   std::vector<std::string> left_out;
   std::set<std::string> seen;  // an error about a whole file is said once
 
@@ -90,95 +104,6 @@ struct LineMessages {
     if (seen.insert(text).second) to.push_back(std::move(text));
   }
 };
-
-// ---------------------------------------------------------------------------------------------
-// Team names: a club in a CSV's seasons, a slot in a statistics file.
-
-// The slot of a club (as the club table names it in the season) in a season's store.
-int SlotOfClub(const SeasonDatabase& db, int slot_season, const TeamName& club) {
-  for (int t = 1; t <= db.TeamCount(slot_season); ++t) {
-    const TeamRecord& team = db.Team(slot_season, t);
-    NameField location, nickname;
-    location.Set(club.location);
-    nickname.Set(club.nickname);
-    if (team.Location.View() == location.View() && team.Nickname.View() == nickname.View())
-      return t;
-  }
-  return 0;
-}
-
-// The names a statistics file's slot answers to: full, location (as stored and written out),
-// nickname and the display name.
-bool SlotNamed(const TeamRecord& team, std::string_view name) {
-  const std::string location = FullLocation(team.Location.View());
-  const std::string nickname(team.Nickname.View());
-  return name == location + " " + nickname || name == location || name == team.Location.View() ||
-         name == nickname || name == DisplayName(team);
-}
-
-std::string FullName(const TeamRecord& team) {
-  return FullLocation(team.Location.View()) + " " + std::string(team.Nickname.View());
-}
-
-// The slot of season 4 of a statistics file that `name` names, as the program's team choice
-// offers season 4's list.
-Result<int> SlotInFile(const Source& source, const std::string& name) {
-  const SeasonDatabase& db = *source.db;
-  std::vector<int> slots;
-  for (int t = 1; t <= db.TeamCount(4); ++t)
-    if (SlotNamed(db.Team(4, t), name)) slots.push_back(t);
-  if (slots.size() == 1) return slots.front();
-  std::string names;
-  if (slots.empty()) {
-    for (int t = 1; t <= db.TeamCount(4); ++t) {
-      const std::string full = FullName(db.Team(4, t));
-      if (full.find(name) != std::string::npos) names += (names.empty() ? "" : ", ") + full;
-    }
-    return Problem(ErrorKind::kNotFound,
-                   "unknown team " + Quoted(name) + ": no club of " + source.name +
-                       " (its newest season) is named so" +
-                       (names.empty() ? "" : " (did you mean " + names + "?)"));
-  }
-  for (const int t : slots) names += (names.empty() ? "" : ", ") + FullName(db.Team(4, t));
-  return Problem(ErrorKind::kNotFound, "team " + Quoted(name) + " names more than one club of " +
-                                           source.name + ": " + names);
-}
-
-// The club a name means through the club table in every season of `years` where it names one:
-// the same franchise in all of them, or an error naming the candidates.
-Result<std::string> ClubNamed(ClubDirectory& clubs, const std::string& name,
-                              const std::vector<int>& years) {
-  std::map<std::string, std::vector<int>> seasons_of;  // club id -> the seasons it is named
-  std::map<std::string, std::string> full_name;
-  SeasonClubs::Found newest;
-  for (const int year : years) {
-    const SeasonClubs::Found found = clubs.Season(year).Find(name);
-    if (!found.team) {
-      const std::string problem = NameProblem(name, year, found);
-      if (found.candidates.size() > 1 && problem.find("more than one") != std::string::npos)
-        return Problem(ErrorKind::kNotFound, problem);
-      newest = found;
-      continue;
-    }
-    seasons_of[found.team->id].push_back(year);
-    full_name.try_emplace(found.team->id, found.team->name);
-  }
-  if (seasons_of.empty())
-    return Problem(ErrorKind::kNotFound, NameProblem(name, years.back(), newest));
-  if (seasons_of.size() > 1) {
-    std::vector<std::pair<std::vector<int>, std::string>> by_first_season;
-    for (const auto& [id, seasons] : seasons_of) by_first_season.emplace_back(seasons, id);
-    std::sort(by_first_season.begin(), by_first_season.end());
-    std::string clubs_named;
-    for (const auto& [seasons, id] : by_first_season)
-      clubs_named +=
-          (clubs_named.empty() ? "" : ", ") + full_name[id] + " (" + YearRuns(seasons) + ")";
-    return Problem(ErrorKind::kNotFound, "team " + Quoted(name) +
-                                             " names different clubs in these seasons: " +
-                                             clubs_named + "; name the club you mean");
-  }
-  return seasons_of.begin()->first;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The run.
@@ -198,8 +123,8 @@ class AnalyzeRun {
   }
 
  private:
-  bool Fail(std::string message) {
-    outcome_.err += "pylonix-league: " + message + "\n";
+  bool Fail(const std::string& message) {
+    outcome_.err += "pylonix-league: " + Visible(message) + "\n";
     return false;
   }
   bool Fail(const Error& error) { return Fail(error.message); }
@@ -273,14 +198,18 @@ class AnalyzeRun {
       const std::optional<std::string>& name = conditions_.names[block - 1];
       if (!name) continue;
       const std::size_t side = block - 1;
+      // The option the name was given to, as every other condition's message starts.
+      const std::string option = block == kTeamBlock ? "--team: " : "--opponent: ";
       std::vector<int> csv_years;
       for (const SeasonPlan& season : seasons_)
         if (sources_[season.source].Csv()) csv_years.push_back(season.year);
       std::string club;
       if (!csv_years.empty()) {
         Result<std::string> named = ClubNamed(clubs_, *name, csv_years);
-        if (!named) return Fail(named.GetError());
+        if (!named) return Fail(option + named.Message());
         club = *named;
+        // Named so where the club played no season of the span.
+        team_words_[side] = ClubShownName(club, csv_years.back());
       }
       std::map<std::size_t, int> file_slots;
       for (SeasonPlan& season : seasons_) {
@@ -293,13 +222,16 @@ class AnalyzeRun {
           continue;
         }
         if (!file_slots.count(season.source)) {
-          Result<int> slot = SlotInFile(source, *name);
-          if (!slot) return Fail(slot.GetError());
+          Result<int> slot = SlotInFile(source, clubs_, *name, club);
+          if (!slot) return Fail(option + slot.Message());
           file_slots[season.source] = *slot;
         }
-        season.file_slot[side] = file_slots[season.source];
-        team_words_[side] =
-            TeamDisplayName(*source.db, source.slots.at(season.year), season.file_slot[side]);
+        const int slot = file_slots[season.source];
+        const int slot_season = source.slots.at(season.year);
+        season.file_slot[side] = slot;
+        // A slot emptied since (a club gone) names no team in that season.
+        if (slot <= source.db->TeamCount(slot_season))
+          team_words_[side] = TeamDisplayName(*source.db, slot_season, slot);
       }
     }
     return true;
@@ -314,8 +246,9 @@ class AnalyzeRun {
     const SeasonDatabase* db = source.db.get();
     int slot = 0;
     if (source.Csv()) {
-      ImportSeason(source, plan, options_.skip_bad_lines, result);
+      ImportSeason(source, plan, result);
       if (!result.errors.empty() || !result.imported) return;
+      if (!result.left_out.empty() && !options_.skip_bad_lines) return;  // nothing is analysed
       db = result.imported.get();
       slot = kSeasons;
     } else {
@@ -353,19 +286,26 @@ class AnalyzeRun {
     result.imported.reset();  // its part of the output is made
   }
 
-  // The seasons' notes in season order, and the first failure's messages.
+  // The seasons' notes in season order, and the first failure's messages. Without
+  // --skip-bad-lines a line that cannot be read is an error, and the option is suggested only
+  // when such a line is among the errors.
   bool Gather() {
     LineMessages messages;
+    const bool skip = options_.skip_bad_lines;
     for (std::size_t i = 0; i < seasons_.size(); ++i) {
-      const std::string& source = sources_[seasons_[i].source].name;
+      const std::string source = Visible(sources_[seasons_[i].source].name);
       for (const LineNote& note : results_[i].errors) messages.Add(messages.errors, source, note);
       for (const LineNote& note : results_[i].left_out)
-        messages.Add(messages.left_out, source, note);
+        messages.Add(skip ? messages.left_out : messages.bad_lines, source, note);
+      if (skip)
+        for (const std::string& clubs : results_[i].left_out_clubs)
+          left_out_clubs_.push_back(source + ": " + clubs);
     }
     left_out_ = std::move(messages.left_out);
-    if (messages.errors.empty()) return true;
+    if (messages.errors.empty() && messages.bad_lines.empty()) return true;
     for (const std::string& error : messages.errors) Fail(error);
-    if (!options_.skip_bad_lines)
+    for (const std::string& error : messages.bad_lines) Fail(error);
+    if (!messages.bad_lines.empty())
       Fail("nothing analysed; --skip-bad-lines leaves such lines out, each named");
     return false;
   }
@@ -398,7 +338,7 @@ class AnalyzeRun {
       std::vector<int> taken;
       for (const SeasonPlan& season : seasons_)
         if (season.source == i) taken.push_back(season.year);
-      line += (i ? ", " : "") + sources_[i].name + " (" +
+      line += (i ? ", " : "") + Visible(sources_[i].name) + " (" +
               (taken.empty() ? "no season taken" : YearRuns(taken)) + ")";
     }
     return line;
@@ -410,7 +350,7 @@ class AnalyzeRun {
     std::string line = "Held by more than one source, each taken from the one named last: ";
     bool first = true;
     for (const auto& [source, years] : overlaps_) {
-      line += (first ? "" : "; ") + YearRuns(years) + " from " + sources_[source].name;
+      line += (first ? "" : "; ") + YearRuns(years) + " from " + Visible(sources_[source].name);
       first = false;
     }
     return line;
@@ -436,6 +376,10 @@ class AnalyzeRun {
       out += "Lines left out:\n";
       for (const std::string& line : left_out_) out += "  " + line + "\n";
     }
+    if (!left_out_clubs_.empty()) {
+      out += "Clubs without a game for a line left out:\n";
+      for (const std::string& line : left_out_clubs_) out += "  " + line + "\n";
+    }
     out += "\n";
   }
 
@@ -447,6 +391,10 @@ class AnalyzeRun {
     if (!left_out_.empty()) {
       err += "pylonix-league: lines left out:\n";
       for (const std::string& line : left_out_) err += "  " + line + "\n";
+    }
+    if (!left_out_clubs_.empty()) {
+      err += "pylonix-league: clubs without a game for a line left out:\n";
+      for (const std::string& line : left_out_clubs_) err += "  " + line + "\n";
     }
   }
 
@@ -589,6 +537,7 @@ class AnalyzeRun {
   std::vector<SeasonResult> results_;
   std::map<std::size_t, std::vector<int>> overlaps_;  // source -> years it won over another
   std::vector<std::string> left_out_;
+  std::vector<std::string> left_out_clubs_;
   ClubDirectory clubs_;
   std::array<std::string, 2> team_words_;  // block -> the named team as the description names it
 };

@@ -1,5 +1,6 @@
 #include "league/league_export.h"
 
+#include <chrono>
 #include <string_view>
 
 #include "league/club_table.h"
@@ -48,6 +49,17 @@ void WriteGame(LeagueExport& out, const SeasonDatabase& db, int season, int week
   const std::string home_name = FullName(home_team);
   const std::string game =
       std::to_string(year) + " week " + std::to_string(week) + " " + away_name + " at " + home_name;
+  // A date no calendar has (only damage gives one) cannot be written as the game's: the game
+  // stays out, so that the export imports again.
+  const GameDate date = EntryDate(year, v);
+  const std::chrono::year_month_day day{std::chrono::year(date.year),
+                                        std::chrono::month(static_cast<unsigned>(date.month)),
+                                        std::chrono::day(static_cast<unsigned>(date.day))};
+  if (v.Month() < 1 || v.Month() > 15 || !day.ok()) {
+    out.left_out.push_back(game + ": month " + std::to_string(v.Month()) + ", day " +
+                           std::to_string(v.Day()) + ", a date no calendar has: left out");
+    return;
+  }
   std::string favourite, line;
   if (v.SpreadPoints() > kMostSpreadPoints && v.SpreadPoints() != kSpreadPointsMask) {
     out.left_out.push_back(game + ": a spread of " + std::to_string(v.SpreadPoints()) +
@@ -63,11 +75,10 @@ void WriteGame(LeagueExport& out, const SeasonDatabase& db, int season, int week
       out.left_out.push_back(game + ": a score of " + std::to_string(points) +
                              ", which no game has: written without a result");
   const bool result = v.Played();
-  out.csv += FormatDate(EntryDate(year, v)) + "," + std::to_string(year) + "," +
-             std::to_string(week) + ",FALSE," + CsvField(home_name) + "," +
-             (result ? Score(v.PointsAgainst) : "") + "," + (result ? Score(v.PointsFor) : "") +
-             "," + CsvField(away_name) + "," + CsvField(favourite) + "," + line + "," +
-             FormatTotal(total_code) + ",,,,,,\n";
+  out.csv += FormatDate(date) + "," + std::to_string(year) + "," + std::to_string(week) +
+             ",FALSE," + CsvField(home_name) + "," + (result ? Score(v.PointsAgainst) : "") + "," +
+             (result ? Score(v.PointsFor) : "") + "," + CsvField(away_name) + "," +
+             CsvField(favourite) + "," + line + "," + FormatTotal(total_code) + ",,,,,,\n";
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::string FullName(const TeamRecord& team);
 struct LeagueExport {
   std::string csv;
   // The values of the store that no scores file can hold (a damaged score above 100, a spread
-  // of more than 50 and a half points), each named with its game: written as none.
+  // of more than 50 and a half points), each named with its game: written as none; and the
+  // games of a date no calendar has, named and left out.
   std::vector<std::string> left_out;
 };
 

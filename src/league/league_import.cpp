@@ -300,7 +300,9 @@ std::vector<std::string> LeftOutClubs(const SeasonDatabase& db, const CsvTable& 
     std::vector<std::string> parts;
     bool alternatives = false;
     for (const TeamName* club : read->named)
-      if (without_game(club)) parts.push_back(club->DisplayName());
+      if (without_game(club) && std::find(parts.begin(), parts.end(), club->DisplayName()) ==
+                                    parts.end())  // a line naming one club twice names it once
+        parts.push_back(club->DisplayName());
     for (const auto& candidates : read->unsettled) {
       std::string part;
       for (const TeamName* club : candidates)

@@ -68,22 +68,51 @@ void UpdateTotal(SeasonDatabase& db, int season, int week, int visitor, const Sc
   WriteGameTotal(v, h, row.total_code);
 }
 
+// A line left out: its season and week (0 when it cannot tell), and the clubs it may mean by the
+// names the screens show.
+struct UnreadLine {
+  int line = 0;
+  int year = 0, week = 0;
+  std::set<std::string> clubs;
+};
+
+std::vector<UnreadLine> UnreadLines(const CsvTable& table, const std::vector<LineNote>& left_out,
+                                    ClubDirectory& clubs) {
+  std::vector<UnreadLine> lines;
+  for (const LineNote& note : left_out) {
+    UnreadLine line;
+    line.line = note.line;
+    if (const std::optional<LineClubs> read = LineClubsOf(table, note.line, clubs)) {
+      line.year = read->season;
+      line.week = read->week;
+      for (const TeamName* club : read->named) line.clubs.insert(club->DisplayName());
+      for (const auto& candidates : read->unsettled)
+        for (const TeamName* club : candidates) line.clubs.insert(club->DisplayName());
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 // One season of the file brought up to date from the scores file's games of its year. Every
 // game of the scores file ends in the week an import of it gives the game (its target), where
 // the file lets it: a game the file holds there is filled in; one the file holds in another
 // week moves there, one the file lacks comes in, and one the scores file no longer lists goes,
 // each only when unplayed (or with --overwrite) and only into a week where both its clubs are
 // then free. A game the file holds in the week of its date (where an import puts a game whose
-// clubs are free there) stays there unless a game of the scores file needs its place.
+// clubs are free there) stays there unless a game of the scores file needs its place. A game of
+// the file that a line left out may be is never taken for one the scores file no longer lists.
 class SeasonUpdate {
  public:
   SeasonUpdate(SeasonDatabase& db, int season, const SeasonWeeks& weeks,
-               const UpdateOptions& options, const std::string& source, UpdateResult& result)
+               const UpdateOptions& options, const std::string& source,
+               const std::vector<UnreadLine>& unread, UpdateResult& result)
       : db_(db),
         season_(season),
         weeks_(weeks),
         options_(options),
         source_(source),
+        unread_(unread),
         result_(result) {}
 
   void Run() {
@@ -196,17 +225,19 @@ class SeasonUpdate {
       g.from = StoredWeek(*g.game, g.visitor, g.home);
       if (g.from == 0) continue;  // absent
       claimed_.insert({g.visitor, g.from});
+      // Held in the week of its date, where an import may have put it; else out of place.
+      const bool dated_there = WeekOfItsDate(g.from, *g.game);
       if (Played(g.from, g.visitor) && !options_.overwrite) {
-        g.state = Dated(g.from, g.visitor, *g.game) ? State::kKept : State::kPlayed;
+        g.state = dated_there ? State::kKept : State::kPlayed;
         if (g.state == State::kKept) Fill(*g.game, g.from, g.visitor, g.home, Describe(*g.game));
       } else {
-        g.state = WeekOfItsDate(g.from, *g.game) ? State::kStays : State::kMoves;
+        g.state = dated_there ? State::kStays : State::kMoves;
       }
     }
   }
 
   // Games of the file between clubs of the scores file, within its weeks, that it no longer
-  // lists.
+  // lists; a game that a line left out may be stays as it is, and is named.
   void FindUnlisted() {
     const int last = std::min(db_.WeekCount(season_), weeks_.weeks);
     for (int w = 1; w <= last; ++w)
@@ -215,8 +246,31 @@ class SeasonUpdate {
         const int home = e.Opponent();
         if (home == 0 || !e.Away() || !clubs_.contains(home) || listed_.contains({visitor, home}))
           continue;
+        if (const UnreadLine* line = UnreadLineFor(w, visitor, home)) {
+          result_.kept_for_left_out.push_back(
+              {line->line, std::to_string(weeks_.year) + " week " + std::to_string(w) + " " +
+                               Shown(visitor) + " at " + Shown(home) +
+                               ": may be this line's game; kept"});
+          continue;
+        }
         unlisted_.push_back({w, visitor, home, !e.HasResult() || options_.overwrite});
       }
+  }
+
+  // A line left out that may be the game of `visitor` at `home` in `week`, one of that week
+  // first: of this season or of none it could tell, naming one of the two clubs among those it
+  // may mean, or no club at all (the name that made the line bad may be either).
+  const UnreadLine* UnreadLineFor(int week, int visitor, int home) const {
+    const UnreadLine* found = nullptr;
+    for (const UnreadLine& line : unread_) {
+      if ((line.year != 0 && line.year != weeks_.year) ||
+          !(line.clubs.empty() || line.clubs.contains(Shown(visitor)) ||
+            line.clubs.contains(Shown(home))))
+        continue;
+      if (line.week == week) return &line;
+      if (!found) found = &line;
+    }
+    return found;
   }
 
   // The club-weeks a game of the file leaves free when it goes: its visitor's entry, and its
@@ -399,6 +453,27 @@ class SeasonUpdate {
     WeekEntry& v = db_.Entry(season_, visitor, week);
     WeekEntry& h = db_.Entry(season_, home, week);
     const bool overwrite = options_.overwrite;
+    // A date changed within the week (a game flexed to another day): taken as any schedule
+    // change, for a played game only with --overwrite.
+    const GameDate stored = EntryDate(weeks_.year, v);
+    if (stored != row.date) {
+      const bool played = v.HasResult();
+      const std::string dates = ": date " + FormatDate(stored) + " in the file, " +
+                                FormatDate(row.date) + " in " + source_;
+      if (played)
+        result_.conflicts.push_back(
+            {row.line, text + dates + (overwrite ? ": replaced" : ": kept")});
+      else
+        result_.redated.push_back({row.line, text + dates + ": changed"});
+      if (!played || overwrite) {
+        ++result_.dates_changed;
+        for (WeekEntry* entry : {&v, &h}) {
+          if (entry == &h && h.Opponent() != visitor) continue;
+          entry->SetMonth(game.month_code);
+          entry->SetDay(row.date.day);
+        }
+      }
+    }
     if (row.HasResult()) {
       const int away_points = *row.away_score, home_points = *row.home_score;
       const bool differs =
@@ -437,6 +512,7 @@ class SeasonUpdate {
   const SeasonWeeks& weeks_;
   const UpdateOptions& options_;
   const std::string source_;  // "the scores file", "the nflverse file"
+  const std::vector<UnreadLine>& unread_;
   UpdateResult& result_;
   int stored_weeks_ = 0;
   std::map<int, bool> held_;               // week -> held a game before the update
@@ -486,9 +562,10 @@ UpdateResult UpdateLeague(SeasonDatabase& db, const CsvTable& scores_table,
   auto& bad = options.skip_bad_lines ? result.left_out : result.errors;
   bad.insert(bad.end(), bad_lines.begin(), bad_lines.end());
   if (!result.Ok()) return result;
+  const std::vector<UnreadLine> unread = UnreadLines(scores_table, result.left_out, clubs);
   for (const SeasonWeeks& weeks : seasons) {
     SeasonUpdate(db, SeasonOfYear(db, weeks.year), weeks, options, SourceName(scores.format),
-                 result)
+                 unread, result)
         .Run();
     for (const std::string& line : SumUpElsewhere(weeks.elsewhere))
       result.dated.push_back(std::to_string(weeks.year) + " " + line);
@@ -524,6 +601,7 @@ std::string FormatUpdateReport(const UpdateResult& result, const UpdateOptions& 
     if (result.weeks_added > 0) out += ", " + Counted(result.weeks_added, "week") + " added";
     if (result.weeks_dropped > 0)
       out += ", " + Counted(result.weeks_dropped, "empty week") + " dropped";
+    if (result.dates_changed > 0) out += ", " + Counted(result.dates_changed, "date") + " changed";
     if (result.games_added + result.games_moved + result.games_removed > 0)
       out += ", " + Counted(result.games_added, "game") + " added, " +
              std::to_string(result.games_moved) + " moved, " +
@@ -535,12 +613,14 @@ std::string FormatUpdateReport(const UpdateResult& result, const UpdateOptions& 
     AppendLines(out, "Games dated in another week", result.dated);
     AppendNotes(out, "Games added", result.added);
     AppendNotes(out, "Games moved or removed", result.changes);
+    AppendNotes(out, "Dates changed", result.redated);
   }
   // What needs a look, --quiet or not.
   AppendNotes(out,
               options.overwrite ? "Conflicts (replaced)" : "Conflicts (kept; --overwrite replaces)",
               result.conflicts);
   AppendNotes(out, "Games the file's schedule lacks", result.missing);
+  AppendNotes(out, "Games kept for a line left out", result.kept_for_left_out);
   AppendClosingNotes(out, result, quiet);
   return out;
 }

@@ -26,16 +26,20 @@ struct UpdateResult {
   int games_removed = 0;
   int weeks_added = 0;
   int weeks_dropped = 0;  // trailing weeks the update left without a game
+  int dates_changed = 0;  // games kept in their week on another day
   // Totals, when the scores file has them: filled where GameTotal finds none, replaced like
   // spreads; the values that cannot be kept are listed and leave the file's total as it is.
   bool totals = false;
   int totals_filled = 0;
   int totals_replaced = 0;
   std::vector<LineNote> totals_left_out;
-  std::vector<LineNote> added;        // games that came in
-  std::vector<LineNote> changes;      // games moved or removed
-  std::vector<LineNote> conflicts;    // a value or a played game that differs
-  std::vector<LineNote> missing;      // games of the scores file the file's schedule lacks
+  std::vector<LineNote> added;      // games that came in
+  std::vector<LineNote> changes;    // games moved or removed
+  std::vector<LineNote> redated;    // games kept in their week on another day
+  std::vector<LineNote> conflicts;  // a value or a played game that differs
+  std::vector<LineNote> missing;    // games of the scores file the file's schedule lacks
+  // Games of the file that the scores file lists only on a line left out, perhaps: kept.
+  std::vector<LineNote> kept_for_left_out;
   std::vector<std::string> dated;     // games dated in another week, summed up by week
   std::vector<LineNote> teams_notes;  // the teams file beside the club table
   std::vector<LineNote> odd_favourites;
@@ -50,7 +54,7 @@ struct UpdateResult {
   bool Changed() const {
     return results_filled + spreads_filled + results_replaced + spreads_replaced + totals_filled +
                totals_replaced + games_added + games_moved + games_removed + weeks_added +
-               weeks_dropped >
+               weeks_dropped + dates_changed >
            0;
   }
 };

@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "league/csv_table.h"
@@ -221,8 +222,9 @@ void AddAnalyzeOptions(CLI::App& analyze, league::AnalyzeOptions& options) {
                    std::string("the opponent")}}) {
     text(analyze, prefix, side->team,
          who +
-             ": a club by any of its names (full, location or nickname), that franchise in "
-             "every season; in a statistics file a club of its newest season",
+             ": a club by any of its names (full, location or nickname, any letter case, or as "
+             "the screens show it), that franchise in every season; in a statistics file a "
+             "club of its newest season first",
          "NAME", group);
     text(analyze, prefix + "-division", side->division,
          who +
@@ -288,6 +290,16 @@ void AddAnalyzeOptions(CLI::App& analyze, league::AnalyzeOptions& options) {
       "EVENT conditions need --event-same-week or --event-week-before. A season two sources "
       "hold is taken from the one named last. Nothing is written to a source. Exit status 2 "
       "for a bad option, name, bound, source or line.");
+}
+
+// The parser's own words (a usage error quotes what was typed, --help prints the usage), shown
+// as every message of the tool: no raw control byte.
+int ExitFromParse(const CLI::App& app, const CLI::Error& e) {
+  std::ostringstream out, err;
+  const int status = app.exit(e, out, err);
+  std::fputs(league::VisibleLines(out.str()).c_str(), stdout);
+  std::fputs(league::VisibleLines(err.str()).c_str(), stderr);
+  return status;
 }
 
 int RunLeagueTool(int argc, char** argv) {
@@ -383,9 +395,9 @@ int RunLeagueTool(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
-    return app.exit(e);
+    return ExitFromParse(app, e);
   } catch (const CLI::ParseError& e) {
-    app.exit(e);
+    ExitFromParse(app, e);
     return kBadUsage;
   }
 

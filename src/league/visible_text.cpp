@@ -89,6 +89,11 @@ void AppendVisible(std::string& out, std::string_view text) {
   }
 }
 
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";  // appended: GCC 12 warns falsely on "\"" + text
+  return quoted.append(Visible(text)).append("\"");
+}
+
 std::string FromCodePage437(std::string_view text) {
   std::string out;
   for (const char c : text) out += cp437::ToUtf8(static_cast<std::uint8_t>(c));

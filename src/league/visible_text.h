@@ -15,6 +15,10 @@ std::string Visible(std::string_view text);
 // The same appended to `out`.
 void AppendVisible(std::string& out, std::string_view text);
 
+// `text` in double quotes, shown as Visible shows it: how a message quotes a typed value or a
+// field.
+std::string Quoted(std::string_view text);
+
 // The same for text of several lines: each line shown as Visible shows it, its line end kept.
 std::string VisibleLines(std::string_view text);
 

@@ -11,9 +11,9 @@ namespace pylonix::cp437 {
 // The one-half sign written after a spread's whole points.
 inline constexpr std::uint8_t kHalfSign = 171;
 
-// What stands for the half sign where it cannot be shown (a locale without UTF-8 or another
-// character set that has it): '+', so that "Dg 7+" reads "a little over 7" and never as a
-// percentage or another digit. The terminal and the league tool's text output both use it.
+// What stands for the half sign in a locale without UTF-8, whatever its character set holds:
+// '+', so that "Dg 7+" reads "a little over 7" and never as a percentage or another digit. The
+// terminal and the league tool's text output both use it.
 inline constexpr char kHalfSignStandIn = '+';
 
 // The glyph of a code. Code 0 is an empty cell (a blank); the control codes 1..31 and 127 are

@@ -157,13 +157,13 @@ std::optional<std::filesystem::path> NewestSetAside(const std::filesystem::path&
   return newest;
 }
 
-// Whether the recovery file at `path` holds the image and the base of `bytes` (its time aside).
-bool HoldsTheSameChanges(const std::filesystem::path& path, const RecoveryImage& bytes) {
+// Whether the recovery file at `path` is whole (an earlier version's or one whose trailer checks
+// out) and holds the store's image of `bytes`, whatever base and time it keeps.
+bool HoldsTheSameImage(const std::filesystem::path& path, const RecoveryImage& bytes) {
   const KeptBytes kept = ReadKept(path);
-  return kept.file.GetState() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes) &&
-         std::equal(bytes.begin(), bytes.begin() + kTimeAt, kept.bytes.begin()) &&
-         std::equal(bytes.begin() + kBaseAt, bytes.begin() + kCheckAt,
-                    kept.bytes.begin() + kBaseAt);
+  return kept.file.GetState() == FileSnapshot::State::kPresent &&
+         (kept.bytes.size() == kFileBytes || HasSoundTrailer(kept.bytes)) &&
+         std::equal(bytes.begin(), bytes.begin() + kFileBytes, kept.bytes.begin());
 }
 
 }  // namespace
@@ -176,26 +176,38 @@ std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path)
 
 WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
                                const SeasonDatabase& db, const StatisticsImage& base,
-                               std::time_t written) {
+                               std::time_t written, const WriteCall& write_call) {
   const std::filesystem::path path = RecoveryPath(statistics_path);
-  std::error_code ignored;
-  if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
-    static_cast<void>(SetRecoveryFileAside(statistics_path));
   const RecoveryImage bytes = RecoveryBytes(db, base, written);
-  // Looking for the copy takes memory; without it, the changes are written all the same.
+  WriteOutcome kept;
+  kept.status = WriteOutcome::kWritten;
+  std::error_code ignored;
+  const std::filesystem::file_status there = std::filesystem::symlink_status(path, ignored);
+  // Looking at the files there takes memory; without it, the changes are written all the same.
+  try {
+    // The recovery file there already holds these changes (taken up at this start, it could not
+    // be set aside): it stays as it is.
+    if (std::filesystem::is_regular_file(there) && HoldsTheSameImage(path, bytes)) return kept;
+  } catch (const std::bad_alloc&) {
+  }
+  std::optional<std::filesystem::path> other;
+  if (std::filesystem::exists(there)) {
+    const Result<std::string> aside = SetRecoveryFileAside(statistics_path);
+    if (aside) other = path.parent_path() / *aside;
+  }
   std::optional<std::filesystem::path> copy;
   try {
     copy = NewestSetAside(path);
-    if (copy && !HoldsTheSameChanges(*copy, bytes)) copy.reset();
+    if (copy && !HoldsTheSameImage(*copy, bytes)) copy.reset();
   } catch (const std::bad_alloc&) {
     copy.reset();
   }
-  if (copy && RenameWithoutReplacing(*copy, path) == 0) {
-    WriteOutcome renamed;
-    renamed.status = WriteOutcome::kWritten;
-    return renamed;
-  }
-  return WriteFileWhole(path, bytes, ExistingFile::kReplaceName);
+  if (copy && RenameWithoutReplacing(*copy, path) == 0) return kept;
+  const WriteOutcome outcome = WriteFileWhole(path, bytes, ExistingFile::kReplaceName, write_call);
+  // Nothing written: the other run's file takes its name back, to be offered at the next start.
+  if (outcome.status != WriteOutcome::kWritten && other)
+    static_cast<void>(RenameWithoutReplacing(*other, path));
+  return outcome;
 }
 
 RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, SeasonDatabase& db) {
@@ -244,11 +256,20 @@ std::string KeepUnsavedChanges(const StatisticsFile& file, const SeasonDatabase&
   const std::filesystem::path path = RecoveryPath(file.Path());
   const WriteOutcome outcome = WriteRecoveryFile(file.Path(), db, file.Image(), std::time(nullptr));
   std::string note = "pylonix: ";
-  if (outcome.status != WriteOutcome::kWritten)
-    return note.append("the changes not saved to ")
+  if (outcome.status != WriteOutcome::kWritten) {
+    note.append("the changes not saved to ")
         .append(file.Path().filename().string())
         .append(" are lost: ")
         .append(outcome.reason);
+    // A recovery file that could not be set aside (taken up in a folder that cannot be written)
+    // is still there with what it held.
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+      note.append("; the earlier ones in ")
+          .append(path.string())
+          .append(" stay, and the next start offers them");
+    return note;
+  }
   return note.append("the changes not saved to ")
       .append(file.Path().filename().string())
       .append(" are kept in ")

@@ -36,13 +36,17 @@ std::filesystem::path RecoveryPath(const std::filesystem::path& statistics_path)
 
 // Writes the store's image, its base and the time `written` to the recovery file of
 // `statistics_path`: whole or not at all, the name replaced in the folder and never what a link
-// there leads to. A recovery file already there (another run's, not yet offered) is set aside
-// first. When the newest copy set aside holds the same image on the same base (the changes
-// taken up at this start and left unsaved again), that copy takes the recovery file's name
-// back instead of a second one being written.
+// there leads to. A recovery file already there that holds the same image stays as it is;
+// another one (another run's, not yet offered) is set aside first. When the newest copy set
+// aside holds the same image (the changes taken up at this start and left unsaved again,
+// whether they were taken up as they were, whole over a newer file, or from an earlier
+// version's file), that copy takes the recovery file's name back, with the base and the time
+// it keeps, instead of a second one being written: the next start offers it as this one did.
+// When nothing could be written, the other run's file set aside takes its name back.
+// `write_call` writes the file's bytes (::write unless a test makes the write fail).
 WriteOutcome WriteRecoveryFile(const std::filesystem::path& statistics_path,
                                const SeasonDatabase& db, const StatisticsImage& base,
-                               std::time_t written);
+                               std::time_t written, const WriteCall& write_call = {});
 
 // What the start finds at the recovery file's name.
 struct RecoveryFile {
@@ -62,8 +66,8 @@ RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, Seas
 
 // At the program's end: when `db` holds changes that no save has written, writes them to the
 // recovery file with the file's image as last loaded or saved as their base, and returns the
-// line for standard error that says where they are (or that they could not be kept, and why).
-// Empty when there was nothing to keep.
+// line for standard error that says where they are (or that they could not be kept, and why,
+// and that an earlier recovery file still there stays). Empty when there was nothing to keep.
 std::string KeepUnsavedChanges(const StatisticsFile& file, const SeasonDatabase& db);
 
 // Renames the recovery file of `statistics_path` to a dated name beside it

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -38,6 +39,17 @@ void EncodeSeasonRecord(const SeasonBlock& season, std::uint8_t* out) {
 
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
+}
+
+// "PYLDATA.DAT cannot be read: Permission denied.", or where a reason leaves that too long for
+// the line, the reason after the name alone ("PYLDATA.DAT: Too many levels of symbolic links."),
+// so that the screen shows it whole.
+std::string UnreadableLine(const std::string& name, const std::string& problem) {
+  constexpr std::string_view kCannotRead = "cannot be read";
+  std::string line = name + " " + problem + ".";
+  if (line.size() > kLoadFailureWidth && problem.starts_with(kCannotRead))
+    line = name + problem.substr(kCannotRead.size()) + ".";
+  return line;
 }
 
 }  // namespace
@@ -169,7 +181,7 @@ Result<void> LoadFailure(const FileSnapshot& found, std::size_t bytes_read) {
       if (!found.ShortKind().empty())
         return Error{ErrorKind::kNotRegular,
                      name + " is " + found.ShortKind() + ", not a statistics file."};
-      return Error{ErrorKind::kUnreadable, name + " " + found.Problem() + "."};
+      return Error{ErrorKind::kUnreadable, UnreadableLine(name, found.Problem())};
     case FileSnapshot::State::kPresent:
       break;
   }

@@ -107,8 +107,12 @@ std::filesystem::path FileInDirectory(const std::filesystem::path& directory,
 // device (kNotRegular), a file shorter than 35,424 bytes (kTooShort), or one the system would
 // not read (kUnreadable). The line names the file as that one does, whatever its name:
 // "PYLDATA.DAT is a pipe, not a statistics file.", "PYLDATA.DAT is too short: 1000 bytes.",
-// "PYLDATA.DAT cannot be read: Permission denied.". Done when the file can be loaded whole.
+// "PYLDATA.DAT cannot be read: Permission denied.", and keeps within kLoadFailureWidth
+// characters ("PYLDATA.DAT: Too many levels of symbolic links."). Done when the file can be
+// loaded whole.
 Result<void> LoadFailure(const FileSnapshot& found, std::size_t bytes_read);
+// The longest line LoadFailure gives: what the start-up's screen has from column 21 on.
+inline constexpr std::size_t kLoadFailureWidth = 60;
 
 // The file's image of the store.
 StatisticsImage DatabaseImage(const SeasonDatabase& db);

@@ -138,8 +138,10 @@ ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory
                       int notice_seconds) {
   // The statistics file of the folder (the colour file is opened where it is read).
   StatisticsFile file(directory);
-  // What a save killed part way left beside the file goes first.
+  // What writes killed part way left goes first: a save's beside the file (where a link to it
+  // leads), and in the folder itself what the recovery file's and the report's writes left.
   RemoveStaleTemporaries(file.Path());
+  RemoveStaleTemporariesIn(directory);
   // The store, reserved once for the whole run.
   std::unique_ptr<SeasonDatabase> db;
   try {
@@ -184,7 +186,7 @@ ProgramEnd RunProgram(Platform& platform, const std::filesystem::path& directory
     con.MoveTo(23, 21);
     WaitForSpace(con);
     ShowNotice(con, notice_seconds);
-    notes = OfferRecoveryFile(ctx);
+    OfferRecoveryFile(ctx, notes);
     // MAIN MENU, and the main loop until its F9.
     con.ClearScreen();
     menus.OpenMenu(MenuId::kMain);

@@ -57,11 +57,11 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-std::string OfferRecoveryFile(Context& ctx) {
+void OfferRecoveryFile(Context& ctx, std::string& notes) {
   Console& con = ctx.con;
   auto recovered = std::make_unique<SeasonDatabase>();
   const RecoveryFile found = ReadRecoveryFile(ctx.file.Path(), *recovered);
-  if (found.status == RecoveryFile::kNone) return {};
+  if (found.status == RecoveryFile::kNone) return;
   const std::string name = RecoveryPath(ctx.file.Path()).filename().string();
   const std::string statistics = ctx.file.Path().filename().string();
   con.ClearScreen();
@@ -72,7 +72,7 @@ std::string OfferRecoveryFile(Context& ctx) {
     SetAside(ctx, 12, "It is set aside as ");
     con.MoveTo(kPromptRow, kColumn);
     WaitForSpace(con);
-    return {};
+    return;
   }
 
   // What Y takes up: the recovered store, or the session's changes on the file as loaded.
@@ -133,29 +133,26 @@ std::string OfferRecoveryFile(Context& ctx) {
 
   const std::string question = "Take up the unsaved changes (Y/N) ? ";
   WriteAt(con, kQuestionRow, question);
-  std::string notes;
   if (con.AskYesNo(kQuestionRow, kColumn + static_cast<int>(question.size()) - 1)) {
     ctx.db = base == Base::kMerged ? *merged : *recovered;
     ctx.flags.ScheduleChanged = ctx.flags.ResultsChanged = ctx.flags.SpreadsChanged = true;
+    // Named from here on, however the program ends.
+    for (const std::string& game : both_changed)
+      notes.append(notes.empty() ? "" : "\n")
+          .append("pylonix: not taken up from " + name + ", as " + statistics + " changed it too: ")
+          .append(cp437::TextToUtf8(game));
     SetAside(ctx, kAnswerRow, "Taken up; the file is set aside as ");
-    if (!both_changed.empty()) {
+    if (!both_changed.empty())
       WriteAt(con, kAnswerRow + 2,
               both_changed.size() == 1
                   ? std::string("The game not taken up is named when Pylonix ends.")
                   : "The " + Counted(both_changed.size(), "game", "games") +
                         " not taken up are named when Pylonix ends.");
-      for (const std::string& game : both_changed)
-        notes.append(notes.empty() ? "" : "\n")
-            .append("pylonix: not taken up from " + name + ", as " + statistics +
-                    " changed it too: ")
-            .append(cp437::TextToUtf8(game));
-    }
   } else {
     SetAside(ctx, kAnswerRow, "Set aside as ");
   }
   con.MoveTo(kPromptRow, kColumn);
   WaitForSpace(con);
-  return notes;
 }
 
 }  // namespace pylonix

@@ -16,8 +16,9 @@ namespace pylonix {
 // hold the same seasons and teams, takes the recovery file whole in place of the newer file.
 // Either way the recovery file is then set aside under a dated name, and the space bar goes on.
 // Nothing happens when there is none.
-// Returns the lines for standard error once the terminal is given back: each game Y could not
-// take up because the statistics file changed it too (empty when there is none).
-std::string OfferRecoveryFile(Context& ctx);
+// `notes` gets the lines for standard error once the terminal is given back, as soon as Y is
+// typed (so an ending from outside before the space bar says them too): each game Y could not
+// take up because the statistics file changed it too (nothing when there is none).
+void OfferRecoveryFile(Context& ctx, std::string& notes);
 
 }  // namespace pylonix

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,25 @@ TEST_F(LeagueAnalyze, RecordsCountedByHand) {
        [](AnalyzeOptions& o) { o.team.team = "Houston Oilers"; }, 6,
        "record :   4-  1- 1  .750    against spread :   2-  3- 1  .417",
        "over/under :   2-  4- 0  .333"},
+      {"the club by a name typed in another letter case",
+       [](AnalyzeOptions& o) { o.team.team = "tENNESSEE oilers"; }, 6,
+       "record :   4-  1- 1  .750    against spread :   2-  3- 1  .417",
+       "over/under :   2-  4- 0  .333"},
+      {"the club by its name of seasons outside the span (the Titans of 1999 on in 1996-1997)",
+       [](AnalyzeOptions& o) {
+         o.team.team = "Tennessee Titans";
+         o.seasons = "1996-1997";
+       },
+       4, "record :   2-  1- 1  .625    against spread :   1-  2- 1  .375",
+       "over/under :   1-  3- 0  .250"},
+      {"a club by the name the screens show (\"N.Y. Jets\")",
+       [](AnalyzeOptions& o) { o.team.team = "N.Y. Jets"; }, 1,
+       "record :   0-  1- 0  .000    against spread :   0-  1- 0  .000",
+       "over/under :   1-  0- 0 1.000"},
+      {"a club by a name of the 1980s, the Raiders of Los Angeles",
+       [](AnalyzeOptions& o) { o.opponent.team = "l.a. raiders"; }, 2,
+       "record :   0-  1- 1  .250    against spread :   0-  2- 0  .000",
+       "over/under :   1-  1- 0  .500"},
       {"the AFC East of 2001 (the Colts in it) and of 2002 (without them)",
        [](AnalyzeOptions& o) {
          o.team.division = "AFC East";
@@ -387,23 +407,109 @@ TEST_F(LeagueAnalyze, ASeasonTwoSourcesHoldIsTakenFromTheOneNamedLast) {
       << all.Out();
 }
 
+// In a statistics file a name of its newest season's list names that slot, letter case aside;
+// a name the club had in another season names the club's slot too, so that one name serves a
+// span of scores and statistics files (the Oilers, in a file whose newest season has the
+// Titans).
+TEST_F(LeagueAnalyze, InAStatisticsFileANameOfAnotherSeasonNamesTheClubsSlot) {
+  const auto table = ParseCsv(kInvented);
+  ASSERT_TRUE(table) << table.Message();
+  ImportResult imported = ImportLeague(*table, nullptr, {{1997, 1999, 2001, 2002}});
+  ASSERT_TRUE(imported.Ok());
+  ASSERT_EQ(WriteLeagueFile(Path("pyldata.dat"), *imported.db, ExistingFile::kKeep).status,
+            WriteOutcome::kWritten);
+  const auto records = [](const AnalyzeOutcome& outcome) {
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> body = Body(outcome);
+    return body.size() < 2 ? std::string() : body[body.size() - 2];
+  };
+  const auto oilers = [](AnalyzeOptions& o) { o.team.team = "Oilers"; };
+  EXPECT_EQ(records(Run(oilers, {Path("pyldata.dat")})),
+            "record :   3-  0- 1  .875    against spread :   2-  2- 0  .500");
+  // 1996 from the scores file, the other seasons from the statistics file: all six games.
+  EXPECT_EQ(records(Run(oilers, {Path("scores.csv"), Path("pyldata.dat")})),
+            "record :   4-  1- 1  .750    against spread :   2-  3- 1  .417");
+  EXPECT_EQ(
+      records(Run([](AnalyzeOptions& o) { o.opponent.team = "n.y. jets"; }, {Path("pyldata.dat")})),
+      "record :   1-  0- 0 1.000    against spread :   1-  0- 0 1.000");
+}
+
+// Leaving lines out mends only lines that cannot be read: a file without a column the import
+// needs, or a club playing twice in a week, is refused with or without --skip-bad-lines, and
+// the option is not offered for it.
+TEST_F(LeagueAnalyze, ErrorsThatLeavingLinesOutCannotMendDoNotSuggestIt) {
+  folder_.Write("no_date.csv", "schedule_season,schedule_week\n1997,1\n");
+  folder_.Write("twice.csv", kInvented + Game("9/7/1997", 1997, 2, "Miami Dolphins", "14", "21",
+                                              "Tennessee Oilers", "MIA", "-3.5", "38"));
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {{"no_date.csv", "line 1: the scores file has no column schedule_date"},
+               {"twice.csv", "line 13: Miami Dolphins plays twice in week 2 of 1997"}};
+  for (const auto& c : cases) {
+    for (const bool skip : {false, true}) {
+      SCOPED_TRACE(std::string(c.file) + (skip ? " with --skip-bad-lines" : ""));
+      const AnalyzeOutcome outcome =
+          Run([skip](AnalyzeOptions& o) { o.skip_bad_lines = skip; }, {Path(c.file)});
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+      EXPECT_EQ(outcome.err.find("--skip-bad-lines"), std::string::npos) << outcome.err;
+    }
+  }
+}
+
+// A file's name and a typed value reach the terminal with their control bytes shown, in the
+// messages and in the text's list of sources.
+TEST_F(LeagueAnalyze, ControlBytesOfNamesAndValuesAreShownNotSent) {
+  const std::string odd = "sc\x1b]0;x\x07.csv";
+  folder_.Write(odd, kInvented);
+  const auto no_control = [](const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return (byte < 32 && c != '\n') || byte == 127;
+    });
+  };
+  const AnalyzeOutcome text =
+      Run([](AnalyzeOptions& o) { o.team.team = "Jets"; }, {Path(odd.c_str())});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_TRUE(no_control(text.Out())) << text.Out();
+  EXPECT_NE(text.Out().find("Sources: " + (folder_ / "sc\\x1b]0;x\\x07.csv").string()),
+            std::string::npos)
+      << text.Out();
+  const AnalyzeOutcome twice = Run(
+      [](AnalyzeOptions& o) {
+        o.team.team = "Jets";
+        o.format = "csv";
+      },
+      {Path(odd.c_str()), Path(odd.c_str())});
+  ASSERT_EQ(twice.status, 0) << twice.err;
+  EXPECT_TRUE(no_control(twice.err)) << twice.err;
+  EXPECT_NE(twice.err.find("sc\\x1b]0;x\\x07.csv"), std::string::npos) << twice.err;
+}
+
 struct ErrorCase {
   const char* what;
   std::function<void(AnalyzeOptions&)> set;
-  const char* message;  // a part of the message
+  std::string message;  // a part of the message
 };
 
 TEST_F(LeagueAnalyze, BadInputIsRefusedWithStatusTwoAndNoOutput) {
   folder_.Write("note.txt", "not a scores file\n");
   const ErrorCase cases[] = {
       {"a name of no club", [](AnalyzeOptions& o) { o.team.team = "Dolphinz"; },
-       "unknown team \"Dolphinz\""},
+       "--team: unknown team \"Dolphinz\""},
       {"a name of two clubs in one season", [](AnalyzeOptions& o) { o.team.team = "New York"; },
-       "team \"New York\" names more than one club of 1996: New York Giants, New York Jets"},
+       "--team: team \"New York\" names more than one club of 1996: New York Giants, New York "
+       "Jets"},
       {"a name of different clubs in different seasons",
        [](AnalyzeOptions& o) { o.opponent.team = "Houston"; },
-       "team \"Houston\" names different clubs in these seasons: Houston Oilers (1996), "
-       "Houston Texans (2002)"},
+       "--opponent: team \"Houston\" names different clubs in these seasons: Houston Oilers "
+       "(1996), Houston Texans (2002)"},
+      {"a name no season of the span knows, of different clubs in other seasons",
+       [](AnalyzeOptions& o) { o.opponent.team = "l.a."; },
+       "--opponent: team \"Los Angeles\" names different clubs in other seasons: Los Angeles "
+       "Chargers (2017 on), Los Angeles Rams (1980-1994), Los Angeles Rams (2016 on), Los Angeles "
+       "Raiders (1982-1994); name the club you mean"},
       {"an unknown division", [](AnalyzeOptions& o) { o.team.division = "AFC Midwest"; },
        "--team-division \"AFC Midwest\": a division is named"},
       {"an unknown conference", [](AnalyzeOptions& o) { o.opponent.conference = "XFL"; },
@@ -458,6 +564,18 @@ TEST_F(LeagueAnalyze, BadInputIsRefusedWithStatusTwoAndNoOutput) {
        "is a folder, not a scores CSV or a statistics file"},
       {"a source of neither format", [this](AnalyzeOptions& o) { o.sources = {Path("note.txt")}; },
        "note.txt is neither a scores CSV"},
+      {"a control byte in a typed name", [](AnalyzeOptions& o) { o.team.team = "Dol\x1b[2Jphins"; },
+       "unknown team \"Dol\\x1b[2Jphins\""},
+      {"a control of the C1 set (CSI) in a typed value",
+       [](AnalyzeOptions& o) {
+         o.team.division =
+             "\xC2\x9B"
+             "2J";
+       },
+       "--team-division \"\\xc2\\x9b2J\""},
+      {"a control byte in the name of a source",
+       [this](AnalyzeOptions& o) { o.sources = {Path("gone\x1b[2J.csv")}; },
+       "cannot read " + (folder_ / "gone\\x1b[2J.csv").string()},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -466,6 +584,8 @@ TEST_F(LeagueAnalyze, BadInputIsRefusedWithStatusTwoAndNoOutput) {
     EXPECT_EQ(outcome.Out(), "");
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
     EXPECT_EQ(outcome.err.rfind("pylonix-league: ", 0), 0u) << outcome.err;
+    for (const char c : outcome.err)
+      EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 32 && c != 127)) << outcome.err;
   }
 }
 
@@ -488,6 +608,8 @@ TEST_F(LeagueAnalyze, ABadLineOfASeasonAskedForIsAnErrorUnlessSkipped) {
   EXPECT_NE(refused.err.find(Path("bad.csv") + ": line 13: score \"x\" is not a whole number"),
             std::string::npos)
       << refused.err;
+  EXPECT_NE(refused.err.find("--skip-bad-lines leaves such lines out"), std::string::npos)
+      << refused.err;
   const AnalyzeOutcome skipped = Run(
       [](AnalyzeOptions& o) {
         o.team.team = "Titans";
@@ -496,7 +618,11 @@ TEST_F(LeagueAnalyze, ABadLineOfASeasonAskedForIsAnErrorUnlessSkipped) {
       bad);
   ASSERT_EQ(skipped.status, 0) << skipped.err;
   EXPECT_NE(skipped.Out().find("Lines left out:\n  " + Path("bad.csv") +
-                               ": line 13: score \"x\" is not a whole number\n"),
+                               ": line 13: score \"x\" is not a whole number\n"
+                               "Clubs without a game for a line left out:\n  " +
+                               Path("bad.csv") +
+                               ": 1997 week 3, line 13 left out: Baltimore and Tennessee without "
+                               "a game\n"),
             std::string::npos)
       << skipped.Out();
   EXPECT_EQ(Body(skipped)[Body(skipped).size() - 2],

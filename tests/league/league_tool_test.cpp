@@ -348,9 +348,9 @@ TEST_F(LeagueToolTest, AQuietUpdateShowsTheConflictItKeeps) {
       << replaced.output;
 }
 
-// A damaged score or spread is exported as none, named on standard error, so the export imports
-// again; a name is written as the screens show it; a file whose seasons no program wrote is
-// refused and nothing is written.
+// A damaged score or spread is exported as none and a game of a damaged date left out, each
+// named on standard error, so the export imports again; a name is written as the screens show it; a
+// file whose seasons no program wrote is refused and nothing is written.
 TEST_F(LeagueToolTest, ExportWritesOnlySoundData) {
   auto db = std::make_unique<SeasonDatabase>();
   BuildDemoLeague(*db);
@@ -359,6 +359,9 @@ TEST_F(LeagueToolTest, ExportWritesOnlySoundData) {
   const int opponent = db->Entry(2, 1, 1).Opponent();
   db->Entry(2, 1, 1).PointsFor = db->Entry(2, opponent, 1).PointsAgainst = 150;
   db->Entry(2, 1, 2).Spread = db->Entry(2, db->Entry(2, 1, 2).Opponent(), 2).Spread = 55;
+  // A day 0: no date a scores file can give, so the game stays out.
+  db->Entry(2, 1, 3).SetDay(0);
+  db->Entry(2, db->Entry(2, 1, 3).Opponent(), 3).SetDay(0);
   auto image = DatabaseImage(*db);
   folder_.Write("pyldata.dat", std::string(image.begin(), image.end()));
   const RunResult exported =
@@ -370,6 +373,8 @@ TEST_F(LeagueToolTest, ExportWritesOnlySoundData) {
   EXPECT_NE(exported.output.find(": a spread of 55 points, more than a spread holds: written "
                                  "without a spread"),
             std::string::npos)
+      << exported.output;
+  EXPECT_NE(exported.output.find(", day 0, a date no calendar has: left out"), std::string::npos)
       << exported.output;
   EXPECT_EQ(ReadFileBytes(folder_.Path() / "games.csv").find(",150,"), std::string::npos);
   const RunResult again = RunCommand(kLeagueTool + " import " + Target("games.csv") +
@@ -413,6 +418,18 @@ TEST_F(LeagueToolTest, NoRawControlByteReachesTheTerminal) {
                                  "is named so"),
               std::string::npos)
         << result.output;
+  }
+}
+
+// The parser's usage errors quote what was typed: visibly too.
+TEST_F(LeagueToolTest, AUsageErrorQuotesWhatWasTypedVisibly) {
+  for (const auto& [args, typed] :
+       {std::pair{"import x.csv --seasons 1990", "--\x1b]0;owned\a\x1b[2J"},
+        std::pair{"analyze x.csv --format", "\x1b[2J"}}) {
+    const RunResult result = RunCommand(kLeagueTool + " " + args + " '" + typed + "'");
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_TRUE(NoRawControls(result.output)) << result.output;
+    EXPECT_NE(result.output.find("\\x1b[2J"), std::string::npos) << result.output;
   }
 }
 

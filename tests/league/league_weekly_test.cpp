@@ -117,6 +117,33 @@ TEST(WeeklyRound, AnUpdateFromTheWholeFileGivesTheImportOfTheWholeFile) {
   }
 }
 
+// An import of `partial` brought up to date from `whole`: the file a direct import of `whole`
+// gives when `repaired`, else one that keeps a single conflict, `conflict`.
+struct Repair {
+  UpdateResult update;
+  int moved_by_import = 0;  // games the import of `partial` moved by their date
+};
+Repair ExpectRepaired(const std::string& partial, const std::string& whole, bool overwrite,
+                      bool repaired, const std::string& conflict) {
+  const ImportResult direct = testing::Import(whole, {1990});
+  ImportResult imported = testing::Import(partial, {1990});
+  EXPECT_TRUE(direct.Ok() && imported.Ok()) << testing::Errors(direct) << testing::Errors(imported);
+  if (!direct.Ok() || !imported.Ok()) return {};
+  Repair repair{UpdateLeague(*imported.db, testing::Parse(testing::kScoresHeading + whole), nullptr,
+                             {.overwrite = overwrite}),
+                imported.seasons[0].moved};
+  const std::string report = FormatUpdateReport(repair.update, {.overwrite = overwrite});
+  EXPECT_EQ(DatabaseImage(*imported.db) == DatabaseImage(*direct.db), repaired) << overwrite << "\n"
+                                                                                << report;
+  if (!repaired) {
+    EXPECT_EQ(repair.update.conflicts.size(), 1u) << report;
+    if (!repair.update.conflicts.empty()) {
+      EXPECT_EQ(repair.update.conflicts[0].text, conflict);
+    }
+  }
+  return repair;
+}
+
 // 1990, week 2: Buffalo at Miami is dated in week 3 (a Monday), where Miami visits the Jets, so
 // an import keeps it in week 2. Without the Jets' game the import moved it to week 3, and the
 // update from the whole file must put it back before the Jets' game can come in. Played, it
@@ -141,25 +168,16 @@ TEST(WeeklyRound, AGameAMissingLineLetOutOfPlaceGoesBackForTheGameThatComesIn) {
       const std::string game =
           played ? dated_in_week_3
                  : Game("9/24/1990", 1990, 2, "Miami Dolphins", "", "", "Buffalo Bills");
-      ImportResult partial = testing::Import(before + game + after, {1990});
-      ASSERT_EQ(partial.seasons[0].moved, 1);
-      const UpdateResult update = UpdateLeague(
-          *partial.db,
-          testing::Parse(testing::kScoresHeading + before + dated_in_week_3 + jets_game + after),
-          nullptr, {.overwrite = overwrite});
-      const std::string report = FormatUpdateReport(update, {.overwrite = overwrite});
       const bool repaired = !played || overwrite;
-      EXPECT_EQ(DatabaseImage(*partial.db) == DatabaseImage(*direct.db), repaired)
-          << played << overwrite << "\n"
-          << report;
-      EXPECT_EQ(update.games_moved, repaired ? 1 : 0);
-      EXPECT_EQ(update.games_added, repaired ? 1 : 0);
-      if (!repaired) {
-        ASSERT_EQ(update.conflicts.size(), 1u) << report;
-        EXPECT_EQ(update.conflicts[0].line, 6);
-        EXPECT_EQ(update.conflicts[0].text,
-                  "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo "
-                  "in week 3 of the file; kept (--overwrite moves or removes it)");
+      const Repair repair = ExpectRepaired(
+          before + game + after, before + dated_in_week_3 + jets_game + after, overwrite, repaired,
+          "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo in week 3 "
+          "of the file; kept (--overwrite moves or removes it)");
+      EXPECT_EQ(repair.moved_by_import, 1) << played;
+      EXPECT_EQ(repair.update.games_moved, repaired ? 1 : 0) << played;
+      EXPECT_EQ(repair.update.games_added, repaired ? 1 : 0) << played;
+      if (!repaired && !repair.update.conflicts.empty()) {
+        EXPECT_EQ(repair.update.conflicts[0].line, 6);
       }
     }
 }
@@ -263,6 +281,126 @@ TEST(WeeklyRound, TheImportNamesTheClubsALineLeftOutLeavesWithoutAGame) {
                 "a game",
                 "2025 week 5, line 4 left out: N.Y. Giants or N.Y. Jets without a game",
                 "2025 week 5, line 5 left out: Buffalo and Miami without a game"}));
+}
+
+// 1990, weeks 1 and 2 of four clubs of the AFC East, played.
+const std::string kOpening =
+    Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+    Game("9/9/1990", 1990, 1, "New York Jets", "10", "7", "New England Patriots") +
+    Game("9/16/1990", 1990, 2, "Buffalo Bills", "10", "7", "New York Jets");
+
+// The update of the weekly round from today's file, whose bad lines --skip-bad-lines leaves out:
+// a game of the file that such a line may be (one of its clubs named there) stays, played or
+// not, with --overwrite too, and is named; a game the file no longer lists at all still goes.
+TEST(WeeklyRound, ALineLeftOutNeverTakesAGameOutOfTheFile) {
+  const std::string cancelled =
+      Game("9/23/1990", 1990, 3, "New England Patriots", "", "", "New York Jets");
+  // Week 1's Buffalo at Miami with a score mistyped, week 2's game cut off after its home club.
+  const std::string newer =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "2O", "17", "Buffalo Bills") +
+      Game("9/9/1990", 1990, 1, "New York Jets", "10", "7", "New England Patriots") +
+      "9/16/1990,1990,2,FALSE,Buffalo Bills,\n" +
+      Game("9/23/1990", 1990, 3, "Buffalo Bills", "", "", "Miami Dolphins");
+  const CsvTable newer_table = testing::Parse(testing::kScoresHeading + newer);
+  for (const bool overwrite : {false, true}) {
+    ImportResult imported = testing::Import(kOpening + cancelled, {1990}, "");
+    ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+    const UpdateOptions options{.overwrite = overwrite, .skip_bad_lines = true};
+    const UpdateResult update = UpdateLeague(*imported.db, newer_table, nullptr, options);
+    ASSERT_TRUE(update.Ok());
+    const std::string report = FormatUpdateReport(update, options, true);
+    EXPECT_EQ(update.left_out.size(), 2u) << report;
+    EXPECT_EQ(update.games_removed, 1) << report;  // the Jets at New England alone
+    EXPECT_EQ(update.games_added, 1) << report;
+    EXPECT_NE(report.find("Games kept for a line left out:\n"
+                          "  line 2: 1990 week 1 Buffalo at Miami: may be this line's game; kept\n"
+                          "  line 4: 1990 week 2 N.Y. Jets at Buffalo: may be this line's game; "
+                          "kept\n"),
+              std::string::npos)
+        << report;
+    const SeasonDatabase& db = *imported.db;  // Buffalo, Miami, N.Y. Jets, New England
+    for (const auto& [slot, week] : {std::pair{1, 1}, {2, 1}, {1, 2}, {3, 2}})
+      EXPECT_NE(db.Entry(4, slot, week).Opponent(), 0) << overwrite << " " << slot << " " << week;
+    EXPECT_EQ(db.Entry(4, 4, 3).Opponent(), 0) << report;
+    EXPECT_EQ(db.Entry(4, 1, 3).Opponent(), 2) << report;
+  }
+}
+
+// A played game that an import of the newer file places in another week (here the week of its
+// date, which the game the partial file held there kept it from) is named as a conflict and
+// moves with --overwrite: the update never leaves the file apart from the import in silence.
+TEST(WeeklyRound, APlayedGameOutOfItsWeekIsAConflictAndMovesWithOverwrite) {
+  // Labelled week 3, played on the Sunday of week 2.
+  const std::string early =
+      Game("9/16/1990", 1990, 3, "Miami Dolphins", "27", "24", "New England Patriots");
+  const std::string third =
+      Game("9/23/1990", 1990, 3, "New York Jets", "3", "6", "Buffalo Bills") +
+      Game("9/23/1990", 1990, 3, "Houston Oilers", "", "", "Indianapolis Colts");
+  const std::string whole =
+      kOpening + early + third +
+      Game("9/30/1990", 1990, 4, "New England Patriots", "", "", "Miami Dolphins");
+  // The partial file has Miami's week-4 game in week 2, which keeps the early game in week 3.
+  const std::string partial =
+      kOpening + early + third +
+      Game("9/16/1990", 1990, 2, "New England Patriots", "", "", "Miami Dolphins");
+  ASSERT_EQ(testing::Import(whole, {1990}).seasons.at(0).moved, 1);
+  for (const bool overwrite : {false, true})
+    EXPECT_EQ(ExpectRepaired(partial, whole, overwrite, overwrite,
+                             "1990 week 2 New England Patriots at Miami Dolphins: in week 3 of the "
+                             "file, played; kept there (--overwrite moves it)")
+                  .moved_by_import,
+              0);
+}
+
+// A game the newer file puts on another day of the same week (a flexed game) takes that date,
+// as an import of the newer file gives it; a played game's date changes only with --overwrite.
+TEST(WeeklyRound, AGameOnAnotherDayOfItsWeekTakesTheNewDate) {
+  const std::string sunday =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+      Game("9/16/1990", 1990, 2, "Buffalo Bills", "", "", "Miami Dolphins");
+  const std::string flexed =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+      Game("9/17/1990", 1990, 2, "Buffalo Bills", "", "", "Miami Dolphins");
+  ImportResult imported = testing::Import(sunday, {1990}, "");
+  ASSERT_TRUE(imported.Ok());
+  const UpdateResult update =
+      UpdateLeague(*imported.db, testing::Parse(testing::kScoresHeading + flexed), nullptr, {});
+  EXPECT_EQ(update.dates_changed, 1);
+  EXPECT_TRUE(DatabaseImage(*imported.db) == DatabaseImage(*testing::Import(flexed, {1990}, "").db))
+      << FormatUpdateReport(update, {});
+  EXPECT_NE(FormatUpdateReport(update, {})
+                .find("Dates changed:\n  line 3: 1990 week 2 Miami Dolphins at Buffalo Bills: "
+                      "date 9/16/1990 in the file, 9/17/1990 in the scores file: changed\n"),
+            std::string::npos)
+      << FormatUpdateReport(update, {});
+
+  // Played on the Sunday by the file, on the Saturday by the newer one: a conflict.
+  const std::string saturday =
+      Game("9/8/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+      Game("9/17/1990", 1990, 2, "Buffalo Bills", "", "", "Miami Dolphins");
+  for (const bool overwrite : {false, true}) {
+    SeasonDatabase db = *imported.db;
+    const UpdateResult played =
+        UpdateLeague(db, testing::Parse(testing::kScoresHeading + saturday), nullptr, {overwrite});
+    ASSERT_EQ(played.conflicts.size(), 1u) << FormatUpdateReport(played, {overwrite});
+    EXPECT_EQ(played.conflicts[0].text,
+              std::string("1990 week 1 Buffalo Bills at Miami Dolphins: date 9/9/1990 in the "
+                          "file, 9/8/1990 in the scores file: ") +
+                  (overwrite ? "replaced" : "kept"));
+    EXPECT_EQ(db.Entry(4, 2, 1).Day(), overwrite ? 8 : 9);
+    EXPECT_EQ(db.Entry(4, 1, 1).Day(), overwrite ? 8 : 9);
+  }
+}
+
+// A line left out that names one club twice names it once among the clubs without a game.
+TEST(WeeklyRound, ALineOfAClubPlayingItselfNamesTheClubOnce) {
+  const std::string lines =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+      Game("9/9/1990", 1990, 1, "New York Jets", "", "", "New York Jets");
+  const ImportResult result = testing::Import(lines, {1990}, "", true);
+  ASSERT_TRUE(result.Ok()) << testing::Errors(result);
+  EXPECT_EQ(result.left_out_clubs,
+            std::vector<std::string>{"1990 week 1, line 3 left out: N.Y. Jets without a game"});
 }
 
 }  // namespace

@@ -60,6 +60,17 @@ TEST(VisibleText, AnImportReportQuotesAFieldsBytesVisibly) {
     EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << report;
 }
 
+// A total that cannot be kept is quoted on its line, a line end in it too.
+TEST(VisibleText, ATotalLeftOutIsQuotedOnItsLine) {
+  const std::string lines = testing::Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17",
+                                          "Buffalo Bills", "", "", "\"4\n5\x1b[2J\"");
+  const std::string report = FormatImportReport(testing::Import(lines, {1990}, "", true));
+  EXPECT_NE(report.find("  line 2: Buffalo Bills at Miami Dolphins: total \"4\\n5\\x1b[2J\" is "
+                        "not in whole or half points from 20 to 82.5\n"),
+            std::string::npos)
+      << report;
+}
+
 // A club of the statistics file is named in an update's report as the screens show it: its
 // code page 437 bytes as their glyphs.
 TEST(VisibleText, AnUpdateNamesTheFilesClubsAsTheScreensShowThem) {

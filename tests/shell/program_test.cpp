@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -68,17 +69,41 @@ TEST(StartUp, AMissingFileEndsAfterTheTitleWithTheTwoLines) {
   EXPECT_EQ(platform.key_waits, 0);
 }
 
-// A file the system will not read says why on row 23, from column 21 to the end of the row;
-// the line below the last screen says it whole.
-TEST(StartUp, WhyAFileCannotBeReadIsCutAtTheEndOfTheRow) {
+// A file the system will not read says why on row 23, from column 21 to the end of the row at
+// most: a reason too long for "cannot be read: ..." there follows the name alone, whole, and
+// the line below the last screen says the same.
+TEST(StartUp, WhyAFileCannotBeReadFitsTheRowWhole) {
   TempFolder dir;
   std::filesystem::create_symlink("pyldata.dat", dir.Path() / "pyldata.dat");  // a loop
   testing::StagedPlatform platform;
   EXPECT_EQ(RunProgram(platform, dir.Path()).status, 1);
-  const std::string why = "PYLDATA.DAT cannot be read: Too many levels of symbolic links.";
-  EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why.substr(0, 60)));
+  const std::string why = "PYLDATA.DAT: Too many levels of symbolic links.";
+  EXPECT_EQ(platform.RowAtSleep(0, 23), Padded(20, why));
   EXPECT_EQ(platform.RowAtSleep(0, 24), Padded(31, "Pylonix aborted."));
   EXPECT_EQ(StatisticsFileNote(dir.Path()), why);
+}
+
+// What writes killed part way left goes at the start: the statistics file's beside the file a
+// link to it leads to, the recovery file's and the checker report's in the program's own folder.
+TEST(StartUp, WhatKilledWritesLeftGoesBeforeTheTitle) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(ended, &status, 0);
+  const std::string pid = std::to_string(ended);
+  TempFolder dir;
+  std::filesystem::create_directory(dir.Path() / "real");
+  WriteLeague(dir);
+  std::filesystem::rename(dir.Path() / "pyldata.dat", dir.Path() / "real" / "pyldata.dat");
+  std::filesystem::create_symlink("real/pyldata.dat", dir.Path() / "pyldata.dat");
+  const std::vector<std::filesystem::path> stale = {
+      dir.Path() / "real" / (".pyldata.dat.new-" + pid + "-0"),
+      dir.Path() / (".pyldata.dat.unsaved.new-" + pid + "-0"),
+      dir.Path() / (".SCHEDULE.ERR.new-" + pid + "-1")};
+  for (const auto& path : stale) std::ofstream(path) << "stale";
+  testing::StagedPlatform platform;
+  EXPECT_THROW(RunProgram(platform, dir.Path()), testing::ScriptExhausted);
+  for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(path)) << path;
 }
 
 // The line below the last screen after a start-up without a readable file: how to make one

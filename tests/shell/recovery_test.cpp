@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/demo_league.h"
@@ -20,6 +22,7 @@
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace pylonix {
 namespace {
@@ -54,6 +57,16 @@ struct DemoFolder {
     changed.Entry(1, 1, 1).PointsFor = 77;
     WriteRecoveryFile(dir / "pyldata.dat", changed, base, std::time(nullptr));
     return Recovery();
+  }
+  // The statistics file changed behind a recovery file so that it no longer holds the same
+  // clubs: the demo with a club added in slot 29.
+  void AddAClub() const {
+    SeasonDatabase grown;
+    BuildDemoLeague(grown);
+    grown.Team(4, 29).Location.Set("Phoenix");
+    grown.CountTeams();
+    const auto image = DatabaseImage(grown);
+    dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
   }
   // The names beginning "pyldata.dat.unsaved-": recovery files set aside.
   std::vector<std::string> SetAside() const {
@@ -320,6 +333,18 @@ TEST(RecoveryFile, WritingItNeitherFollowsALinkNorReplacesAnotherRunsFile) {
             WriteOutcome::kWritten);
   EXPECT_EQ(folder.SetAside().size(), 2u);
   EXPECT_FALSE(folder.RecoveredImage() == folder.image);
+
+  // A write that fails (a full disk) leaves the other run's file where the next start offers it.
+  const std::string other = folder.Recovery();
+  db.Entry(4, 1, 9).PointsFor = 32;
+  const WriteCall full_disk = [](int, const std::uint8_t*, std::size_t) -> long {
+    errno = ENOSPC;
+    return -1;
+  };
+  EXPECT_EQ(WriteRecoveryFile(folder.dir / "pyldata.dat", db, base, 0, full_disk).status,
+            WriteOutcome::kFailed);
+  EXPECT_TRUE(folder.Recovery() == other);
+  EXPECT_EQ(folder.SetAside().size(), 2u);
 }
 
 // A result of `points_for`-`points_against` for the game of `slot` in week `week` of 1986, on
@@ -348,8 +373,9 @@ std::string Padded(std::string text) {
 // one of them for a game the session had typed too. The offer says the file changed and how
 // many games both changed; Y and a save keep the added weeks, the file's results and the typed
 // ones, the file's where both typed; standard error names that game when the program ends.
-TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
-  DemoFolder folder;
+// Results typed in 1986's week 9 and kept; then the file got two more weeks and results of
+// its own in week 9, one of them for a game typed in the session too (Chicago at Green Bay).
+void KeepChangesBehindAnUpdate(const DemoFolder& folder) {
   SeasonDatabase session;
   BuildDemoLeague(session);
   const StatisticsImage base = DatabaseImage(session);
@@ -369,6 +395,15 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
   TypeResult(updated, 9, 4, 13, 6);   // Cincinnati at San Diego, the file's alone
   const auto updated_image = DatabaseImage(updated);
   folder.dir.Write("pyldata.dat", std::string(updated_image.begin(), updated_image.end()));
+}
+
+constexpr std::string_view kNotTakenUp =
+    "pylonix: not taken up from pyldata.dat.unsaved, as pyldata.dat changed it too: 1986 week 9, "
+    "Chicago at Green Bay";
+
+TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
+  DemoFolder folder;
+  KeepChangesBehindAnUpdate(folder);
 
   StagedPlatform platform;
   std::vector<std::string> offer, taken;
@@ -404,9 +439,21 @@ TEST(RecoveryFile, ChangesMadeOnAnOlderFileGoOntoTheNewerOneGameByGame) {
   EXPECT_EQ(saved.Entry(4, 1, 9).PointsFor, 24);
   EXPECT_EQ(saved.Entry(4, 3, 9).PointsFor, 21);
   EXPECT_EQ(saved.Entry(4, 4, 9).PointsFor, 13);
-  EXPECT_EQ(note,
-            "pylonix: not taken up from pyldata.dat.unsaved, as pyldata.dat changed it too: 1986 "
-            "week 9, Chicago at Green Bay");
+  EXPECT_EQ(note, kNotTakenUp);
+}
+
+// The game not taken up is named on standard error also when the program is ended from outside
+// before the space bar that follows Y: the names go with the changes kept again.
+TEST(RecoveryFile, AHangUpRightAfterYStillNamesTheGamesNotTakenUp) {
+  DemoFolder folder;
+  KeepChangesBehindAnUpdate(folder);
+  StagedPlatform platform;
+  Session(platform,
+          {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.HangUp(); }});
+  EXPECT_THROW(RunProgram(platform, folder.dir.Path()), testing::ProgramEnded);
+  const std::string& note = platform.ending_note;
+  EXPECT_EQ(note.substr(0, note.find('\n')), kNotTakenUp);
+  EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
 }
 
 // When the seasons or the clubs are not the same any more, Y takes the recovery file whole and
@@ -442,12 +489,7 @@ TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
     DemoFolder folder;
     if (c.with_base) {
       WriteRecoveryFile(folder.dir / "pyldata.dat", session, base, 0);
-      SeasonDatabase grown;
-      BuildDemoLeague(grown);
-      grown.Team(4, 29).Location.Set("Phoenix");
-      grown.CountTeams();
-      const auto image = DatabaseImage(grown);
-      folder.dir.Write("pyldata.dat", std::string(image.begin(), image.end()));
+      folder.AddAClub();
     } else {
       folder.dir.Write("pyldata.dat.unsaved",
                        std::string(session_image.begin(), session_image.end()));
@@ -471,22 +513,47 @@ TEST(RecoveryFile, WithoutAComparableBaseYTakesItWholeAndTheOfferSaysSo) {
 }
 
 // Taking the changes up and leaving again without a save keeps them once: the copy set aside at
-// the start takes the recovery file's name back, unchanged, and the next start offers it.
+// the start takes the recovery file's name back, unchanged, and the next start offers it. So
+// also when they were taken up whole over a newer file (the copy keeps the base that says so)
+// or came from an earlier version's file.
 TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
-  DemoFolder folder;
-  const std::string kept = folder.KeepAChange();
-  StagedPlatform platform;
-  Session(platform,
-          {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
-           [](ScriptedPlatform& p) { p.F(9); }});
-  const ProgramEnd end = RunProgram(platform, folder.dir.Path());
-  EXPECT_EQ(end.status, 0);
-  const std::string& note = end.closing_note;
-  EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
-  EXPECT_TRUE(folder.SetAside().empty());
-  EXPECT_TRUE(folder.Recovery() == kept);
+  const struct {
+    const char* what;
+    std::function<std::string(const DemoFolder&)> keep;
+  } cases[] = {
+      {"made on the file as it is", [](const DemoFolder& f) { return f.KeepAChange(); }},
+      {"taken up whole over a newer file",
+       [](const DemoFolder& f) {
+         const std::string kept = f.KeepAChange();
+         f.AddAClub();
+         return kept;
+       }},
+      {"an earlier version's file",
+       [](const DemoFolder& f) {
+         const std::string kept = f.KeepAChange().substr(0, kFileBytes);
+         f.dir.Write("pyldata.dat.unsaved", kept);
+         return kept;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoFolder folder;
+    const std::string kept = c.keep(folder);
+    StagedPlatform platform;
+    Session(platform,
+            {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
+             [](ScriptedPlatform& p) { p.F(9); }});
+    const ProgramEnd end = RunProgram(platform, folder.dir.Path());
+    EXPECT_EQ(end.status, 0);
+    const std::string& note = end.closing_note;
+    EXPECT_NE(note.find("are kept in"), std::string::npos) << note;
+    EXPECT_TRUE(folder.SetAside().empty());
+    EXPECT_TRUE(folder.Recovery() == kept);
+  }
 
   // With another change before the end it is no copy: the one set aside stays aside.
+  DemoFolder folder;
+  const std::string kept = folder.KeepAChange();
   StagedPlatform again;
   Session(again, {[](ScriptedPlatform& p) { p.Type("y"); },
                   [](ScriptedPlatform& p) { p.Type(" "); }, [](ScriptedPlatform& p) { p.F(3); },
@@ -496,6 +563,51 @@ TEST(RecoveryFile, TakenUpAndLeftUnsavedTheSetAsideCopyComesBack) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ReadFileBytes(folder.dir / aside[0]) == kept);
   EXPECT_FALSE(folder.RecoveredImage() == kept.substr(0, kFileBytes));
+}
+
+// In a folder the program may not write, the recovery file taken up cannot be set aside: it
+// stays, and the end says the changes are kept in it, as they are, not that they are lost.
+TEST(RecoveryFile, TakenUpInAFolderThatCannotBeWrittenItStaysAndIsSaidToBeKept) {
+  DemoFolder folder;
+  const std::string kept = folder.KeepAChange();
+  std::filesystem::permissions(folder.dir.Path(), std::filesystem::perms(0555));
+  std::vector<std::string> taken;
+  const bool ran = testing::WithoutSuperuserRights([&] {
+    StagedPlatform platform;
+    Session(platform, {[](ScriptedPlatform& p) { p.Type("y"); },
+                       [&](ScriptedPlatform& p) {
+                         taken = Rows(p);
+                         p.Type(" ");
+                       },
+                       [](ScriptedPlatform& p) { p.F(9); }});
+    const ProgramEnd end = RunProgram(platform, folder.dir.Path());
+    return taken[15].starts_with("    It could not be set aside (Permission denied);") &&
+           end.closing_note.find("are kept in") != std::string::npos &&
+           end.closing_note.find("lost") == std::string::npos;
+  });
+  // Another change made there cannot be kept, and the end says so, and that the earlier
+  // changes stay.
+  const bool ran_again = testing::WithoutSuperuserRights([&] {
+    StagedPlatform platform;
+    Session(platform,
+            {[](ScriptedPlatform& p) { p.Type("y"); }, [](ScriptedPlatform& p) { p.Type(" "); },
+             [](ScriptedPlatform& p) { p.F(3); },
+             [](ScriptedPlatform& p) { p.Press(key::kDown).Type("24\r").HangUp(); }});
+    try {
+      RunProgram(platform, folder.dir.Path());
+    } catch (const testing::ProgramEnded&) {
+    }
+    const std::string& note = platform.ending_note;
+    return note.find("are lost: ") != std::string::npos &&
+           note.find("; the earlier ones in ") != std::string::npos &&
+           note.find("pyldata.dat.unsaved stay, and the next start offers them") !=
+               std::string::npos;
+  });
+  std::filesystem::permissions(folder.dir.Path(), std::filesystem::perms(0700));
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(ran_again);
+  EXPECT_TRUE(folder.Recovery() == kept);
+  EXPECT_TRUE(folder.SetAside().empty());
 }
 
 }  // namespace

@@ -325,7 +325,11 @@ int RemoveStaleTemporaries(const fs::path& path) {
 }
 
 int RemoveStaleTemporariesBeside(const fs::path& path) {
-  return RemoveStaleIn(FolderOfWrite(path, nullptr), "");
+  return RemoveStaleTemporariesIn(FolderOfWrite(path, nullptr));
+}
+
+int RemoveStaleTemporariesIn(const fs::path& folder) {
+  return RemoveStaleIn(folder.empty() ? fs::path(".") : folder, "");
 }
 
 }  // namespace pylonix

@@ -69,4 +69,8 @@ int RemoveStaleTemporaries(const std::filesystem::path& path);
 // temporary file in: what killed writes of any file there left.
 int RemoveStaleTemporariesBeside(const std::filesystem::path& path);
 
+// The same for every file of `folder` itself, whatever a link there leads to: what killed
+// writes of the files named in it (the recovery file, the checker's report) left.
+int RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+
 }  // namespace pylonix

@@ -27,7 +27,12 @@ void CodePage::Choose() {
     Glyph& glyph = glyphs_[code];
     const auto wide = static_cast<wchar_t>(cp437::ToUnicode(c));
     glyph.line_drawing = false;
-    if (wide < 0x7F || (unicode_ && wcwidth(wide) == 1) || (!unicode_ && LocaleCanShow(wide))) {
+    if (!unicode_ && c == cp437::kHalfSign) {
+      // Without UTF-8 the half point is the one stand-in the league tool's text output and the
+      // manual give, whether or not the locale's character set has the sign.
+      glyph.wide = static_cast<wchar_t>(cp437::kHalfSignStandIn);
+    } else if (wide < 0x7F || (unicode_ && wcwidth(wide) == 1) ||
+               (!unicode_ && LocaleCanShow(wide))) {
       glyph.wide = wide;
     } else if (const char letter = cp437::LineDrawingLetter(c); letter != 0) {
       glyph.wide = static_cast<wchar_t>(letter);
