@@ -53,8 +53,9 @@ void BM_EveryGameMatches(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryGameMatches)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
-// Every game matches and has a total: each one's code is checked against its opponent's entry.
-// Within 1.5 times BM_PlainTally, which checks the same.
+// Every game matches and has a total: each one's code is checked against its opponent's entry
+// (the mirror rule). Within 1.5 times BM_PlainTally, which counts the same games with no query
+// and no such check.
 void BM_EveryGameWithTotal(benchmark::State& state) {
   const SeasonDatabase db = FullStoreWithTotals();
   const AnalysisQuery query = EveryGame();
@@ -80,11 +81,11 @@ void BM_EveryBlockTested(benchmark::State& state) {
 BENCHMARK(BM_EveryBlockTested)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // The floor the walks above are measured against: one loop over the full store with totals and
-// no query, every entry with an opponent counted straight up, against the spread and, with the
-// game's total as GameTotal gives it (the mirror rule: the opponent's entry names the team back
-// and holds the same code), over/under. `Claims`: each entry's own code counted as its total,
-// without looking at the opponent's entry, which shows what the mirror rule itself costs.
-template <bool Claims>
+// no query, every entry with an opponent counted straight up, against the spread and over/under
+// against its own total code. `MirrorRule`: the game's total as GameTotal gives it instead (the
+// opponent's entry names the team back and holds the same code), which shows what the rule
+// itself costs a loop that reads the store slot by slot.
+template <bool MirrorRule>
 void PlainTally(benchmark::State& state) {
   const SeasonDatabase db = FullStoreWithTotals();
   for (auto _ : state) {
@@ -97,8 +98,8 @@ void PlainTally(benchmark::State& state) {
           const WeekEntry& entry = season.Teams[t - 1].Games[w - 1];
           const int o = entry.Opponent();
           if (o == 0) continue;
-          records.Count(entry, Claims ? entry.TotalCode()
-                                      : GameTotal(entry, season.Teams[o - 1].Games[w - 1], t));
+          records.Count(entry, MirrorRule ? GameTotal(entry, season.Teams[o - 1].Games[w - 1], t)
+                                          : entry.TotalCode());
           ++games;
         }
     }
@@ -110,10 +111,12 @@ void BM_PlainTally(benchmark::State& state) {
   PlainTally<false>(state);
 }
 BENCHMARK(BM_PlainTally)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-void BM_PlainTallyOfClaims(benchmark::State& state) {
+void BM_PlainTallyByMirrorRule(benchmark::State& state) {
   PlainTally<true>(state);
 }
-BENCHMARK(BM_PlainTallyOfClaims)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_PlainTallyByMirrorRule)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace pylonix

@@ -148,7 +148,7 @@ std     */c++/*
 curses  */curses.h */ncurses.h */ncursesw/* */term.h
 csv     */csv.h
 cli11   */CLI/*
-posix   */dirent.h */fcntl.h */langinfo.h */poll.h */signal.h */spawn.h */termios.h */unistd.h */sys/*
+posix   */dirent.h */fcntl.h */langinfo.h */poll.h */sched.h */signal.h */spawn.h */termios.h */unistd.h */sys/*
 TABLE
 }
 

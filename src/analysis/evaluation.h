@@ -219,6 +219,9 @@ bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& 
   const std::uint64_t opponents = plan.Opponents(s);
   const int first_week = plan.FirstWeek(s);
   const int last_week = plan.LastWeek(s);
+  // Each slot's weeks, so that the opponent's entry is a look-up and an index.
+  std::array<const WeekEntry*, kTeamSlots + 1> weeks_of{};
+  for (int o = 1; o <= kTeamSlots; ++o) weeks_of[o] = season.Teams[o - 1].Games.data();
   for (std::uint64_t teams = plan.Teams(s); teams != 0; teams &= teams - 1) {
     const int t = std::countr_zero(teams);
     const TeamRecord& team = season.Teams[t - 1];
@@ -227,7 +230,7 @@ bool WalkSeason(const QueryPlan& plan, const SeasonBlock& season, int s, Visit& 
       // The opponent field as stored: no bit of the mask stands for 0 or for a value above 40.
       const int o = entry.game_word_low & 0x3F;
       if (((opponents >> o) & 1) == 0) continue;
-      const WeekEntry& other = season.Teams[o - 1].Games[w - 1];
+      const WeekEntry& other = weeks_of[o][w - 1];
       if constexpr (!Plain) {
         if (!plan.SidesHold(entry, other)) continue;
         if (!plan.Event().HoldsFor(team, season.Year, w)) continue;
@@ -329,10 +332,16 @@ struct AnalysisRecords {
     Count(db.Entry(game.season, game.slot, game.week),
           GameTotal(db, game.season, game.slot, game.week));
   }
-  // The same from the entries the walk read: the opponent's is looked at only for a game whose
-  // own entry has a total.
+  // The same from the entries the walk read, in the cheaper order: a matched game names its
+  // opponent, so it is no bye and has a result when both its scores are in; the opponent's entry
+  // is looked at last, only for a game played whose own entry has a total.
   void Count(const MatchedGame& game, const GameEntries& entries) {
-    Count(entries.entry, GameTotal(entries, game.slot));
+    const WeekEntry& entry = entries.entry;
+    if (entry.PointsFor == kScoreUnset || entry.PointsAgainst == kScoreUnset) return;
+    Tally(straight_up, MarginTenths(entry));
+    if (entry.SpreadPoints() != kSpreadUnset) Tally(against_spread, CoveredMarginTenths(entry));
+    if (const int total = GameTotal(entries, game.slot); total != kTotalNone)
+      Tally(over_under, OverUnderMargin(entry, total));
   }
   // At least one game with a total and both scores: the report then shows the over/under line.
   bool AnyOverUnder() const { return over_under.won + over_under.lost + over_under.tied > 0; }

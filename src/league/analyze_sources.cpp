@@ -1,10 +1,15 @@
 #include "league/analyze_sources.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -20,11 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How many pieces a CSV is parsed in, side by side.
-std::size_t CsvReaders() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-}
-
 // Where `text` is cut into about `pieces` runs of whole lines: after a line end outside any
 // quoted field (an even count of quotes before it), since a quoted field may hold a line end.
 // The first cut is after the heading; the last is the end.
@@ -34,9 +34,7 @@ std::vector<std::size_t> LineCuts(std::string_view text, std::size_t pieces) {
   std::size_t counted = 0;  // quotes counted in text[0, counted)
   const auto cut_after = [&](std::size_t from) {
     for (std::size_t end; (end = text.find('\n', from)) != std::string_view::npos; from = end + 1) {
-      quotes += static_cast<std::size_t>(
-          std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
-                     text.begin() + static_cast<std::ptrdiff_t>(end), '"'));
+      quotes += CountOf(text.substr(counted, end - counted), '"');
       counted = end;
       if (quotes % 2 == 0) return end + 1;
     }
@@ -105,61 +103,64 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
                      "cannot read " + source.name + ": " + std::strerror(errno));
   }
   const std::string_view text(bytes.get(), size);
-  const std::vector<std::size_t> cuts = LineCuts(text, CsvReaders());
-  // The line ends before each piece, for the line numbers of its rows.
-  std::vector<int> lines_before(cuts.size(), 0);
-  for (std::size_t k = 0; k < cuts.size(); ++k)
-    lines_before[k] =
-        (k ? lines_before[k - 1] : 0) +
-        static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(k ? cuts[k - 1] : 0),
-                                    text.begin() + static_cast<std::ptrdiff_t>(cuts[k]), '\n'));
+  // A few pieces a thread, taken in turn: the rows of seasons not asked for cost little, and a
+  // thread may start late.
+  const std::size_t threads = AnalyzeThreads();
+  const std::vector<std::size_t> cuts = LineCuts(text, threads == 1 ? 1 : 4 * threads);
   const std::string_view heading = text.substr(0, cuts.front());
   const std::size_t pieces = cuts.size() - 1;
   std::vector<std::optional<CsvTable>> parts(std::max<std::size_t>(pieces, 1));
   std::vector<std::string> errors(parts.size());
+  // Of each piece, side by side: its line ends, and the season of each of its rows (0 where the
+  // season field is not a year asked for).
+  std::vector<int> line_ends(parts.size(), 0);
+  std::vector<std::vector<int>> seasons(parts.size());
   const CsvFilter filter = SeasonFilter(wanted);
-  const auto keep = [&](std::size_t k, Result<CsvTable> parsed) {
-    if (parsed)
-      parts[k] = std::move(parsed).Value();
-    else
-      errors[k] = parsed.Message();
-  };
   const auto parse = [&](std::size_t k) {
-    if (pieces == 0) {  // the heading alone
-      keep(k, ParseCsv(text, &filter));
+    Result<CsvTable> parsed =
+        pieces == 0  // the heading alone
+            ? ParseCsv(text, &filter)
+            : ParseCsvLines(heading, text.substr(cuts[k], cuts[k + 1] - cuts[k]), &filter);
+    if (!parsed) {
+      errors[k] = parsed.Message();
       return;
     }
-    const std::string_view lines = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
-    keep(k, ParseCsv(std::string(heading).append(lines), &filter));
-    // Line 2 of the piece is the line after the cut.
-    if (parts[k])
-      for (CsvRow& row : parts[k]->rows) row.line += lines_before[k] - 1;
+    CsvTable& table = parts[k].emplace(std::move(parsed).Value());
+    if (pieces > 0)
+      line_ends[k] = static_cast<int>(CountOf(text.substr(cuts[k], cuts[k + 1] - cuts[k]), '\n'));
+    const std::optional<std::size_t> column = SeasonColumn(table);
+    if (!column) return;
+    seasons[k].reserve(table.rows.size());
+    for (const CsvRow& row : table.rows) {
+      const std::optional<int> year =
+          *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
+      seasons[k].push_back(year && wanted(*year) ? *year : 0);
+    }
   };
-  std::vector<std::thread> readers;
-  for (std::size_t k = 1; k < parts.size(); ++k) readers.emplace_back(parse, k);
-  parse(0);
-  for (std::thread& reader : readers) reader.join();
+  SideBySide(parts.size(), parse);
   for (std::size_t k = 0; k < parts.size(); ++k)
     if (!parts[k]) return Problem(ErrorKind::kMalformed, source.name + ": " + errors[k]);
+  // The line ends before each piece: the heading's, then those of the pieces before it.
+  int lines_before = static_cast<int>(CountOf(heading, '\n'));
   for (std::size_t k = 0; k < parts.size(); ++k) {
     CsvTable& table = *parts[k];
-    const std::optional<std::size_t> column = SeasonColumn(table);
-    if (!column)
+    if (!SeasonColumn(table))
       return Problem(ErrorKind::kMalformed,
                      source.name + ": no schedule_season column; not a scores file");
     int last_year = 0;
     std::vector<Source::RowAt>* rows_of_year = nullptr;  // the file runs season by season
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
-      const CsvRow& row = table.rows[i];
-      const std::optional<int> year =
-          *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
-      if (!year || !wanted(*year)) {
+      // Line 2 of the piece is the line after the cut.
+      if (pieces > 0) table.rows[i].line += lines_before - 1;
+      const int year = seasons[k][i];
+      if (year == 0) {
         source.unplaced.emplace_back(k, i);
         continue;
       }
-      if (!rows_of_year || *year != last_year) rows_of_year = &source.rows[last_year = *year];
+      if (!rows_of_year || year != last_year) rows_of_year = &source.rows[last_year = year];
       rows_of_year->emplace_back(k, i);
     }
+    lines_before += line_ends[k];
     source.parts.push_back(std::move(table));
   }
   return {};
@@ -182,6 +183,36 @@ Result<void> ReadStatisticsSource(Source& source, const std::function<bool(int)>
 }
 
 }  // namespace
+
+std::size_t AnalyzeThreads() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0
+                         ? CPU_COUNT(&cores)
+                         : static_cast<int>(std::thread::hardware_concurrency());
+  return static_cast<std::size_t>(std::clamp(usable + 1, 1, 8));
+}
+
+void SideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+  const std::size_t threads = std::min(count, AnalyzeThreads());
+  std::atomic<std::size_t> next{0};
+  std::mutex failed_lock;
+  std::exception_ptr failed;
+  const auto run = [&] {
+    try {
+      for (std::size_t i; (i = next++) < count;) work(i);
+    } catch (...) {
+      const std::lock_guard lock(failed_lock);
+      if (!failed) failed = std::current_exception();
+      next = count;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& thread : pool) thread.join();
+  if (failed) std::rethrow_exception(failed);
+}
 
 Result<Source> ReadSource(const std::string& name, const std::function<bool(int)>& wanted) {
   Source source;

@@ -41,6 +41,17 @@ struct Source {
   }
 };
 
+// How many threads analyze reads and evaluates on: one more than the cores this process may run
+// on (its CPU affinity, as taskset sets it), at most 8. The one more keeps every core busy when
+// the scheduler starts a new thread on a core that is already running one (seen with two cores:
+// the second thread waited there for milliseconds while the other core stood idle).
+std::size_t AnalyzeThreads();
+
+// Runs work(0) .. work(count - 1) on AnalyzeThreads() threads, each taking the next one not yet
+// taken, so that a thread that starts late or a long piece of work holds no other back. The
+// pieces must be independent of each other. An exception of any of them is thrown again here.
+void SideBySide(std::size_t count, const std::function<void(std::size_t)>& work);
+
 // Reads a source as a scores CSV (known by its heading) or a statistics file (known by its size
 // and believable seasons), keeping the seasons `wanted` accepts.
 Result<Source> ReadSource(const std::string& name, const std::function<bool(int)>& wanted);

@@ -1,9 +1,10 @@
 #include "league/analyze_text.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "league/csv_table.h"
 #include "platform/cp437.h"
@@ -32,6 +33,14 @@ std::string Letter(GameResult result) {
   return result == GameResult::kNone ? std::string() : std::string(1, ResultLetter(result));
 }
 
+// How many cells at the start of `cells` are printable ASCII (32..126): a game line is all of
+// them but for a half sign.
+std::size_t PrintableRun(std::string_view cells) {
+  std::size_t run = 0;
+  while (run < cells.size() && cells[run] >= 32 && cells[run] < 127) ++run;
+  return run;
+}
+
 }  // namespace
 
 // "1980-1982, 1985": the years as runs.
@@ -51,24 +60,31 @@ std::string YearRuns(const std::vector<int>& years) {
 // Code page 437 text as the output shows it: UTF-8 or the program's ASCII stand-ins, the half
 // sign as HalfPointText; trailing blanks dropped.
 std::string Shown(std::string_view cells, const TextStyle& style) {
-  while (!cells.empty() && cells.back() == ' ') cells.remove_suffix(1);
-  if (std::all_of(cells.begin(), cells.end(), [](char c) { return c >= 32 && c < 127; }))
-    return std::string(cells);
   std::string text;
-  text.reserve(cells.size() + 8);
-  for (const char c : cells) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (code >= 32 && code < 127)
-      text += c;
-    else if (code == cp437::kHalfSign)
-      text += HalfPointText(style);
-    else if (style.utf8)
-      text += cp437::ToUtf8(code);
-    else
-      text += cp437::AsciiFallback(code);
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  AppendShown(text, cells, style);
   return text;
+}
+
+void AppendShown(std::string& out, std::string_view cells, const TextStyle& style) {
+  while (!cells.empty() && cells.back() == ' ') cells.remove_suffix(1);
+  const std::size_t start = out.size();
+  out.reserve(start + cells.size() + 8);
+  while (!cells.empty()) {
+    // The printable ASCII up to the next other cell, at once.
+    const std::size_t run = PrintableRun(cells);
+    out.append(cells.substr(0, run));
+    cells.remove_prefix(run);
+    if (cells.empty()) break;
+    const auto code = static_cast<std::uint8_t>(cells.front());
+    cells.remove_prefix(1);
+    if (code == cp437::kHalfSign)
+      out += HalfPointText(style);
+    else if (style.utf8)
+      out += cp437::ToUtf8(code);
+    else
+      out += cp437::AsciiFallback(code);
+  }
+  while (out.size() > start && out.back() == ' ') out.pop_back();
 }
 
 std::string JsonString(std::string_view text) {
@@ -95,9 +111,19 @@ GameFields FieldsOf(const SeasonDatabase& db, const MatchedGame& game, const Gam
   fields.season = db.Year(game.season);
   fields.week = game.week;
   const CalendarMonth month = CalendarMonthOf(entry.Month(), fields.season);
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", month.year, month.month, entry.Day());
-  fields.date = date;
+  // YYYY-MM-DD, digit by digit (snprintf costs more than the rest of the row).
+  const auto digits = [](int value, int count) {
+    if (value < 0 || value >= (count == 4 ? 10000 : 100)) {  // as %0*d writes it
+      char text[16];
+      std::snprintf(text, sizeof text, "%0*d", count, value);
+      return std::string(text);
+    }
+    std::string text(static_cast<std::size_t>(count), '0');
+    for (int i = count - 1; i >= 0 && value > 0; --i, value /= 10)
+      text[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    return text;
+  };
+  fields.date = digits(month.year, 4) + "-" + digits(month.month, 2) + "-" + digits(entry.Day(), 2);
   fields.team = Utf8(TeamDisplayName(db, game.season, game.slot));
   fields.opponent = Utf8(TeamDisplayName(db, game.season, game.opponent));
   fields.venue = entry.Away() ? "away" : "home";
@@ -127,16 +153,20 @@ const char* const kCsvHeading =
     "season,week,date,team,opponent,venue,points_for,points_against,su,spread,ats,total,ou\n";
 
 void AppendCsvRow(std::string& out, const GameFields& f) {
-  const auto number = [&out](const std::optional<int>& n) {
-    if (n) out += std::to_string(*n);
+  const auto whole = [&out](int n) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  };
+  const auto number = [&](const std::optional<int>& n) {
+    if (n) whole(*n);
     out += ',';
   };
-  out += std::to_string(f.season);
+  whole(f.season);
   out += ',';
-  out += std::to_string(f.week);
+  whole(f.week);
   out += ',';
   for (const std::string* text : {&f.date, &f.team, &f.opponent, &f.venue}) {
-    out += CsvField(*text);
+    AppendCsvField(out, *text);
     out += ',';
   }
   number(f.points_for);

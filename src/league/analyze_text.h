@@ -20,6 +20,8 @@ std::string YearRuns(const std::vector<int>& years);
 // Code page 437 cells as the output shows them: UTF-8, or the program's ASCII stand-ins, the
 // half sign as HalfPointText; trailing blanks dropped.
 std::string Shown(std::string_view cells, const TextStyle& style);
+// The same appended to `out`: the blanks it drops are only those of `cells`.
+void AppendShown(std::string& out, std::string_view cells, const TextStyle& style);
 
 // A string of JSON, in quotes.
 std::string JsonString(std::string_view text);

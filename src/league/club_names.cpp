@@ -1,6 +1,7 @@
 #include "league/club_names.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "league/visible_text.h"
 
@@ -16,11 +17,22 @@ std::string Years(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
 
+// FNV-1a over the text's bytes.
+std::uint64_t HashOf(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash;
+}
+
 }  // namespace
 
 SeasonClubs::SeasonClubs(int year,
                          const std::map<const Club*, std::vector<std::string>>& extra_names)
     : year_(year) {
+  const std::size_t most = Clubs().size();
+  clubs_.reserve(most);
+  table_.reserve(most);
+  extras_.reserve(most);
   for (const Club& club : Clubs()) {
     const ClubName* name = club.NameIn(year);
     if (!name) continue;
@@ -35,16 +47,54 @@ SeasonClubs::SeasonClubs(int year,
     const auto extra = extra_names.find(&club);
     extras_.push_back(extra != extra_names.end() ? extra->second : std::vector<std::string>{});
   }
+  // The views point into clubs_, extras_ and the table, none of which changes from here on.
+  for (std::size_t i = 0; i < clubs_.size(); ++i) {
+    const Club& club = *table_[i];
+    by_name_.Add(clubs_[i].name, i);
+    for (const std::string& extra : extras_[i]) by_name_.Add(extra, i);
+    by_id_.Add(club.id, i);
+    for (std::string_view alias : club.aliases) by_id_.Add(alias, i);
+    for (const ClubAbbreviation& abbreviation : club.abbreviations) by_id_.Add(abbreviation.id, i);
+    by_id_.Add(clubs_[i].name, i);
+  }
+}
+
+void SeasonClubs::NameIndex::Add(std::string_view text, std::size_t club) {
+  if (text.empty()) return;
+  if (2 * (used_ + 1) > slots_.size()) {  // at most half full; at first room for a season's ids
+    std::vector<std::pair<std::string_view, std::size_t>> old(
+        std::max<std::size_t>(256, 2 * slots_.size()));
+    old.swap(slots_);
+    used_ = 0;
+    for (const auto& [kept, kept_club] : old)
+      if (!kept.empty()) Add(kept, kept_club);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = HashOf(text) & mask;; at = (at + 1) & mask) {
+    if (slots_[at].first == text) return;
+    if (slots_[at].first.empty()) {
+      slots_[at] = {text, club};
+      ++used_;
+      return;
+    }
+  }
+}
+
+std::size_t SeasonClubs::NameIndex::Find(std::string_view text) const {
+  if (slots_.empty() || text.empty()) return kNone;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = HashOf(text) & mask;; at = (at + 1) & mask) {
+    if (slots_[at].first.empty()) return kNone;
+    if (slots_[at].first == text) return slots_[at].second;
+  }
 }
 
 SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
   Found found;
-  for (std::size_t i = 0; i < clubs_.size(); ++i)
-    if (clubs_[i].name == name ||
-        std::find(extras_[i].begin(), extras_[i].end(), name) != extras_[i].end()) {
-      found.team = &clubs_[i];
-      return found;
-    }
+  if (const std::size_t club = by_name_.Find(name); club != NameIndex::kNone) {
+    found.team = &clubs_[club];
+    return found;
+  }
   // The location alone or the nickname alone, as the table names the club this season.
   for (std::size_t i = 0; i < clubs_.size(); ++i) {
     const ClubName& club_name = *table_[i]->NameIn(year_);
@@ -69,9 +119,8 @@ SeasonClubs::Found SeasonClubs::Find(std::string_view name) const {
 }
 
 const TeamName* SeasonClubs::WithId(std::string_view id) const {
-  for (std::size_t i = 0; i < clubs_.size(); ++i)
-    if (table_[i]->HasId(id) || clubs_[i].name == id) return &clubs_[i];
-  return nullptr;
+  const std::size_t club = by_id_.Find(id);
+  return club != NameIndex::kNone ? &clubs_[club] : nullptr;
 }
 
 const TeamName* SeasonClubs::WithAbbreviation(std::string_view abbreviation) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "league/club_table.h"
@@ -19,6 +20,9 @@ namespace pylonix::league {
 class SeasonClubs {
  public:
   SeasonClubs(int year, const std::map<const Club*, std::vector<std::string>>& extra_names);
+  // Its indexes point into its own names: it stays where it is made.
+  SeasonClubs(const SeasonClubs&) = delete;
+  SeasonClubs& operator=(const SeasonClubs&) = delete;
 
   struct Found {
     const TeamName* team = nullptr;           // the one club named
@@ -29,6 +33,8 @@ class SeasonClubs {
   const TeamName* WithId(std::string_view id) const;
   // The club the nflverse file names `abbreviation` this season, or nullptr.
   const TeamName* WithAbbreviation(std::string_view abbreviation) const;
+  // The club table's entry for one of this season's clubs.
+  const Club& TableClub(const TeamName& team) const { return *table_[&team - clubs_.data()]; }
 
   int Year() const { return year_; }
   const std::vector<TeamName>& TeamNames() const { return clubs_; }
@@ -38,6 +44,24 @@ class SeasonClubs {
   std::vector<TeamName> clubs_;
   std::vector<const Club*> table_;                // parallel to clubs_
   std::vector<std::vector<std::string>> extras_;  // full names of the teams file, parallel
+  // Texts, each with the index of the first club in clubs_ that has it, found by a hash of the
+  // text (open addressing): a few dozen clubs, looked up by every row of a scores file.
+  class NameIndex {
+   public:
+    // A text already there keeps its first club; an empty text is never added.
+    void Add(std::string_view text, std::size_t club);
+    // The club of `text`, or kNone.
+    std::size_t Find(std::string_view text) const;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+   private:
+    std::vector<std::pair<std::string_view, std::size_t>> slots_;  // an empty text: a free slot
+    std::size_t used_ = 0;
+  };
+  // Made once for the season: each name a club answers to (full names and the teams file's) and
+  // each id (the table's ids and full name).
+  NameIndex by_name_;
+  NameIndex by_id_;
 };
 
 // "unknown team ..." or "... names more than one club ...": the message for a name that

@@ -24,8 +24,11 @@ bool ToInt(std::string_view text, int& value) {
 
 bool ParseDate(std::string_view text, GameDate& date) {
   int a = 0, b = 0, c = 0;
-  const auto first = text.find_first_of("/-");
-  const auto second = first == std::string_view::npos ? first : text.find(text[first], first + 1);
+  // The first '/' or '-', found a byte at a time (find_first_of searches its set for each byte).
+  std::size_t first = 0;
+  while (first < text.size() && text[first] != '/' && text[first] != '-') ++first;
+  if (first == text.size()) return false;
+  const auto second = text.find(text[first], first + 1);
   if (second == std::string_view::npos) return false;
   if (!ToInt(text.substr(0, first), a) || !ToInt(text.substr(first + 1, second - first - 1), b) ||
       !ToInt(text.substr(second + 1), c))
@@ -71,9 +74,7 @@ void ReadTotal(std::string_view field, ScoreRow& game) {
 
 bool ParseHalfPoints(std::string_view text, LineSign sign, int& half_points, std::string& problem) {
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  if (text.empty() || !ReadNumber(text, value) || !std::isfinite(value)) {
     problem = "spread \"" + Visible(text) + "\" is not a number";
     return false;
   }
@@ -123,24 +124,32 @@ bool TwoClubs(const ScoreRow& game, std::string& problem) {
 
 void ReadGameRows(const CsvTable& table, std::size_t season, const std::function<bool(int)>& wanted,
                   const RowReader& read, ScoresFile& games) {
+  // Each row is read in place, at the end of the regular season's games (room made for every
+  // row at once); a row of another season, a bad row and a playoff game are taken off again.
+  games.games.reserve(games.games.size() + table.rows.size());
   for (const CsvRow& row : table.rows) {
     if (!WholeRow(table, row, games.errors)) continue;
-    ScoreRow game;
+    ScoreRow& game = games.games.emplace_back();
     game.line = row.line;
     if (!ToInt(row.fields[season], game.season)) {
       games.errors.push_back(
           {row.line, "season \"" + Visible(row.fields[season]) + "\" is not a year"});
+      games.games.pop_back();
       continue;
     }
     if (!wanted(game.season)) {
       ++games.other_seasons;
+      games.games.pop_back();
       continue;
     }
     const std::string problem = read(row, game);
-    if (!problem.empty())
+    if (!problem.empty()) {
       games.errors.push_back({row.line, problem});
-    else
-      (game.playoff ? games.playoffs : games.games).push_back(std::move(game));
+      games.games.pop_back();
+    } else if (game.playoff) {
+      games.playoffs.push_back(std::move(game));
+      games.games.pop_back();
+    }
   }
 }
 

@@ -66,7 +66,7 @@ bool ParseWeekAndDate(std::string_view week, std::string_view date, const char* 
 bool TwoClubs(const ScoreRow& game, std::string& problem);
 
 // Reads one row of a table into `game` (its line and season already set): the problem of a bad
-// row, or empty.
+// row, or empty. `game` stands at the end of the games read so far, which it must not add to.
 using RowReader = std::function<std::string(const CsvRow& row, ScoreRow& game)>;
 // Every row of `table` as both readers take them: a row of the heading's width whose `season`
 // field is a year `wanted` accepts goes to `read`, and then to `games.playoffs` or `games.games`;

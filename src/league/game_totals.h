@@ -17,6 +17,10 @@ struct TotalField {
 };
 TotalField ParseTotal(std::string_view text);
 
+// The whole of `text` as a number, as std::from_chars reads it; false when it is no number or
+// more than one. Lines and totals as the files write them ("-3.5", "44") are read at once.
+bool ReadNumber(std::string_view text, double& value);
+
 // Puts the code (kTotalNone to clear) on both entries of a game, as a spread is written.
 void WriteGameTotal(WeekEntry& visitor, WeekEntry& home, int code);
 

@@ -1,5 +1,7 @@
 #include "league/game_weeks.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 
@@ -14,12 +16,14 @@ using std::chrono::sys_days;
 
 // Each week's Sunday: the one most of the games labelled that week are played around (the
 // earliest of equals); a week without such games counts on from the nearest week before it
-// that has them, else back from the nearest after it.
-std::vector<sys_days> WeekSundays(const std::vector<const ScoreRow*>& rows) {
+// that has them, else back from the nearest after it. `played` holds the Sunday of each row's
+// football week.
+std::vector<sys_days> WeekSundays(const std::vector<const ScoreRow*>& rows,
+                                  const std::vector<sys_days>& played) {
   std::vector<std::map<sys_days, int>> votes(kMostImportWeeks);
-  for (const ScoreRow* row : rows)
-    if (row->week >= 1 && row->week <= kMostImportWeeks)
-      ++votes[row->week - 1][DaysOf(SundayOfFootballWeek(row->date))];
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i]->week >= 1 && rows[i]->week <= kMostImportWeeks)
+      ++votes[rows[i]->week - 1][played[i]];
   std::vector<sys_days> sundays(kMostImportWeeks);
   std::vector<bool> voted(kMostImportWeeks, false);
   for (int w = 0; w < kMostImportWeeks; ++w) {
@@ -38,6 +42,10 @@ std::vector<sys_days> WeekSundays(const std::vector<const ScoreRow*>& rows) {
   return sundays;
 }
 
+// A number for each club of a season's games and each of its weeks 1..kMostImportWeeks, the
+// clubs by the numbers their rows give them.
+using ClubWeeks = std::vector<std::array<int, kMostImportWeeks + 1>>;
+
 }  // namespace
 
 SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
@@ -45,6 +53,7 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
   SeasonWeeks season;
   season.year = year;
   std::vector<const ScoreRow*> placeable;
+  placeable.reserve(rows.size());
   for (const ScoreRow* row : rows) {
     if (MonthCode(year, row->date) == 0) {
       bad_lines.push_back({row->line, "date " + FormatDate(row->date) +
@@ -57,28 +66,44 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
       placeable.push_back(row);
     }
   }
-  const std::vector<sys_days> sundays = WeekSundays(placeable);
+  std::vector<sys_days> played;  // each row's Sunday
+  played.reserve(placeable.size());
+  for (const ScoreRow* row : placeable) played.push_back(DaysOf(SundayOfFootballWeek(row->date)));
+  const std::vector<sys_days> sundays = WeekSundays(placeable, played);
   for (sys_days sunday : sundays) season.sundays.push_back(DateOf(sunday));
 
+  // Each club of the games numbered as it first comes (one TeamName stands for each club of a
+  // season; a season has a few dozen), and each row's home club and visitor by their numbers.
+  std::vector<const TeamName*> clubs;
+  const auto number = [&clubs](const TeamName* club) {
+    const auto known = std::find(clubs.begin(), clubs.end(), club);
+    if (known != clubs.end()) return static_cast<std::size_t>(known - clubs.begin());
+    clubs.push_back(club);
+    return clubs.size() - 1;
+  };
+  std::vector<std::array<std::size_t, 2>> sides;
+  sides.reserve(placeable.size());
+  for (const ScoreRow* row : placeable) sides.push_back({number(row->home), number(row->away)});
+
   // How many games each club has in each week, as labelled, then as moved.
-  // (One TeamName stands for each club of a season.)
-  std::map<std::pair<const TeamName*, int>, int> busy;
-  for (const ScoreRow* row : placeable) {
-    ++busy[{row->home, row->week}];
-    ++busy[{row->away, row->week}];
-  }
-  for (const ScoreRow* row : placeable) {
+  ClubWeeks busy(clubs.size());
+  season.games.reserve(placeable.size());
+  for (std::size_t i = 0; i < placeable.size(); ++i)
+    for (const std::size_t club : sides[i]) ++busy[club][placeable[i]->week];
+  for (std::size_t i = 0; i < placeable.size(); ++i) {
+    const ScoreRow* row = placeable[i];
     PlacedGame game{row, row->week, MonthCode(year, row->date)};
-    const sys_days sunday = DaysOf(SundayOfFootballWeek(row->date));
+    const sys_days sunday = played[i];
     int dated = sundays[row->week - 1] == sunday ? row->week : 0;
     for (int w = 1; w <= kMostImportWeeks && dated == 0; ++w)
       if (sundays[w - 1] == sunday) dated = w;
     if (dated != 0 && dated != row->week) {
-      const bool free = busy[{row->home, dated}] == 0 && busy[{row->away, dated}] == 0;
+      const auto [home, away] = sides[i];
+      const bool free = busy[home][dated] == 0 && busy[away][dated] == 0;
       if (free) {
-        for (const TeamName* team : {row->home, row->away}) {
-          --busy[{team, row->week}];
-          ++busy[{team, dated}];
+        for (const std::size_t club : sides[i]) {
+          --busy[club][row->week];
+          ++busy[club][dated];
         }
         game.week = dated;
       }
@@ -87,19 +112,24 @@ SeasonWeeks PlaceSeason(int year, const std::vector<const ScoreRow*>& rows,
     season.games.push_back(game);
   }
 
-  std::map<std::pair<const TeamName*, int>, int> first_line;
+  ClubWeeks first_game(clubs.size());  // 1 + the index of each club's first game of a week, or 0
   std::vector<PlacedGame> kept;
-  for (const PlacedGame& game : season.games) {
+  kept.reserve(season.games.size());
+  for (std::size_t i = 0; i < season.games.size(); ++i) {
+    const PlacedGame& game = season.games[i];  // the game of placeable[i]
     bool placed = true;
-    for (const TeamName* team : {game.row->home, game.row->away}) {
-      const auto [it, fresh] = first_line.emplace(std::pair{team, game.week}, game.row->line);
-      if (!fresh) {
-        errors.push_back({game.row->line, team->name + " plays twice in week " +
-                                              std::to_string(game.week) + " of " +
-                                              std::to_string(year) + " (also on line " +
-                                              std::to_string(it->second) + ")"});
-        placed = false;
+    for (int side = 0; side < 2; ++side) {
+      const TeamName* team = side == 0 ? game.row->home : game.row->away;
+      int& first = first_game[sides[i][static_cast<std::size_t>(side)]][game.week];
+      if (first == 0) {
+        first = static_cast<int>(i) + 1;
+        continue;
       }
+      errors.push_back(
+          {game.row->line, team->name + " plays twice in week " + std::to_string(game.week) +
+                               " of " + std::to_string(year) + " (also on line " +
+                               std::to_string(season.games[first - 1].row->line) + ")"});
+      placed = false;
     }
     if (!placed) continue;
     season.weeks = std::max(season.weeks, game.week);

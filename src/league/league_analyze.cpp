@@ -4,18 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <clocale>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "analysis/analysis_query.h"
@@ -94,30 +90,6 @@ void ImportSeason(Source& source, const SeasonPlan& plan, SeasonResult& result) 
   result.imported = std::move(imported.db);
 }
 
-// Runs work(0) .. work(count - 1) on a few threads; the seasons are independent of each other.
-// An exception of any of them is thrown again here.
-void ForEachSeason(std::size_t count, const std::function<void(std::size_t)>& work) {
-  const std::size_t threads =
-      std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  std::atomic<std::size_t> next{0};
-  std::mutex failed_lock;
-  std::exception_ptr failed;
-  const auto run = [&] {
-    try {
-      for (std::size_t i; (i = next++) < count;) work(i);
-    } catch (...) {
-      const std::lock_guard lock(failed_lock);
-      if (!failed) failed = std::current_exception();
-      next = count;
-    }
-  };
-  std::vector<std::thread> pool;
-  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run);
-  run();
-  for (std::thread& thread : pool) thread.join();
-  if (failed) std::rethrow_exception(failed);
-}
-
 // The messages of bad lines, source by source, as the import names them.
 struct LineMessages {
   std::vector<std::string> errors;
@@ -144,7 +116,7 @@ class AnalyzeRun {
   AnalyzeOutcome Run() {
     if (!Prepare()) return Failed();
     results_.resize(seasons_.size());
-    ForEachSeason(seasons_.size(), [this](std::size_t i) { RunSeason(i); });
+    SideBySide(seasons_.size(), [this](std::size_t i) { RunSeason(i); });
     if (!Gather()) return Failed();
     Output();
     return std::move(outcome_);
@@ -300,7 +272,7 @@ class AnalyzeRun {
         body += SeasonHeadingText(db->Year(game.season)) + "\n";
       if (options_.by_season) return true;
       if (format == "text") {
-        body += Shown(GameLineText(*db, game), style_);
+        AppendShown(body, GameLineText(*db, game), style_);
         body += '\n';
       } else if (format == "csv") {
         AppendCsvRow(body, FieldsOf(*db, game, entries));

@@ -15,9 +15,10 @@ namespace pylonix::league {
 namespace {
 
 // One season as read: its games by football week, and the name each club played under.
+// Club ids are views of the TeamNames' own, which the importer's ClubDirectory keeps.
 struct SeasonGames {
   SeasonWeeks weeks;
-  std::map<std::string, const TeamName*> clubs;  // by club id
+  std::map<std::string_view, const TeamName*> clubs;  // by club id
   int playoffs = 0;
 };
 
@@ -81,38 +82,47 @@ class Importer {
       if (row.season == year) rows.push_back(&row);
     for (const ScoreRow& row : scores_.playoffs) season.playoffs += row.season == year;
     season.weeks = PlaceSeason(year, rows, bad_lines, result_.errors);
+    // One TeamName stands for each club of a season: each is looked up by its id once.
+    std::vector<const TeamName*> teams;
     for (const PlacedGame& game : season.weeks.games)
       for (const TeamName* team : {game.row->home, game.row->away})
-        season.clubs.emplace(team->id, team);
+        if (std::find(teams.begin(), teams.end(), team) == teams.end()) teams.push_back(team);
+    for (const TeamName* team : teams) season.clubs.try_emplace(team->id, team);
     return season;
   }
 
   // Current clubs first, by display name; then the clubs gone since, the latest to leave first.
   void AssignSlots() {
-    std::map<std::string, int> last_season;  // club id -> index of its latest season
+    std::map<std::string_view, int> last_season;  // club id -> index of its latest season
     for (std::size_t i = 0; i < seasons_.size(); ++i)
       for (const auto& [id, name] : seasons_[i].clubs) last_season[id] = static_cast<int>(i);
-    std::vector<std::string> ids;
-    for (const auto& [id, last] : last_season) ids.push_back(id);
-    auto name_in_last = [&](const std::string& id) {
-      return seasons_[last_season[id]].clubs.at(id)->DisplayName();
+    // Each club with its latest season and its name there, in the order of their ids.
+    struct Latest {
+      std::string_view id;
+      int last = 0;
+      std::string name;
     };
-    std::stable_sort(ids.begin(), ids.end(), [&](const std::string& a, const std::string& b) {
-      if (last_season[a] != last_season[b]) return last_season[a] > last_season[b];
-      return name_in_last(a) < name_in_last(b);
+    std::vector<Latest> clubs;
+    for (const auto& [id, last] : last_season)
+      clubs.push_back({id, last, seasons_[last].clubs.at(id)->DisplayName()});
+    std::stable_sort(clubs.begin(), clubs.end(), [](const Latest& a, const Latest& b) {
+      if (a.last != b.last) return a.last > b.last;
+      return a.name < b.name;
     });
-    if (ids.size() > static_cast<std::size_t>(kTeamSlots)) {
-      Error(0, std::to_string(ids.size()) + " clubs in these seasons; a statistics file holds " +
+    if (clubs.size() > static_cast<std::size_t>(kTeamSlots)) {
+      Error(0, std::to_string(clubs.size()) + " clubs in these seasons; a statistics file holds " +
                    std::to_string(kTeamSlots));
       return;
     }
-    for (std::size_t i = 0; i < ids.size(); ++i) slot_of_[ids[i]] = static_cast<int>(i) + 1;
-    slot_ids_ = std::move(ids);
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+      slot_of_[clubs[i].id] = static_cast<int>(i) + 1;
+      slot_ids_.push_back(clubs[i].id);
+    }
   }
 
   // The name a club's slot carries in a season it did not play: that of the nearest later
   // season it played, else of the nearest earlier one.
-  const TeamName& NameFor(const std::string& id, std::size_t season) const {
+  const TeamName& NameFor(std::string_view id, std::size_t season) const {
     for (std::size_t i = season; i < seasons_.size(); ++i)
       if (auto it = seasons_[i].clubs.find(id); it != seasons_[i].clubs.end()) return *it->second;
     for (std::size_t i = season; i-- > 0;)
@@ -133,7 +143,7 @@ class Importer {
         MakeUnusedSlot(team);
         continue;
       }
-      const std::string& id = slot_ids_[slot - 1];
+      const std::string_view id = slot_ids_[slot - 1];
       const auto playing = season.clubs.find(id);
       if (newest && playing == season.clubs.end()) {
         MakeUnusedSlot(team);  // a club gone since: no slot in the current season
@@ -148,9 +158,17 @@ class Importer {
       for (int w = 1; w <= weeks.weeks; ++w)
         SetUpWeek(team.Week(w), weeks, w, playing != season.clubs.end());
     }
+    // The slot of each of the season's TeamNames, found by the TeamName.
+    std::vector<std::pair<const TeamName*, int>> slots;
+    for (const auto& [id, name] : season.clubs) slots.emplace_back(name, slot_of_.at(id));
+    std::sort(slots.begin(), slots.end(), std::less<>());
+    const auto slot_of = [&slots](const TeamName* name) {
+      return std::lower_bound(slots.begin(), slots.end(), std::pair{name, 0}, std::less<>())
+          ->second;
+    };
     for (const PlacedGame& game : weeks.games) {
       const ScoreRow& row = *game.row;
-      SetGame(db, slot_season, game, slot_of_.at(row.away->id), slot_of_.at(row.home->id));
+      SetGame(db, slot_season, game, slot_of(row.away), slot_of(row.home));
       if (!row.total_problem.empty())
         result_.totals_left_out.push_back({row.line, row.matchup + ": " + row.total_problem});
       ++sum.games;
@@ -200,8 +218,8 @@ class Importer {
   ClubDirectory clubs_;
   ScoresFile scores_;
   std::vector<SeasonGames> seasons_;
-  std::vector<std::string> slot_ids_;   // slot - 1 -> club id
-  std::map<std::string, int> slot_of_;  // club id -> slot
+  std::vector<std::string_view> slot_ids_;   // slot - 1 -> club id
+  std::map<std::string_view, int> slot_of_;  // club id -> slot
 };
 
 }  // namespace

@@ -41,6 +41,10 @@ const TeamName* AbbreviatedClub(const SeasonClubs& season, std::string_view abbr
 
 }  // namespace
 
+std::span<const std::string_view> NflverseColumns() {
+  return kNflverseColumns;
+}
+
 bool IsNflverseHeading(const CsvTable& table) {
   return !table.Column("schedule_season") && (table.Column("game_type") || table.Column("gameday"));
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "league/csv_table.h"
 #include "league/scores_file.h"
@@ -27,5 +29,8 @@ bool IsNflverseHeading(const CsvTable& table);
 // listed home team stays home.
 ScoresFile ReadNflverse(const CsvTable& table, ClubDirectory& clubs,
                         const std::function<bool(int)>& wanted);
+
+// The columns ReadNflverse reads.
+std::span<const std::string_view> NflverseColumns();
 
 }  // namespace pylonix::league

@@ -6,6 +6,7 @@
 #include "league/club_names.h"
 #include "league/game_fields.h"
 #include "league/game_totals.h"
+#include "league/nflverse_file.h"
 #include "league/visible_text.h"
 #include "season/display_name.h"
 #include "season/season_database.h"
@@ -97,10 +98,11 @@ std::uint8_t ScoreRow::VisitorSpread() const {
 
 namespace {
 
-// The columns of the scores file the import reads.
+// The columns of the scores file the import reads, and the one it reads where it is there.
 constexpr std::array<std::string_view, 10> kScoresColumns = {
     "schedule_date", "schedule_season", "schedule_week", "schedule_playoff", "team_home",
     "score_home",    "score_away",      "team_away",     "team_favorite_id", "spread_favorite"};
+constexpr std::string_view kTotalColumn = "over_under_line";
 
 }  // namespace
 
@@ -126,20 +128,27 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
   const std::size_t away = column[7];
   const std::size_t favourite = column[8];
   const std::size_t line = column[9];
-  const auto total = table.Column("over_under_line");
+  const auto total = table.Column(kTotalColumn);
   scores.totals = total.has_value();
+  const SeasonClubs* season_clubs_of = nullptr;
   const auto read = [&](const CsvRow& row, ScoreRow& game) -> std::string {
     const auto& f = row.fields;
     if (f[playoff] != "TRUE" && f[playoff] != "FALSE")
       return "schedule_playoff \"" + Visible(f[playoff]) + "\" is neither TRUE nor FALSE";
     game.playoff = f[playoff] == "TRUE";
     game.week_text = Text(f[week]);
-    game.matchup = Visible(f[away]) + " at " + Visible(f[home]);
+    game.matchup.reserve(f[away].size() + 4 + f[home].size());
+    AppendVisible(game.matchup, f[away]);
+    game.matchup += " at ";
+    AppendVisible(game.matchup, f[home]);
     if (game.playoff) return "";  // counted and skipped unread
     std::string problem;
     if (!ParseWeekAndDate(f[week], f[date], "date", "month/day/year", game, problem))
       return problem;
-    const SeasonClubs& season_clubs = clubs.Season(game.season);
+    // The rows of a season stand together: its clubs are looked up once for them.
+    if (!season_clubs_of || season_clubs_of->Year() != game.season)
+      season_clubs_of = &clubs.Season(game.season);
+    const SeasonClubs& season_clubs = *season_clubs_of;
     const SeasonClubs::Found found_home = season_clubs.Find(f[home]);
     const SeasonClubs::Found found_away = season_clubs.Find(f[away]);
     if (!found_home.team || !found_away.team)
@@ -160,8 +169,8 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
       } else if (favoured == game.home || favoured == game.away) {
         game.favoured = favoured == game.home ? Favoured::kHome : Favoured::kAway;
         // The Raiders as "LV": an id of the nflverse file, not of the scores file's own.
-        const Club* club = ClubWithId(favoured->id);
-        if (favoured->name != f[favourite] && club && !club->HasDataSetId(f[favourite]))
+        if (favoured->name != f[favourite] &&
+            !season_clubs.TableClub(*favoured).HasDataSetId(f[favourite]))
           scores.other_favourite_ids.push_back({row.line, game.matchup + ": favourite \"" +
                                                               Visible(f[favourite]) +
                                                               "\" read as " + favoured->name});
@@ -180,10 +189,16 @@ ScoresFile ReadScores(const CsvTable& table, ClubDirectory& clubs,
 }
 
 CsvFilter SeasonFilter(std::function<bool(int)> wanted) {
-  return {{"schedule_season", "season"}, [wanted = std::move(wanted)](std::string_view field) {
-            int year = 0;
-            return !ToInt(field, year) || wanted(year);
-          }};
+  CsvFilter filter{{"schedule_season", "season"},
+                   [wanted = std::move(wanted)](std::string_view field) {
+                     int year = 0;
+                     return !ToInt(field, year) || wanted(year);
+                   },
+                   {kScoresColumns.begin(), kScoresColumns.end()}};
+  filter.read.push_back(kTotalColumn);
+  const std::span<const std::string_view> nflverse = NflverseColumns();
+  filter.read.insert(filter.read.end(), nflverse.begin(), nflverse.end());
+  return filter;
 }
 
 Result<std::vector<int>> ParseSeasonList(std::string_view text, int most) {

@@ -47,13 +47,21 @@ std::size_t PrintableSequence(std::string_view text) {
 std::string Visible(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendVisible(out, text);
+  return out;
+}
+
+void AppendVisible(std::string& out, std::string_view text) {
   while (!text.empty()) {
+    // A run of printable ASCII at once: most text is nothing else.
+    std::size_t run = 0;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x20 &&
+           static_cast<unsigned char>(text[run]) < 0x7F)
+      ++run;
+    out.append(text.substr(0, run));
+    text.remove_prefix(run);
+    if (text.empty()) break;
     const unsigned char byte = static_cast<unsigned char>(text.front());
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += static_cast<char>(byte);
-      text.remove_prefix(1);
-      continue;
-    }
     if (byte >= 0x80) {
       if (const std::size_t length = PrintableSequence(text)) {
         out.append(text.substr(0, length));
@@ -79,7 +87,6 @@ std::string Visible(std::string_view text) {
     }
     text.remove_prefix(1);
   }
-  return out;
 }
 
 std::string Quoted(std::string_view text) {

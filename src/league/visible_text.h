@@ -12,6 +12,8 @@ namespace pylonix::league {
 // part of valid UTF-8 as "\xHH" per byte. Printable ASCII and the rest of UTF-8 stay as they
 // are, so text that is already visible comes back unchanged.
 std::string Visible(std::string_view text);
+// The same appended to `out`.
+void AppendVisible(std::string& out, std::string_view text);
 
 // `text` in double quotes, shown as Visible shows it: how a message quotes a typed value or a
 // field.

@@ -1,5 +1,8 @@
 #include "season/game_date.h"
 
+#include <algorithm>
+#include <array>
+
 #include "season/tables.h"
 
 namespace pylonix {
@@ -10,7 +13,13 @@ int DayOfWeek(int month, int day, int year) {
   const int y = year - 1980;
   int n = 365 * y + (y - 1) / 4;
   if ((year % 100) % 4 == 0 && month > 2) n += 1;
-  for (int m = 1; m < month && m <= 14; ++m) n += kMonthLengths[m];
+  // The days of months 1 .. month - 1 (at most 14), summed once.
+  static constexpr std::array<int, 16> kDaysBefore = [] {
+    std::array<int, 16> days{};
+    for (int m = 2; m <= 15; ++m) days[m] = days[m - 1] + kMonthLengths[m - 1];
+    return days;
+  }();
+  n += kDaysBefore[std::clamp(month, 1, 15)];
   n += day + 2;
   if (year == 1980) n -= 1;
   // A year before 1980 (an empty season slot has Year 0) makes n negative; the weekday still

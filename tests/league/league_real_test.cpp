@@ -422,5 +422,50 @@ TEST_F(RealScoresTest, UpdateFillsInTheWeeksPlayedSince) {
   EXPECT_FALSE(schedule_before == DatabaseImage(db));
 }
 
+// The import's filter has the reader parse no more than the columns the import reads: both
+// files, each line given two columns more after its own as the published files have (a quoted
+// one on some lines), import through it what the whole table gives, and the columns after are
+// left empty on the lines without quotes.
+TEST(ImportFilter, ReadsWhatTheImportReadsOfBothFiles) {
+  struct FileCase {
+    std::filesystem::path path;
+    std::vector<int> years;
+  };
+  const FileCase cases[] = {
+      {pylonix::testing::TestDataFile(pylonix::testing::kScoresFile), {1983, 1984, 1985, 1986}},
+      {std::filesystem::path(PYLONIX_TEST_DATA) / "nflverse" / "games-1999-2000-2022.csv",
+       {1999, 2000, 2022}},
+  };
+  pylonix::testing::TempFolder folder;
+  for (const FileCase& file : cases) {
+    const std::string text = pylonix::testing::ReadFileBytes(file.path);
+    ASSERT_FALSE(text.empty()) << "no " << file.path;
+    std::istringstream lines(text);
+    std::string wider;
+    int n = 0;
+    for (std::string line; std::getline(lines, line); ++n)
+      wider += line +
+               (n == 0       ? ",stadium,weather_detail"
+                : n % 3 == 0 ? ",\"Big, Old Stadium\",rain"
+                             : ",Field,") +
+               "\n";
+    folder.Write("wider.csv", wider);
+    const CsvFilter filter = ImportFilter(file.years);
+    const auto read = ReadCsvFile(folder / "wider.csv", &filter);
+    const auto whole = ParseCsv(wider);
+    ASSERT_TRUE(read && whole) << file.path;
+    const ImportResult through_filter = ImportLeague(*read, nullptr, {file.years});
+    const ImportResult from_whole = ImportLeague(*whole, nullptr, {file.years});
+    ASSERT_TRUE(through_filter.Ok() && from_whole.Ok()) << FormatImportReport(from_whole);
+    EXPECT_EQ(FormatImportReport(through_filter), FormatImportReport(from_whole)) << file.path;
+    EXPECT_TRUE(DatabaseImage(*through_filter.db) == DatabaseImage(*from_whole.db)) << file.path;
+    const std::size_t stadium = *read->Column("stadium");
+    ASSERT_GT(read->rows.size(), 3u);
+    EXPECT_EQ(read->rows[0].fields.size(), read->heading.size()) << file.path;
+    EXPECT_EQ(read->rows[0].fields[stadium], "") << file.path;                  // line 2
+    EXPECT_EQ(read->rows[2].fields[stadium], "Big, Old Stadium") << file.path;  // line 4
+  }
+}
+
 }  // namespace
 }  // namespace pylonix::league
