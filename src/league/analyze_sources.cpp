@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "league/analyze_conditions.h"
+#include "league/game_fields.h"
 #include "league/league_file.h"
 #include "league/scores_file.h"
 #include "season/statistics_file.h"
@@ -132,8 +133,7 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
     if (!column) return;
     seasons[k].reserve(table.rows.size());
     for (const CsvRow& row : table.rows) {
-      const std::optional<int> year =
-          *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
+      const std::optional<int> year = WholeNumber(FieldOf(row, column));
       seasons[k].push_back(year && wanted(*year) ? *year : 0);
     }
   };
