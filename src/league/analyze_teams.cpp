@@ -13,10 +13,6 @@ namespace pylonix::league {
 
 namespace {
 
-std::string FullNameOf(const ClubName& name) {
-  return std::string(name.location) + " " + std::string(name.nickname);
-}
-
 // A name as the club table writes it, whatever its letter case: a full name, a location or a
 // nickname; a name as the screens show it ("N.Y. Giants", "L.A.") written out. A name the table
 // does not know comes back as typed.

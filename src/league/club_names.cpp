@@ -9,10 +9,6 @@ namespace pylonix::league {
 
 namespace {
 
-std::string FullNameOf(const ClubName& name) {
-  return std::string(name.location) + " " + std::string(name.nickname);
-}
-
 std::string Years(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
@@ -25,6 +21,10 @@ std::uint64_t HashOf(std::string_view text) {
 }
 
 }  // namespace
+
+std::string FullNameOf(const ClubName& name) {
+  return std::string(name.location) + " " + std::string(name.nickname);
+}
 
 SeasonClubs::SeasonClubs(int year,
                          const std::map<const Club*, std::vector<std::string>>& extra_names)

@@ -15,6 +15,9 @@
 
 namespace pylonix::league {
 
+// "Houston Oilers": the location and the nickname of one of a club's names.
+std::string FullNameOf(const ClubName& name);
+
 // The clubs of one season, each as a TeamName: its full name and nickname of that season, the
 // table's id, its division code and its location as the program shows it.
 class SeasonClubs {
