@@ -83,9 +83,8 @@ Result<std::string> ClubNamed(ClubDirectory& clubs, std::string_view name,
   for (const int year : years) {
     const SeasonClubs::Found found = clubs.Season(year).Find(spelled);
     if (!found.team) {
-      const std::string problem = NameProblem(spelled, year, found);
-      if (found.candidates.size() > 1 && problem.find("more than one") != std::string::npos)
-        return Problem(ErrorKind::kNotFound, problem);
+      if (NamesMoreThanOne(spelled, found))
+        return Problem(ErrorKind::kNotFound, NameProblem(spelled, year, found));
       newest = found;
       continue;
     }
