@@ -241,7 +241,7 @@ Result<Source> ReadSource(const std::string& name, const std::function<bool(int)
       return Problem(ErrorKind::kMalformed,
                      name + " is neither a scores CSV (its first line is no heading) nor a " +
                          "statistics file (" + std::to_string(code ? 0 : size) +
-                         " bytes, fewer than its 35424)");
+                         " bytes, fewer than its " + std::to_string(kFileBytes) + ")");
     read = ReadStatisticsSource(source, wanted);
   }
   if (!read) return read.GetError();
