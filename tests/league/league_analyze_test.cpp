@@ -627,6 +627,21 @@ TEST_F(LeagueAnalyze, ABadLineOfASeasonAskedForIsAnErrorUnlessSkipped) {
       << skipped.Out();
   EXPECT_EQ(Body(skipped)[Body(skipped).size() - 2],
             "record :   4-  1- 1  .750    against spread :   2-  3- 1  .417");
+  // Beside CSV the same lists go to standard error.
+  const AnalyzeOutcome csv = Run(
+      [](AnalyzeOptions& o) {
+        o.team.team = "Titans";
+        o.skip_bad_lines = true;
+        o.format = "csv";
+      },
+      bad);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.err, "pylonix-league: lines left out:\n  " + Path("bad.csv") +
+                         ": line 13: score \"x\" is not a whole number\n"
+                         "pylonix-league: clubs without a game for a line left out:\n  " +
+                         Path("bad.csv") +
+                         ": 1997 week 3, line 13 left out: Baltimore and Tennessee without a "
+                         "game\n");
 }
 
 // The file is read in pieces of whole lines side by side: a quoted field that holds a line end
