@@ -169,7 +169,7 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
 Result<void> ReadStatisticsSource(Source& source, const std::function<bool(int)>& wanted) {
   source.db = std::make_unique<SeasonDatabase>();
   if (const Result<void> read = ReadLeagueFile(source.name, *source.db); !read)
-    return Problem(read.GetError().kind, read.Message());
+    return read.GetError();
   if (!BelievableSeasons(*source.db))
     return Problem(ErrorKind::kMalformed,
                    source.name +
