@@ -151,8 +151,8 @@ Result<int> SlotInFile(const Source& source, ClubDirectory& clubs, std::string_v
                        const std::string& club) {
   const SeasonDatabase& db = *source.db;
   std::vector<int> slots;
-  for (int t = 1; t <= db.TeamCount(4); ++t)
-    if (SlotNamed(db.Team(4, t), name)) slots.push_back(t);
+  for (int t = 1; t <= db.TeamCount(kSeasons); ++t)
+    if (SlotNamed(db.Team(kSeasons, t), name)) slots.push_back(t);
   if (slots.size() == 1) return slots.front();
   std::string names;
   if (slots.empty()) {
@@ -165,8 +165,8 @@ Result<int> SlotInFile(const Source& source, ClubDirectory& clubs, std::string_v
     for (auto year = years.rbegin(); !id.empty() && year != years.rend(); ++year)
       if (const TeamName* team = clubs.Season(*year).WithId(id))
         if (const int slot = SlotOfClub(db, source.slots.at(*year), *team)) return slot;
-    for (int t = 1; t <= db.TeamCount(4); ++t) {
-      const std::string full = FullName(db.Team(4, t));
+    for (int t = 1; t <= db.TeamCount(kSeasons); ++t) {
+      const std::string full = FullName(db.Team(kSeasons, t));
       if (full.find(name) != std::string::npos) names += (names.empty() ? "" : ", ") + full;
     }
     return Problem(ErrorKind::kNotFound,
@@ -174,7 +174,7 @@ Result<int> SlotInFile(const Source& source, ClubDirectory& clubs, std::string_v
                        " (its newest season) is named so" +
                        (names.empty() ? "" : " (did you mean " + names + "?)"));
   }
-  for (const int t : slots) names += (names.empty() ? "" : ", ") + FullName(db.Team(4, t));
+  for (const int t : slots) names += (names.empty() ? "" : ", ") + FullName(db.Team(kSeasons, t));
   return Problem(ErrorKind::kNotFound, "team " + Quoted(name) + " names more than one club of " +
                                            source.name + ": " + names);
 }
