@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <tuple>
 #include <utility>
 
 #include "league/club_table.h"
+#include "league/game_fields.h"
 #include "league/game_weeks.h"
 #include "season/tables.h"
 
@@ -192,9 +192,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0)
-    return std::nullopt;
+  if (!ToInt(text, value) || value < 0) return std::nullopt;
   return value;
 }
 

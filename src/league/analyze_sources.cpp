@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "league/analyze_conditions.h"
+#include "league/game_fields.h"
 #include "league/league_file.h"
 #include "league/scores_file.h"
 #include "season/statistics_file.h"
@@ -132,8 +133,7 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
     if (!column) return;
     seasons[k].reserve(table.rows.size());
     for (const CsvRow& row : table.rows) {
-      const std::optional<int> year =
-          *column < row.fields.size() ? WholeNumber(row.fields[*column]) : std::nullopt;
+      const std::optional<int> year = WholeNumber(FieldOf(row, column));
       seasons[k].push_back(year && wanted(*year) ? *year : 0);
     }
   };
@@ -169,7 +169,7 @@ Result<void> ReadCsvSource(Source& source, const std::function<bool(int)>& wante
 Result<void> ReadStatisticsSource(Source& source, const std::function<bool(int)>& wanted) {
   source.db = std::make_unique<SeasonDatabase>();
   if (const Result<void> read = ReadLeagueFile(source.name, *source.db); !read)
-    return Problem(read.GetError().kind, read.Message());
+    return read.GetError();
   if (!BelievableSeasons(*source.db))
     return Problem(ErrorKind::kMalformed,
                    source.name +
@@ -241,7 +241,7 @@ Result<Source> ReadSource(const std::string& name, const std::function<bool(int)
       return Problem(ErrorKind::kMalformed,
                      name + " is neither a scores CSV (its first line is no heading) nor a " +
                          "statistics file (" + std::to_string(code ? 0 : size) +
-                         " bytes, fewer than its 35424)");
+                         " bytes, fewer than its " + std::to_string(kFileBytes) + ")");
     read = ReadStatisticsSource(source, wanted);
   }
   if (!read) return read.GetError();

@@ -13,10 +13,6 @@ namespace pylonix::league {
 
 namespace {
 
-std::string FullNameOf(const ClubName& name) {
-  return std::string(name.location) + " " + std::string(name.nickname);
-}
-
 // A name as the club table writes it, whatever its letter case: a full name, a location or a
 // nickname; a name as the screens show it ("N.Y. Giants", "L.A.") written out. A name the table
 // does not know comes back as typed.
@@ -87,9 +83,8 @@ Result<std::string> ClubNamed(ClubDirectory& clubs, std::string_view name,
   for (const int year : years) {
     const SeasonClubs::Found found = clubs.Season(year).Find(spelled);
     if (!found.team) {
-      const std::string problem = NameProblem(spelled, year, found);
-      if (found.candidates.size() > 1 && problem.find("more than one") != std::string::npos)
-        return Problem(ErrorKind::kNotFound, problem);
+      if (NamesMoreThanOne(spelled, found))
+        return Problem(ErrorKind::kNotFound, NameProblem(spelled, year, found));
       newest = found;
       continue;
     }
@@ -156,8 +151,8 @@ Result<int> SlotInFile(const Source& source, ClubDirectory& clubs, std::string_v
                        const std::string& club) {
   const SeasonDatabase& db = *source.db;
   std::vector<int> slots;
-  for (int t = 1; t <= db.TeamCount(4); ++t)
-    if (SlotNamed(db.Team(4, t), name)) slots.push_back(t);
+  for (int t = 1; t <= db.TeamCount(kSeasons); ++t)
+    if (SlotNamed(db.Team(kSeasons, t), name)) slots.push_back(t);
   if (slots.size() == 1) return slots.front();
   std::string names;
   if (slots.empty()) {
@@ -170,8 +165,8 @@ Result<int> SlotInFile(const Source& source, ClubDirectory& clubs, std::string_v
     for (auto year = years.rbegin(); !id.empty() && year != years.rend(); ++year)
       if (const TeamName* team = clubs.Season(*year).WithId(id))
         if (const int slot = SlotOfClub(db, source.slots.at(*year), *team)) return slot;
-    for (int t = 1; t <= db.TeamCount(4); ++t) {
-      const std::string full = FullName(db.Team(4, t));
+    for (int t = 1; t <= db.TeamCount(kSeasons); ++t) {
+      const std::string full = FullName(db.Team(kSeasons, t));
       if (full.find(name) != std::string::npos) names += (names.empty() ? "" : ", ") + full;
     }
     return Problem(ErrorKind::kNotFound,
@@ -179,7 +174,7 @@ Result<int> SlotInFile(const Source& source, ClubDirectory& clubs, std::string_v
                        " (its newest season) is named so" +
                        (names.empty() ? "" : " (did you mean " + names + "?)"));
   }
-  for (const int t : slots) names += (names.empty() ? "" : ", ") + FullName(db.Team(4, t));
+  for (const int t : slots) names += (names.empty() ? "" : ", ") + FullName(db.Team(kSeasons, t));
   return Problem(ErrorKind::kNotFound, "team " + Quoted(name) + " names more than one club of " +
                                            source.name + ": " + names);
 }

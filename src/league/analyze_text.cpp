@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "league/csv_table.h"
+#include "league/game_totals.h"
 #include "platform/cp437.h"
 #include "season/display_name.h"
 #include "season/game_date.h"
@@ -140,7 +141,7 @@ GameFields FieldsOf(const SeasonDatabase& db, const MatchedGame& game, const Gam
   }
   fields.ats = Letter(AgainstSpreadResult(entry));
   const int total = GameTotal(entries, game.slot);
-  if (total != kTotalNone) fields.total = Points(TotalHalfPoints(total) * 5);
+  fields.total = FormatTotal(total);
   const GameResult over_under = OverUnderResult(entry, total);
   if (over_under != GameResult::kNone)
     fields.ou.assign(1, over_under == GameResult::kWon    ? 'O'

@@ -9,10 +9,6 @@ namespace pylonix::league {
 
 namespace {
 
-std::string FullNameOf(const ClubName& name) {
-  return std::string(name.location) + " " + std::string(name.nickname);
-}
-
 std::string Years(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
@@ -25,6 +21,10 @@ std::uint64_t HashOf(std::string_view text) {
 }
 
 }  // namespace
+
+std::string FullNameOf(const ClubName& name) {
+  return std::string(name.location) + " " + std::string(name.nickname);
+}
 
 SeasonClubs::SeasonClubs(int year,
                          const std::map<const Club*, std::vector<std::string>>& extra_names)
@@ -130,6 +130,14 @@ const TeamName* SeasonClubs::WithAbbreviation(std::string_view abbreviation) con
   return nullptr;
 }
 
+bool NamesMoreThanOne(std::string_view name, const SeasonClubs::Found& found) {
+  if (found.team || found.candidates.size() < 2) return false;
+  return std::any_of(found.candidates.begin(), found.candidates.end(),
+                     [name](const TeamName* team) {
+                       return team->nickname == name || FullLocation(team->location) == name;
+                     });
+}
+
 std::string NameProblem(std::string_view name, int year, const SeasonClubs::Found& found) {
   std::string names;
   for (const TeamName* team : found.candidates) {
@@ -137,14 +145,8 @@ std::string NameProblem(std::string_view name, int year, const SeasonClubs::Foun
     names += team->name;
   }
   const std::string quoted = Quoted(name);
-  if (found.candidates.size() > 1 && !found.team) {
-    bool named_by_part = false;
-    for (const TeamName* team : found.candidates)
-      named_by_part |= team->nickname == name || FullLocation(team->location) == name;
-    if (named_by_part)
-      return "team " + quoted + " names more than one club of " + std::to_string(year) + ": " +
-             names;
-  }
+  if (NamesMoreThanOne(name, found))
+    return "team " + quoted + " names more than one club of " + std::to_string(year) + ": " + names;
   return "unknown team " + quoted + ": no club of " + std::to_string(year) + " is named so" +
          (names.empty() ? "" : " (did you mean " + names + "?)");
 }

@@ -15,6 +15,9 @@
 
 namespace pylonix::league {
 
+// "Houston Oilers": the location and the nickname of one of a club's names.
+std::string FullNameOf(const ClubName& name);
+
 // The clubs of one season, each as a TeamName: its full name and nickname of that season, the
 // table's id, its division code and its location as the program shows it.
 class SeasonClubs {
@@ -64,8 +67,12 @@ class SeasonClubs {
   NameIndex by_id_;
 };
 
-// "unknown team ..." or "... names more than one club ...": the message for a name that
-// `found` did not settle, with the candidates.
+// Whether the name `found` did not settle is the location or the nickname of more than one club
+// of the season, rather than no club's name.
+bool NamesMoreThanOne(std::string_view name, const SeasonClubs::Found& found);
+
+// "unknown team ..." or "... names more than one club ..." (NamesMoreThanOne): the message for a
+// name that `found` did not settle, with the candidates.
 std::string NameProblem(std::string_view name, int year, const SeasonClubs::Found& found);
 
 class ClubDirectory {

@@ -356,6 +356,15 @@ class AnalyzeRun {
     return line;
   }
 
+  // The title and the lines under it, indented; nothing for no lines.
+  static void AppendList(std::string& out, const char* title,
+                         const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    out += title;
+    out += '\n';
+    for (const std::string& line : lines) out += "  " + line + "\n";
+  }
+
   void Header(std::string& out) const {
     out += "Pylonix Analysis\n";
     constexpr std::array<const char*, 4> kTitles = {"TEAM SELECTION", "OPPONENT SELECTION",
@@ -372,14 +381,8 @@ class AnalyzeRun {
     }
     out += SourcesLine() + "\n";
     if (const std::string overlap = OverlapLine(); !overlap.empty()) out += overlap + "\n";
-    if (!left_out_.empty()) {
-      out += "Lines left out:\n";
-      for (const std::string& line : left_out_) out += "  " + line + "\n";
-    }
-    if (!left_out_clubs_.empty()) {
-      out += "Clubs without a game for a line left out:\n";
-      for (const std::string& line : left_out_clubs_) out += "  " + line + "\n";
-    }
+    AppendList(out, "Lines left out:", left_out_);
+    AppendList(out, "Clubs without a game for a line left out:", left_out_clubs_);
     out += "\n";
   }
 
@@ -388,14 +391,8 @@ class AnalyzeRun {
     std::string& err = outcome_.err;
     if (const std::string overlap = OverlapLine(); !overlap.empty())
       err += "pylonix-league: " + overlap + "\n";
-    if (!left_out_.empty()) {
-      err += "pylonix-league: lines left out:\n";
-      for (const std::string& line : left_out_) err += "  " + line + "\n";
-    }
-    if (!left_out_clubs_.empty()) {
-      err += "pylonix-league: clubs without a game for a line left out:\n";
-      for (const std::string& line : left_out_clubs_) err += "  " + line + "\n";
-    }
+    AppendList(err, "pylonix-league: lines left out:", left_out_);
+    AppendList(err, "pylonix-league: clubs without a game for a line left out:", left_out_clubs_);
   }
 
   // The output in pieces: what comes before the games, each season's part as it was made (not

@@ -265,6 +265,32 @@ TEST_F(LeagueAnalyze, TheTextShowsTheQueryTheSourcesTheSeasonsAndTheGames) {
                 "                                 over/under :   1-  1- 0  .500\n");
 }
 
+// The query's TEAM SELECTION names the club as the last season of the span names it; a club that
+// played in none of them (the Browns away from 1996 to 1998, the Texans before 2002) by its name
+// of the latest season before the span, else of its first.
+TEST_F(LeagueAnalyze, TheQueryNamesTheClubAsTheSpanOrTheNearestSeasonNamesIt) {
+  const struct {
+    const char* team;
+    const char* seasons;
+    const char* shown;
+  } cases[] = {{"Oilers", "1996", "Houston"},
+               {"Oilers", "1996-1997", "Tennessee"},
+               {"Giants", "1996", "N.Y. Giants"},
+               {"Browns", "1996-1997", "Cleveland"},
+               {"Texans", "1996-1997", "Houston"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.team) + " in " + c.seasons);
+    const AnalyzeOutcome outcome = Run([&c](AnalyzeOptions& o) {
+      o.team.team = c.team;
+      o.seasons = c.seasons;
+    });
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.Out().find(std::string("\nTEAM SELECTION      ") + c.shown + "\n"),
+              std::string::npos)
+        << outcome.Out();
+  }
+}
+
 TEST_F(LeagueAnalyze, BySeasonARowForEverySeasonAndABarOfTheRecordAgainstTheSpread) {
   const auto by_season = [](AnalyzeOptions& o) {
     o.team.team = "Oilers";
@@ -627,6 +653,21 @@ TEST_F(LeagueAnalyze, ABadLineOfASeasonAskedForIsAnErrorUnlessSkipped) {
       << skipped.Out();
   EXPECT_EQ(Body(skipped)[Body(skipped).size() - 2],
             "record :   4-  1- 1  .750    against spread :   2-  3- 1  .417");
+  // Beside CSV the same lists go to standard error.
+  const AnalyzeOutcome csv = Run(
+      [](AnalyzeOptions& o) {
+        o.team.team = "Titans";
+        o.skip_bad_lines = true;
+        o.format = "csv";
+      },
+      bad);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.err, "pylonix-league: lines left out:\n  " + Path("bad.csv") +
+                         ": line 13: score \"x\" is not a whole number\n"
+                         "pylonix-league: clubs without a game for a line left out:\n  " +
+                         Path("bad.csv") +
+                         ": 1997 week 3, line 13 left out: Baltimore and Tennessee without a "
+                         "game\n");
 }
 
 // The file is read in pieces of whole lines side by side: a quoted field that holds a line end
