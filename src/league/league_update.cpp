@@ -10,7 +10,7 @@
 #include "league/game_weeks.h"
 #include "league/games_file.h"
 #include "league/league_import.h"
-#include "league/visible_text.h"
+#include "platform/cp437.h"
 #include "season/display_name.h"
 
 namespace pylonix::league {
@@ -162,7 +162,7 @@ class SeasonUpdate {
 
   // A club of the file as the screens show its name.
   std::string Shown(int slot) const {
-    return FromCodePage437(DisplayName(db_.Team(season_, slot)));
+    return cp437::TextToUtf8(DisplayName(db_.Team(season_, slot)));
   }
 
   bool Dated(int week, int visitor, const PlacedGame& game) const {
