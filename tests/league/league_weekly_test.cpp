@@ -182,6 +182,56 @@ TEST(WeeklyRound, AGameAMissingLineLetOutOfPlaceGoesBackForTheGameThatComesIn) {
     }
 }
 
+// Buffalo at Miami, labelled week 2 and dated in week 3, where an import without the Jets' game
+// put it, must give its place to the Jets' game, but Buffalo's week 2 still holds a played game
+// the newer file has in week 5: it stays in week 3 and is filled in there, and the Jets' game
+// is kept out by it. With --overwrite the played game moves, and the file is that of a direct
+// import.
+TEST(WeeklyRound, AGameThatMustGiveUpItsPlaceButCannotGoStaysAndIsFilledIn) {
+  const std::string opening =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+      Game("9/9/1990", 1990, 1, "New York Jets", "10", "7", "New England Patriots") +
+      Game("9/16/1990", 1990, 2, "New England Patriots", "7", "10", "New York Jets");
+  const std::string after =
+      Game("9/30/1990", 1990, 4, "Buffalo Bills", "", "", "New England Patriots");
+  const std::string partial =
+      opening + Game("9/16/1990", 1990, 2, "Buffalo Bills", "24", "10", "Indianapolis Colts") +
+      Game("9/24/1990", 1990, 2, "Miami Dolphins", "", "", "Buffalo Bills") + after;
+  const std::string whole =
+      opening + Game("9/24/1990", 1990, 2, "Miami Dolphins", "13", "10", "Buffalo Bills") +
+      Game("9/23/1990", 1990, 3, "New York Jets", "3", "30", "Miami Dolphins") + after +
+      Game("10/7/1990", 1990, 5, "Buffalo Bills", "24", "10", "Indianapolis Colts");
+  const ImportResult direct = testing::Import(whole, {1990});
+  ASSERT_TRUE(direct.Ok()) << testing::Errors(direct);
+  for (const bool overwrite : {false, true}) {
+    ImportResult imported = testing::Import(partial, {1990});
+    ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+    ASSERT_EQ(imported.seasons[0].moved, 1);
+    const UpdateResult update =
+        UpdateLeague(*imported.db, testing::Parse(testing::kScoresHeading + whole), nullptr,
+                     {.overwrite = overwrite});
+    const std::string report = FormatUpdateReport(update, {.overwrite = overwrite});
+    ASSERT_TRUE(update.Ok()) << report;
+    EXPECT_TRUE(update.missing.empty()) << report;
+    EXPECT_EQ(DatabaseImage(*imported.db) == DatabaseImage(*direct.db), overwrite) << report;
+    if (overwrite) {
+      EXPECT_TRUE(update.conflicts.empty()) << report;
+      continue;
+    }
+    EXPECT_EQ(update.results_filled, 1) << report;  // in week 3
+    EXPECT_EQ(update.games_moved + update.games_added, 0) << report;
+    std::vector<std::string> conflicts;
+    for (const LineNote& note : update.conflicts) conflicts.push_back(note.text);
+    EXPECT_EQ(conflicts,
+              (std::vector<std::string>{
+                  "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo in "
+                  "week 3 of the file; kept (--overwrite moves or removes it)",
+                  "1990 week 5 Indianapolis Colts at Buffalo Bills: in week 2 of the file, played; "
+                  "kept there (--overwrite moves it)"}))
+        << report;
+  }
+}
+
 // The only game of the last week moves back a week: the week it leaves goes, as a direct
 // import of the newer file has no such week; a week set up in the program and empty before
 // the update stays.
