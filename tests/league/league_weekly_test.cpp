@@ -232,6 +232,35 @@ TEST(WeeklyRound, AGameThatMustGiveUpItsPlaceButCannotGoStaysAndIsFilledIn) {
   }
 }
 
+// A played game the import put in the week of its date, which the newer file's Jets game needs,
+// stays there without --overwrite, and is still filled in from the newer file: here its spread.
+TEST(WeeklyRound, APlayedGameKeptInTheWeekOfItsDateIsStillFilledIn) {
+  const std::string opening =
+      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+      Game("9/16/1990", 1990, 2, "New England Patriots", "7", "10", "New York Jets");
+  const std::string after =
+      Game("9/30/1990", 1990, 4, "Buffalo Bills", "", "", "New England Patriots");
+  const std::string partial =
+      opening + Game("9/24/1990", 1990, 2, "Miami Dolphins", "13", "10", "Buffalo Bills") + after;
+  const std::string whole =
+      opening +
+      Game("9/24/1990", 1990, 2, "Miami Dolphins", "13", "10", "Buffalo Bills", "MIA", "-3") +
+      Game("9/23/1990", 1990, 3, "New York Jets", "", "", "Miami Dolphins") + after;
+  ImportResult imported = testing::Import(partial, {1990});
+  ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+  ASSERT_EQ(imported.seasons[0].moved, 1);
+  const UpdateResult update =
+      UpdateLeague(*imported.db, testing::Parse(testing::kScoresHeading + whole), nullptr, {});
+  const std::string report = FormatUpdateReport(update, {});
+  ASSERT_TRUE(update.Ok()) << report;
+  EXPECT_EQ(update.spreads_filled, 1) << report;
+  EXPECT_EQ(update.games_moved + update.games_added, 0) << report;
+  ASSERT_EQ(update.conflicts.size(), 1u) << report;
+  EXPECT_EQ(update.conflicts[0].text,
+            "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo in week "
+            "3 of the file; kept (--overwrite moves or removes it)");
+}
+
 // The only game of the last week moves back a week: the week it leaves goes, as a direct
 // import of the newer file has no such week; a week set up in the program and empty before
 // the update stays.
