@@ -7,7 +7,7 @@
 #include "league/csv_table.h"
 #include "league/football_week.h"
 #include "league/game_totals.h"
-#include "league/visible_text.h"
+#include "platform/cp437.h"
 
 namespace pylonix::league {
 
@@ -84,8 +84,8 @@ void WriteGame(LeagueExport& out, const SeasonDatabase& db, int season, int week
 }  // namespace
 
 std::string FullName(const TeamRecord& team) {
-  return FromCodePage437(FullLocation(team.Location.View())) + " " +
-         FromCodePage437(team.Nickname.View());
+  return cp437::TextToUtf8(FullLocation(team.Location.View())) + " " +
+         cp437::TextToUtf8(team.Nickname.View());
 }
 
 LeagueExport ExportLeague(const SeasonDatabase& db) {

@@ -10,7 +10,7 @@
 #include "league/game_weeks.h"
 #include "league/games_file.h"
 #include "league/league_import.h"
-#include "league/visible_text.h"
+#include "platform/cp437.h"
 #include "season/display_name.h"
 
 namespace pylonix::league {
@@ -162,7 +162,13 @@ class SeasonUpdate {
 
   // A club of the file as the screens show its name.
   std::string Shown(int slot) const {
-    return FromCodePage437(DisplayName(db_.Team(season_, slot)));
+    return cp437::TextToUtf8(DisplayName(db_.Team(season_, slot)));
+  }
+
+  // A game of the file, its clubs as the screens show them: "1990 week 3 Miami at N.Y. Jets".
+  std::string FileGame(int week, int visitor, int home) const {
+    return std::to_string(weeks_.year) + " week " + std::to_string(week) + " " + Shown(visitor) +
+           " at " + Shown(home);
   }
 
   bool Dated(int week, int visitor, const PlacedGame& game) const {
@@ -248,9 +254,7 @@ class SeasonUpdate {
           continue;
         if (const UnreadLine* line = UnreadLineFor(w, visitor, home)) {
           result_.kept_for_left_out.push_back(
-              {line->line, std::to_string(weeks_.year) + " week " + std::to_string(w) + " " +
-                               Shown(visitor) + " at " + Shown(home) +
-                               ": may be this line's game; kept"});
+              {line->line, FileGame(w, visitor, home) + ": may be this line's game; kept"});
           continue;
         }
         unlisted_.push_back({w, visitor, home, !e.HasResult() || options_.overwrite});
@@ -325,8 +329,7 @@ class SeasonUpdate {
 
   void RemoveUnlisted() {
     for (const Unlisted& u : unlisted_) {
-      const std::string text = std::to_string(weeks_.year) + " week " + std::to_string(u.week) +
-                               " " + Shown(u.visitor) + " at " + Shown(u.home);
+      const std::string text = FileGame(u.week, u.visitor, u.home);
       if (!u.removable) {
         result_.conflicts.push_back(
             {0, text + ": played, not in " + source_ + "; kept (--overwrite removes it)"});

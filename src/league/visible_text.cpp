@@ -1,8 +1,6 @@
 #include "league/visible_text.h"
 
-#include <cstdint>
-
-#include "platform/cp437.h"
+#include <cstddef>
 
 namespace pylonix::league {
 
@@ -92,12 +90,6 @@ void AppendVisible(std::string& out, std::string_view text) {
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";  // appended: GCC 12 warns falsely on "\"" + text
   return quoted.append(Visible(text)).append("\"");
-}
-
-std::string FromCodePage437(std::string_view text) {
-  std::string out;
-  for (const char c : text) out += cp437::ToUtf8(static_cast<std::uint8_t>(c));
-  return out;
 }
 
 std::string VisibleLines(std::string_view text) {

@@ -22,8 +22,4 @@ std::string Quoted(std::string_view text);
 // The same for text of several lines: each line shown as Visible shows it, its line end kept.
 std::string VisibleLines(std::string_view text);
 
-// Text of the statistics file (code page 437) in UTF-8, as the screens show it: every code a
-// glyph, none a control.
-std::string FromCodePage437(std::string_view text);
-
 }  // namespace pylonix::league

@@ -104,6 +104,9 @@ TEST(LeagueUpdate, ABadRowChangesNothing) {
   EXPECT_FALSE(result.Ok());
   EXPECT_FALSE(result.Changed());
   EXPECT_TRUE(DatabaseImage(db) == before);
+  // Its report gives the error alone: no count of what an update that did not happen filled in.
+  EXPECT_EQ(FormatUpdateReport(result, {}),
+            "Errors:\n  line 6: score 101 is more than the 99 a score can hold\n");
 }
 
 }  // namespace

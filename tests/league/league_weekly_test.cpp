@@ -144,33 +144,37 @@ Repair ExpectRepaired(const std::string& partial, const std::string& whole, bool
   return repair;
 }
 
-// 1990, week 2: Buffalo at Miami is dated in week 3 (a Monday), where Miami visits the Jets, so
-// an import keeps it in week 2. Without the Jets' game the import moved it to week 3, and the
-// update from the whole file must put it back before the Jets' game can come in. Played, it
-// moves only with --overwrite; without, the Jets' game is a conflict and the file keeps its
-// week 3.
+// 1990: Buffalo at Miami, labelled week 2, is dated on the Monday of week 3, where Miami visits
+// the Jets; the games around them.
+const std::string kWeeks1And2 =
+    Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
+    Game("9/9/1990", 1990, 1, "New York Jets", "10", "7", "New England Patriots") +
+    Game("9/16/1990", 1990, 2, "New England Patriots", "7", "10", "New York Jets");
+const std::string kBuffaloAtMiami =
+    Game("9/24/1990", 1990, 2, "Miami Dolphins", "13", "10", "Buffalo Bills");
+const std::string kUnplayedBuffaloAtMiami =
+    Game("9/24/1990", 1990, 2, "Miami Dolphins", "", "", "Buffalo Bills");
+const std::string kJetsGame =
+    Game("9/23/1990", 1990, 3, "New York Jets", "3", "30", "Miami Dolphins");
+const std::string kWeek4 =
+    Game("9/30/1990", 1990, 4, "Buffalo Bills", "", "", "New England Patriots");
+
+// An import keeps Buffalo at Miami in week 2. Without the Jets' game the import moved it to week
+// 3, and the update from the whole file must put it back before the Jets' game can come in.
+// Played, it moves only with --overwrite; without, the Jets' game is a conflict and the file
+// keeps its week 3.
 TEST(WeeklyRound, AGameAMissingLineLetOutOfPlaceGoesBackForTheGameThatComesIn) {
-  const std::string before =
-      Game("9/9/1990", 1990, 1, "Miami Dolphins", "20", "17", "Buffalo Bills") +
-      Game("9/9/1990", 1990, 1, "New York Jets", "10", "7", "New England Patriots") +
-      Game("9/16/1990", 1990, 2, "New England Patriots", "7", "10", "New York Jets");
-  const std::string dated_in_week_3 =
-      Game("9/24/1990", 1990, 2, "Miami Dolphins", "13", "10", "Buffalo Bills");
-  const std::string jets_game =
-      Game("9/23/1990", 1990, 3, "New York Jets", "3", "30", "Miami Dolphins");
-  const std::string after =
-      Game("9/30/1990", 1990, 4, "Buffalo Bills", "", "", "New England Patriots");
-  const ImportResult direct = testing::Import(before + dated_in_week_3 + jets_game + after, {1990});
+  const ImportResult direct =
+      testing::Import(kWeeks1And2 + kBuffaloAtMiami + kJetsGame + kWeek4, {1990});
   ASSERT_TRUE(direct.Ok()) << testing::Errors(direct);
   ASSERT_EQ(direct.seasons[0].moved, 0);
   for (const bool played : {false, true})
     for (const bool overwrite : {false, true}) {
-      const std::string game =
-          played ? dated_in_week_3
-                 : Game("9/24/1990", 1990, 2, "Miami Dolphins", "", "", "Buffalo Bills");
+      const std::string game = played ? kBuffaloAtMiami : kUnplayedBuffaloAtMiami;
       const bool repaired = !played || overwrite;
       const Repair repair = ExpectRepaired(
-          before + game + after, before + dated_in_week_3 + jets_game + after, overwrite, repaired,
+          kWeeks1And2 + game + kWeek4, kWeeks1And2 + kBuffaloAtMiami + kJetsGame + kWeek4,
+          overwrite, repaired,
           "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo in week 3 "
           "of the file; kept (--overwrite moves or removes it)");
       EXPECT_EQ(repair.moved_by_import, 1) << played;
@@ -180,6 +184,72 @@ TEST(WeeklyRound, AGameAMissingLineLetOutOfPlaceGoesBackForTheGameThatComesIn) {
         EXPECT_EQ(repair.update.conflicts[0].line, 6);
       }
     }
+}
+
+// Buffalo at Miami, labelled week 2 and dated in week 3, where an import without the Jets' game
+// put it, must give its place to the Jets' game, but Buffalo's week 2 still holds a played game
+// the newer file has in week 5: it stays in week 3 and is filled in there, and the Jets' game
+// is kept out by it. With --overwrite the played game moves, and the file is that of a direct
+// import.
+TEST(WeeklyRound, AGameThatMustGiveUpItsPlaceButCannotGoStaysAndIsFilledIn) {
+  const std::string partial =
+      kWeeks1And2 + Game("9/16/1990", 1990, 2, "Buffalo Bills", "24", "10", "Indianapolis Colts") +
+      kUnplayedBuffaloAtMiami + kWeek4;
+  const std::string whole =
+      kWeeks1And2 + kBuffaloAtMiami + kJetsGame + kWeek4 +
+      Game("10/7/1990", 1990, 5, "Buffalo Bills", "24", "10", "Indianapolis Colts");
+  const ImportResult direct = testing::Import(whole, {1990});
+  ASSERT_TRUE(direct.Ok()) << testing::Errors(direct);
+  for (const bool overwrite : {false, true}) {
+    ImportResult imported = testing::Import(partial, {1990});
+    ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+    ASSERT_EQ(imported.seasons[0].moved, 1);
+    const UpdateResult update =
+        UpdateLeague(*imported.db, testing::Parse(testing::kScoresHeading + whole), nullptr,
+                     {.overwrite = overwrite});
+    const std::string report = FormatUpdateReport(update, {.overwrite = overwrite});
+    ASSERT_TRUE(update.Ok()) << report;
+    EXPECT_TRUE(update.missing.empty()) << report;
+    EXPECT_EQ(DatabaseImage(*imported.db) == DatabaseImage(*direct.db), overwrite) << report;
+    if (overwrite) {
+      EXPECT_TRUE(update.conflicts.empty()) << report;
+      continue;
+    }
+    EXPECT_EQ(update.results_filled, 1) << report;  // in week 3
+    EXPECT_EQ(update.games_moved + update.games_added, 0) << report;
+    std::vector<std::string> conflicts;
+    for (const LineNote& note : update.conflicts) conflicts.push_back(note.text);
+    EXPECT_EQ(conflicts,
+              (std::vector<std::string>{
+                  "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo in "
+                  "week 3 of the file; kept (--overwrite moves or removes it)",
+                  "1990 week 5 Indianapolis Colts at Buffalo Bills: in week 2 of the file, played; "
+                  "kept there (--overwrite moves it)"}))
+        << report;
+  }
+}
+
+// A played game the import put in the week of its date, which the newer file's Jets game needs,
+// stays there without --overwrite, and is still filled in from the newer file: here its spread.
+TEST(WeeklyRound, APlayedGameKeptInTheWeekOfItsDateIsStillFilledIn) {
+  const std::string partial = kWeeks1And2 + kBuffaloAtMiami + kWeek4;
+  const std::string whole =
+      kWeeks1And2 +
+      Game("9/24/1990", 1990, 2, "Miami Dolphins", "13", "10", "Buffalo Bills", "MIA", "-3") +
+      kJetsGame + kWeek4;
+  ImportResult imported = testing::Import(partial, {1990});
+  ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+  ASSERT_EQ(imported.seasons[0].moved, 1);
+  const UpdateResult update =
+      UpdateLeague(*imported.db, testing::Parse(testing::kScoresHeading + whole), nullptr, {});
+  const std::string report = FormatUpdateReport(update, {});
+  ASSERT_TRUE(update.Ok()) << report;
+  EXPECT_EQ(update.spreads_filled, 1) << report;
+  EXPECT_EQ(update.games_moved + update.games_added, 0) << report;
+  ASSERT_EQ(update.conflicts.size(), 1u) << report;
+  EXPECT_EQ(update.conflicts[0].text,
+            "1990 week 3 Miami Dolphins at New York Jets: not added: Miami played Buffalo in week "
+            "3 of the file; kept (--overwrite moves or removes it)");
 }
 
 // The only game of the last week moves back a week: the week it leaves goes, as a direct

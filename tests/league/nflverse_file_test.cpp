@@ -175,6 +175,27 @@ TEST(NflverseFile, RefusesBadLinesWithTheLineAndReason) {
   EXPECT_EQ(without_total.errors[0].text, "the nflverse schedule file has no column total_line");
 }
 
+// The import and the update name the file they read as what it is.
+TEST(NflverseFile, TheReportsNameTheNflverseFile) {
+  const ImportResult playoffs_only =
+      ImportLines(Line("2022", "WC", "19", "2023-01-14", "NYJ", "9", "BAL", "24"));
+  ASSERT_EQ(playoffs_only.errors.size(), 1u) << testing::Errors(playoffs_only);
+  EXPECT_EQ(playoffs_only.errors[0].text, "the nflverse file has no regular-season game of 2022");
+
+  ImportResult imported = testing::Import(
+      testing::Game("9/11/2022", 2022, 1, "Baltimore Ravens", "24", "9", "New York Jets"), {2022},
+      "");
+  ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+  const UpdateResult update = UpdateLeague(
+      *imported.db,
+      testing::Parse(kHeading + Line("2022", "REG", "1", "2022-09-11", "NYJ", "10", "BAL", "24")),
+      nullptr, {});
+  ASSERT_EQ(update.conflicts.size(), 1u) << FormatUpdateReport(update, {});
+  EXPECT_EQ(update.conflicts[0].text,
+            "2022 week 1 New York Jets at Baltimore Ravens: result 9-24 in the file, 10-24 in the "
+            "nflverse file: kept");
+}
+
 // The two public files of the same seasons: each regular-season game paired by its date and
 // scores, each club's abbreviation taken from those pairs alone.
 class BothFiles : public ::testing::Test {
