@@ -148,10 +148,6 @@ void WriteRecord(Console& con, int won, int lost, int tied) {
   con.WriteName(RecordText(WinLossTie{won, lost, tied}, CountCells::kReport));
 }
 
-void WriteRecord(Console& con, const WinLossTie& record) {
-  WriteRecord(con, record.won, record.lost, record.tied);
-}
-
 void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row) {
   con.MoveTo(row, kReportLeft);
   con.WriteName(SeasonHeadingText(db.Year(season)));

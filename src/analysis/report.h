@@ -17,7 +17,6 @@ inline constexpr int kReportLeft = 19;
 // Writes won (3 cells), "-", lost (3 cells), "-", tied (2 cells), a blank and the percentage
 // (5 cells: " .618", "1.000" for an unbeaten record, " .000" for no games) at the cursor.
 void WriteRecord(Console& con, int won, int lost, int tied);
-void WriteRecord(Console& con, const WinLossTie& record);
 
 // 28 "-", the season's Year, 28 "-": 62 columns from column 19 of the row.
 void WriteSeasonHeading(Console& con, const SeasonDatabase& db, int season, int row);

@@ -73,6 +73,11 @@ bool HasSoundTrailer(const std::vector<std::uint8_t>& bytes) {
          GetWord(bytes.data() + kCheckAt) == CheckSum(std::span(bytes).first(kCheckAt));
 }
 
+// The time of the write that a sound trailer of `bytes` records.
+std::time_t TrailerTime(const std::vector<std::uint8_t>& bytes) {
+  return static_cast<std::time_t>(static_cast<std::int64_t>(GetWord(bytes.data() + kTimeAt)));
+}
+
 // A recovery file as it lies in the folder: its bytes (up to one more than a whole one holds,
 // so that a longer file shows) and what the snapshot found.
 struct KeptBytes {
@@ -101,8 +106,7 @@ std::time_t ModifiedTime(const std::filesystem::path& path) {
 std::time_t WrittenTime(const std::filesystem::path& path) {
   const KeptBytes kept = ReadKept(path);
   if (kept.file.GetState() == FileSnapshot::State::kPresent && HasSoundTrailer(kept.bytes))
-    return static_cast<std::time_t>(
-        static_cast<std::int64_t>(GetWord(kept.bytes.data() + kTimeAt)));
+    return TrailerTime(kept.bytes);
   return ModifiedTime(path);
 }
 
@@ -244,8 +248,7 @@ RecoveryFile ReadRecoveryFile(const std::filesystem::path& statistics_path, Seas
   db = *read;
   found.status = RecoveryFile::kReadable;
   if (bytes.size() == kRecoveryFileBytes) {
-    found.written_when = InWords(
-        static_cast<std::time_t>(static_cast<std::int64_t>(GetWord(bytes.data() + kTimeAt))));
+    found.written_when = InWords(TrailerTime(bytes));
     found.base.assign(bytes.begin() + kBaseAt, bytes.begin() + kCheckAt);
   }
   return found;

@@ -77,11 +77,11 @@ FileSnapshot FileSnapshot::Take(const std::filesystem::path& path, std::vector<s
     if (errno == ENOENT || errno == ENOTDIR) return snapshot;
     return unreadable(CannotRead(errno));
   }
-  if (!S_ISREG(status.st_mode)) {
-    snapshot.kind_ = FileKindInWords(status.st_mode);
-    snapshot.short_kind_ = FileKindInFewWords(status.st_mode);
-    return unreadable(NotRegular(status.st_mode));
-  }
+  auto not_regular = [&](mode_t mode) {
+    snapshot.not_regular_mode_ = mode;
+    return unreadable(NotRegular(mode));
+  };
+  if (!S_ISREG(status.st_mode)) return not_regular(status.st_mode);
   // Without waiting, in case a named pipe took the name meanwhile.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -95,9 +95,7 @@ FileSnapshot FileSnapshot::Take(const std::filesystem::path& path, std::vector<s
   }
   if (!S_ISREG(status.st_mode)) {
     ::close(fd);
-    snapshot.kind_ = FileKindInWords(status.st_mode);
-    snapshot.short_kind_ = FileKindInFewWords(status.st_mode);
-    return unreadable(NotRegular(status.st_mode));
+    return not_regular(status.st_mode);
   }
   if (!ReadRest(fd, static_cast<std::size_t>(status.st_size), limit, content)) {
     const int error = errno;
@@ -127,6 +125,14 @@ FileSnapshot FileSnapshot::OfOpenFile(int fd, std::span<const std::uint8_t> byte
   snapshot.digest_ = DigestOf(bytes);
   snapshot.limit_ = bytes.size();
   return snapshot;
+}
+
+std::string FileSnapshot::Kind() const {
+  return not_regular_mode_ == 0 ? std::string() : FileKindInWords(not_regular_mode_);
+}
+
+std::string FileSnapshot::ShortKind() const {
+  return not_regular_mode_ == 0 ? std::string() : FileKindInFewWords(not_regular_mode_);
 }
 
 bool FileSnapshot::operator==(const FileSnapshot& other) const {

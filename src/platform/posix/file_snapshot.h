@@ -52,9 +52,9 @@ class FileSnapshot {
   // named pipe (FIFO), not a regular file", "cannot be read: Permission denied".
   const std::string& Problem() const { return problem_; }
   // What is there when it is no regular file ("a named pipe (FIFO)"); empty otherwise.
-  const std::string& Kind() const { return kind_; }
+  std::string Kind() const;
   // The same in fewer words, for a line that must stay short ("a pipe", "a folder").
-  const std::string& ShortKind() const { return short_kind_; }
+  std::string ShortKind() const;
   bool operator==(const FileSnapshot& other) const;
 
  private:
@@ -67,8 +67,7 @@ class FileSnapshot {
   std::uint64_t digest_ = 0;
   std::size_t limit_ = kWholeFile;  // how much of the file the digest covers at most
   std::string problem_;
-  std::string kind_;
-  std::string short_kind_;
+  unsigned not_regular_mode_ = 0;  // the mode of what is there when it is no regular file
 };
 
 // What a file that is not a regular one is, in words: "a folder", "a named pipe (FIFO)", "a

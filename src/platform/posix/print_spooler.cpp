@@ -32,6 +32,15 @@ bool IsExecutable(const std::string& path) {
   return access(path.c_str(), X_OK) == 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The milliseconds left until `when`, 0 once it has passed.
+int MillisecondsUntil(Clock::time_point when) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
+  return static_cast<int>(std::max<long long>(left, 0));
+}
+
 // Whether `name` would be found the way execvp finds it.
 bool CommandExists(const std::string& name) {
   if (name.empty()) return false;
@@ -129,14 +138,12 @@ std::string AskDefaultDestination(const std::string& lpstat) {
   }
   std::string output;
   bool complete = false;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kLpstatMilliseconds);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kLpstatMilliseconds);
   while (output.size() < kLongestLpstatOutput) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
+    const int left = MillisecondsUntil(deadline);
+    if (left <= 0) break;
     pollfd p{fds[0], POLLIN, 0};
-    const int ready = poll(&p, 1, static_cast<int>(left.count()));
+    const int ready = poll(&p, 1, left);
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) break;
     char chunk[512];
@@ -176,14 +183,6 @@ bool Ended(pid_t pid, int& status) {
 
 // Where the kernel gives no process descriptor, the end is looked for this often.
 constexpr int kEndPollMilliseconds = 100;
-
-using Clock = std::chrono::steady_clock;
-
-int MillisecondsUntil(Clock::time_point when) {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
-  return static_cast<int>(std::max<long long>(left, 0));
-}
 
 }  // namespace
 
@@ -350,8 +349,8 @@ bool PrintSpooler::EndPrintJob() {
   bool ok = false;
   int status = 0;
   const int ended_fd = lp_reaped_ ? -1 : ProcessDescriptor(job_pid_);
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(commands_.time_limit_milliseconds);
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::milliseconds(commands_.time_limit_milliseconds);
   // One wait from the job's last byte on: told, when it lasts, until the job is over.
   WaitNotice notice(wait_, commands_.notice_milliseconds);
   for (;;) {
@@ -359,16 +358,13 @@ bool PrintSpooler::EndPrintJob() {
       ok = !lp_reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !job_failed_;
       break;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now())
-                          .count();
+    const int left = MillisecondsUntil(deadline);
     if (left <= 0) {
       KillJob();
       break;
     }
     // Without a process descriptor the end is looked for now and then.
-    const int slice =
-        static_cast<int>(ended_fd >= 0 ? left : std::min<long long>(left, kEndPollMilliseconds));
+    const int slice = ended_fd >= 0 ? left : std::min(left, kEndPollMilliseconds);
     if (WaitNoticed(notice, ended_fd, POLLIN, slice) == SpoolerWait::kCancelled) {
       KillJob();
       break;
