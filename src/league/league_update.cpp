@@ -335,10 +335,7 @@ class SeasonUpdate {
             {0, text + ": played, not in " + source_ + "; kept (--overwrite removes it)"});
         continue;
       }
-      if (db_.Entry(season_, u.home, u.week).Opponent() == u.visitor)
-        Clear(u.week, u.visitor, u.home);
-      else
-        SetUpWeek(db_.Entry(season_, u.visitor, u.week), weeks_, u.week, true);
+      Clear(u.week, u.visitor, u.home);
       ++result_.games_removed;
       result_.changes.push_back({0, text + ": no longer in " + source_ + ", removed"});
     }
@@ -447,8 +444,13 @@ class SeasonUpdate {
     SetGame(db_, season_, game, visitor, home);
   }
 
+  // A game taken out of its week: each club's entry goes back to a free week where it names the
+  // other (a damaged file may have one of them name a third club, whose game stays).
   void Clear(int week, int visitor, int home) {
-    for (int slot : {visitor, home}) SetUpWeek(db_.Entry(season_, slot, week), weeks_, week, true);
+    for (const auto& [slot, other] : {std::pair{visitor, home}, std::pair{home, visitor}}) {
+      WeekEntry& entry = db_.Entry(season_, slot, week);
+      if (entry.Opponent() == other) SetUpWeek(entry, weeks_, week, true);
+    }
   }
 
   void Fill(const PlacedGame& game, int week, int visitor, int home, const std::string& text) {

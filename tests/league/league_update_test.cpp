@@ -208,5 +208,30 @@ TEST(LeagueUpdate, KeepsAPlayedGameAndFillsWeeksWithoutGames) {
   EXPECT_TRUE(DatabaseImage(db) == DatabaseImage(*direct.db));
 }
 
+// A game that moves takes only what is its own: of the week it leaves, an entry is cleared
+// only where it names the other club back, never another game typed there. Buffalo's week 2
+// says "at Miami" while Miami's names New England; the newer file has Buffalo at Miami in
+// week 4.
+TEST(LeagueUpdate, AGameThatMovesClearsOnlyTheEntriesThatNameIt) {
+  ImportResult imported = testing::Import(kSchedule, {2024}, "");
+  ASSERT_TRUE(imported.Ok()) << testing::Errors(imported);
+  SeasonDatabase& db = *imported.db;
+  const int buffalo = 1, miami = 2;  // Buffalo, Miami, N.Y. Jets, New England
+  ASSERT_EQ(DisplayName(db.Team(4, buffalo)), "Buffalo");
+  const int patriots = db.Entry(4, miami, 2).Opponent();
+  ASSERT_EQ(DisplayName(db.Team(4, patriots)), "New England");
+  db.Entry(4, buffalo, 2).SetOpponent(miami);
+  db.Entry(4, buffalo, 2).SetAway(true);
+  const UpdateResult result = UpdateFrom(
+      db, kSchedule + Game("9/29/2024", 2024, 4, "Miami Dolphins", "", "", "Buffalo Bills"));
+  const std::string report = FormatUpdateReport(result, {});
+  ASSERT_TRUE(result.Ok()) << report;
+  EXPECT_EQ(result.games_moved, 1) << report;
+  EXPECT_EQ(db.Entry(4, buffalo, 4).Opponent(), miami) << report;
+  EXPECT_EQ(db.Entry(4, buffalo, 2).Opponent(), 0) << report;
+  EXPECT_EQ(db.Entry(4, miami, 2).Opponent(), patriots) << report;
+  EXPECT_EQ(db.Entry(4, patriots, 2).Opponent(), miami) << report;
+}
+
 }  // namespace
 }  // namespace pylonix::league
