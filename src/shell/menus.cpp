@@ -51,13 +51,18 @@ constexpr MenuItem kNewScheduleItems[] = {
     {9, "Return to SCHEDULE MENU", kBack},
 };
 
-constexpr MenuAction kModifySeason = RunSeasonScreen(
-    [](const ScreenTable& screens, Context& ctx, int season) { screens.modify(ctx, season, 1); });
-constexpr MenuItem kModifyItems[] = {
-    {1, {}, kModifySeason, WriteSeasonChoice}, {2, {}, kModifySeason, WriteSeasonChoice},
-    {3, {}, kModifySeason, WriteSeasonChoice}, {4, {}, kModifySeason, WriteSeasonChoice},
-    {9, "Return to SCHEDULE MENU", kBack},
-};
+// The items of a season menu: F1..F4 run `run` on their season slot, each named by the slot's
+// year, and F9 goes back.
+constexpr std::array<MenuItem, kSeasons + 1> SeasonItems(MenuAction run) {
+  std::array<MenuItem, kSeasons + 1> items{};
+  for (int season = 1; season <= kSeasons; ++season)
+    items[static_cast<std::size_t>(season - 1)] = {season, {}, run, WriteSeasonChoice};
+  items[kSeasons] = {9, "Return to SCHEDULE MENU", kBack};
+  return items;
+}
+
+constexpr auto kModifyItems = SeasonItems(RunSeasonScreen(
+    [](const ScreenTable& screens, Context& ctx, int season) { screens.modify(ctx, season, 1); }));
 
 constexpr MenuItem kReviewItems[] = {
     {1, "Review by TEAM", RunScreen(&ScreenTable::by_team)},
@@ -65,13 +70,8 @@ constexpr MenuItem kReviewItems[] = {
     {9, "Return to SCHEDULE MENU", kBack},
 };
 
-constexpr MenuAction kCheckSeason = RunSeasonScreen(
-    [](const ScreenTable& screens, Context& ctx, int season) { screens.check(ctx, season); });
-constexpr MenuItem kCheckItems[] = {
-    {1, {}, kCheckSeason, WriteSeasonChoice}, {2, {}, kCheckSeason, WriteSeasonChoice},
-    {3, {}, kCheckSeason, WriteSeasonChoice}, {4, {}, kCheckSeason, WriteSeasonChoice},
-    {9, "Return to SCHEDULE MENU", kBack},
-};
+constexpr auto kCheckItems = SeasonItems(RunSeasonScreen(
+    [](const ScreenTable& screens, Context& ctx, int season) { screens.check(ctx, season); }));
 
 constexpr MenuItem kAnalysisItems[] = {
     {1, "Analyze upcoming games", RunScreen(&ScreenTable::upcoming)},

@@ -306,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpreadCase{"a half point alone on a blank field", 63, 63, "{F7}", 0x40, true},
         SpreadCase{"a half point on a half point", 0xC0, 0x40, "{F8}", 0xC0, true},
         SpreadCase{"above 50 the half-point keys store nothing", 63, 63, "60{F7}", 63, false},
+        SpreadCase{"50 and a half is the largest spread", 63, 63, "50{F8}", 0x72, true},
+        SpreadCase{"51 and a half is none", 63, 63, "51{F7}", 63, false},
         SpreadCase{"above 50 Enter is not accepted", 63, 63, "51\r{Up}", 63, false},
         SpreadCase{"F6 stores no typed points", 0x83, 0x03, "7{F6}", 0x83, false}),
     [](const ::testing::TestParamInfo<SpreadCase>& info) {
